@@ -1,0 +1,68 @@
+#include "arabickeyboardfilter.h"
+#include "displayscaling.h"
+#include "fontsubstitutions.h"
+#include "frm_main.h"
+#include "frm_msgbox.h"
+#include "stage.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+bool hasOption(int argc, char **argv, const char *option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+void reportUnreadableConfig(const QString &path)
+{
+    std::cerr << "raqim: cannot read the configuration file " << path.toStdString()
+              << "; it must name the media folder (for example media=media)." << std::endl;
+    ShowMessageBox(QStringLiteral("تعذّرت قراءة ملف الإعدادات") + QStringLiteral("\r\n") + path,
+                   QStringLiteral("ok"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool windowed = hasOption(argc, argv, "--windowed");
+    if (!windowed)
+        DisplayScaling::applyBeforeApplication(argc, argv);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("raqim"));
+    QApplication::setApplicationDisplayName(QStringLiteral("راقم"));
+    QApplication::setApplicationVersion(QStringLiteral(RAQIM_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("windowed"),
+                                        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).")));
+    parser.process(app);
+
+    FontSubstitutions::install();
+
+    ArabicKeyboardFilter keyboard;
+    Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);
+
+    auto *menu = new frm_main(stage);
+    const Startup::Result startup = menu->load();
+    if (startup.outcome == Startup::Outcome::ConfigUnreadable) {
+        delete menu;
+        reportUnreadableConfig(startup.configPath);
+        return 2;
+    }
+    stage.show(menu);
+    return QApplication::exec();
+}

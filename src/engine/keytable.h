@@ -1,0 +1,31 @@
+#pragma once
+
+#include "keydefinition.h"
+
+#include <QVector>
+
+// The fifty keys of the Arabic (101) keyboard: the one table that the keyboard drawing, the key
+// highlighting, the physical-key translation and the tests all read.
+class KeyTable
+{
+public:
+    static constexpr int KeyCount = 50;
+    static constexpr int EnterIndex = 19;
+    static constexpr int RightShiftIndex = 34;
+    static constexpr int LeftShiftIndex = 45;
+
+    static const QVector<KeyDefinition> &keys();
+    static const KeyDefinition &key(int index);
+
+    // The lam-alef pairs, in the order the highlighter tries them.
+    static const QVector<LigatureKey> &ligatures();
+
+    // The key at a physical X keycode, or nullptr for keys outside the table.
+    static const KeyDefinition *keyForXKeycode(int xKeycode);
+
+    // What the key types on the Arabic layout: its character, or its lam-alef pair.
+    static QString typedText(const KeyDefinition &key, bool shift);
+
+    // The Shift picture a shifted character of this key lights.
+    static int shiftKeyIndex(KeyDefinition::ShiftSide side);
+};

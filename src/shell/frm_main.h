@@ -1,0 +1,49 @@
+#pragma once
+
+#include "screen.h"
+#include "startup.h"
+
+class ImageHotspot;
+class QLabel;
+
+// The main menu: the first screen of a run, and the one every section returns to.
+class frm_main : public Screen
+{
+    Q_OBJECT
+public:
+    // Ten letters that, typed as the very first keys on the menu, show the hidden picture.
+    static const QString HiddenKeySequence;
+    static const QString SpeedPrompt;
+    static const QString SpeedRefusal;
+
+    explicit frm_main(Stage &stage);
+
+    // The menu's load step: the run's start-up, which only the first menu of a run performs.
+    Startup::Result load();
+
+    // Creates a menu, loads it and makes it the current screen.
+    static frm_main *open(Stage &stage);
+
+    void activate() override;
+
+    // What the Arabic button does once the speed has been asked: remembers the answer and
+    // moves on, or refuses it with a message.
+    void acceptSpeedAnswer(const QString &answer);
+
+Q_SIGNALS:
+    // Until the sign-in screen exists, an accepted speed ends here.
+    void speedAccepted();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ImgArabicClick_Click();
+
+    ImageHotspot *m_arabic;
+    ImageHotspot *m_basic;
+    ImageHotspot *m_about;
+    ImageHotspot *m_product;
+    ImageHotspot *m_exit;
+    QWidget *m_hiddenPicture;
+};

@@ -1,0 +1,157 @@
+#include "frm_msgbox.h"
+
+#include "appstate.h"
+#include "svgpicture.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QSize DesignSize(twipsToPixels(7305), twipsToPixels(1875));
+const QRect LabelGeometry = twipsRect(600, 360, 6375, 975);
+const QColor ButtonColour(128, 128, 255);
+
+} // namespace
+
+frm_msgbox::frm_msgbox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frm_msgbox"));
+    setWindowTitle(QStringLiteral(" "));
+    setModal(true);
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(DesignSize);
+
+    // Opening a box starts a new answer.
+    appState().MessageAnswer = QString();
+
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setGeometry(LabelGeometry);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPointSizeF(18);
+    labelFont.setBold(true);
+    m_label->setFont(labelFont);
+    QPalette labelPalette = m_label->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::black);
+    m_label->setPalette(labelPalette);
+
+    m_yes = createButton(QStringLiteral("cmdyes"), QStringLiteral("نعم"), twipsRect(3120, 1320, 495, 375));
+    m_no = createButton(QStringLiteral("cmdno"), QStringLiteral("لا"), twipsRect(3840, 1320, 495, 375));
+    m_ok = createButton(QStringLiteral("cmdok"), QStringLiteral("حسنا"), twipsRect(3360, 1320, 735, 375));
+    // Tab order: Yes, No, OK.
+    setTabOrder(m_yes, m_no);
+    setTabOrder(m_no, m_ok);
+
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_yes, &QPushButton::clicked, this, [this] {
+        appState().MessageAnswer = QStringLiteral("yes");
+        accept();
+    });
+    connect(m_no, &QPushButton::clicked, this, [this] {
+        appState().MessageAnswer = QStringLiteral("no");
+        accept();
+    });
+}
+
+QPushButton *frm_msgbox::createButton(const QString &name, const QString &caption,
+                                      const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->hide();
+    QFont font(QStringLiteral("Arabic Transparent"));
+    font.setPointSizeF(15.75);
+    font.setBold(true);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral(
+            "QPushButton { background: rgb(128,128,255); color: black; padding: 0;"
+            " border: 1px solid rgb(0,0,128); border-radius: 5px; }"
+            "QPushButton:focus { border: 2px solid rgb(0,0,128); }"
+            "QPushButton:pressed { background: rgb(100,100,220); }"));
+    return button;
+}
+
+void frm_msgbox::setPrompt(const QString &prompt)
+{
+    // Prompts break lines with CR LF; the label breaks at LF.
+    QString shown = prompt;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar(13), QChar(10));
+    m_label->setText(shown);
+    fitToPrompt();
+}
+
+void frm_msgbox::showButtonsFor(const QString &style)
+{
+    if (style == QLatin1String("YesNo")) {
+        m_no->show();
+        m_yes->show();
+    } else {
+        m_ok->show();
+    }
+}
+
+void frm_msgbox::fitToPrompt()
+{
+    // A prompt too long for the designed label makes the box taller rather than being cut off.
+    const int needed = m_label->heightForWidth(LabelGeometry.width());
+    const int extra = std::max(0, needed - LabelGeometry.height());
+    setFixedSize(DesignSize.width(), DesignSize.height() + extra);
+    m_label->setGeometry(LabelGeometry.adjusted(0, 0, 0, extra));
+    for (QPushButton *button : { m_ok, m_yes, m_no })
+        button->move(button->x(), twipsToPixels(1320) + extra);
+}
+
+void frm_msgbox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ButtonColour);
+    SvgPicture::paint(painter, QStringLiteral(":/assets/frm_msgbox.svg"), rect());
+}
+
+void frm_msgbox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen();
+    // The first visible button in tab order takes the focus.
+    for (QPushButton *button : { m_yes, m_no, m_ok }) {
+        if (button->isVisibleTo(this)) {
+            button->setDefault(true);
+            button->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+void frm_msgbox::centreOnScreen()
+{
+    const QWidget *anchor = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area = anchor && anchor->isVisible()
+            ? anchor->frameGeometry()
+            : (screen() ? screen()->geometry() : QRect(0, 0, 800, 600));
+    move(area.center() - rect().center());
+}
+
+void ShowMessageBox(const QString &prompt, const QString &style)
+{
+    QWidget *parent = QApplication::activeWindow();
+    if (!parent) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("frm_back_ground") && top->isVisible())
+                parent = top;
+        }
+    }
+    frm_msgbox box(parent);
+    box.showButtonsFor(style);
+    box.setPrompt(prompt);
+    box.exec();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The program's own message box: an Arabic prompt with an OK button, or Yes and No.
+// Each message gets a freshly created box; ShowMessageBox() is the way to use it.
+class frm_msgbox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frm_msgbox(QWidget *parent = nullptr);
+
+    void setPrompt(const QString &prompt);
+    void showButtonsFor(const QString &style);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPushButton *createButton(const QString &name, const QString &caption, const QRect &geometry);
+    void fitToPrompt();
+    void centreOnScreen();
+
+    QLabel *m_label;
+    QPushButton *m_ok;
+    QPushButton *m_yes;
+    QPushButton *m_no;
+};
+
+// Shows prompt in a modal box and waits; the answer ("yes", "no" or empty) is left in
+// appState().MessageAnswer. The style "YesNo" gives Yes and No buttons, any other an OK button.
+void ShowMessageBox(const QString &prompt, const QString &style);

@@ -1,0 +1,79 @@
+#include "frmproduct.h"
+
+#include "appstate.h"
+#include "caseinsensitivepath.h"
+#include "frm_main.h"
+#include "imagehotspot.h"
+#include "stage.h"
+#include "twips.h"
+
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+FrmProduct::FrmProduct(Stage &stage)
+    : Screen(stage, QStringLiteral("FrmProduct"), QStringLiteral(":/assets/FrmProduct.svg"))
+{
+    // The page leaves the bottom strip free so that the drawn exit button stays visible.
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_browser->setGeometry(twipsToPixels(120), twipsToPixels(120), 785, 512);
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setFrameShape(QFrame::NoFrame);
+
+    auto *close = new QPushButton(QStringLiteral("X"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setGeometry(twipsRect(120, 120, 375, 375));
+    QFont closeFont(QStringLiteral("MS Sans Serif"));
+    closeFont.setPointSizeF(8.25);
+    closeFont.setBold(true);
+    close->setFont(closeFont);
+    close->setStyleSheet(QStringLiteral("QPushButton { background: rgb(192,192,255); color: black;"
+                                        " border: 1px solid rgb(0,0,128); }"
+                                        "QPushButton:pressed { background: rgb(160,160,230); }"));
+    close->raise();
+
+    m_exit = new ImageHotspot(QStringLiteral("Image1"), twipsRect(9120, 7920, 2415, 615),
+                              QStringLiteral("خروج"), this);
+
+    const auto backToMenu = [this] { frm_main::open(this->stage()); };
+    connect(close, &QPushButton::clicked, this, backToMenu);
+    connect(m_exit, &QAbstractButton::clicked, this, backToMenu);
+
+    showPage();
+}
+
+QString FrmProduct::pagePath(bool *exists)
+{
+    const AppState &state = appState();
+    const CaseInsensitivePath::Result page = CaseInsensitivePath::resolve(
+            state.MediaFolder + QStringLiteral("mirdex/index.htm"), state.AppFolder);
+    if (exists)
+        *exists = page.exists;
+    return page.path;
+}
+
+void FrmProduct::showPage()
+{
+    bool exists = false;
+    const QString path = pagePath(&exists);
+    if (exists) {
+        m_browser->setSource(QUrl::fromLocalFile(path));
+        return;
+    }
+    m_browser->setHtml(
+            QStringLiteral("<div dir='rtl' style='font-family: \"Simplified Arabic\";"
+                           " text-align: center; color: #000080;'>"
+                           "<p style='font-size: 22pt; font-weight: bold; margin-top: 120px;'>"
+                           "صفحة الإصدارات غير موجودة</p>"
+                           "<p style='font-size: 14pt;'>لم يُعثر على الملف:</p>"
+                           "<p dir='ltr' style='font-size: 12pt; font-family: \"DejaVu Sans\";'>%1</p>"
+                           "<p style='font-size: 14pt;'>تأكد من مجلد الوسائط المذكور في الملف main.ini.</p>"
+                           "</div>")
+                    .arg(path.toHtmlEscaped()));
+}
+
+void FrmProduct::activate()
+{
+    stage().applyHandCursor(m_exit);
+}

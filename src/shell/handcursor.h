@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCursor>
+
+// The pointing-hand cursor of clickable pictures: 32 x 32 with its hot spot at the fingertip.
+class HandCursor
+{
+public:
+    static constexpr int Size = 32;
+    static constexpr int HotSpotX = 12;
+    static constexpr int HotSpotY = 1;
+
+    static QCursor create(qreal devicePixelRatio);
+};

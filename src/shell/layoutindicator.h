@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractButton>
+
+class ArabicKeyboardFilter;
+
+// Shows which layout the keyboard types ("ع" Arabic, "EN" the desktop's own) and switches
+// between them when clicked, like the language indicator of a desktop panel.
+class LayoutIndicator : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    LayoutIndicator(ArabicKeyboardFilter *keyboard, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateCaption();
+
+    ArabicKeyboardFilter *m_keyboard;
+};

@@ -1,0 +1,27 @@
+#include "screen.h"
+
+#include "displayscaling.h"
+#include "svgpicture.h"
+
+#include <QPainter>
+
+const QColor Screen::DefaultBackground(128, 128, 255);
+
+Screen::Screen(Stage &stage, const QString &name, const QString &backgroundResource)
+    : m_stage(stage)
+    , m_backgroundResource(backgroundResource)
+{
+    setObjectName(name);
+    setFixedSize(DisplayScaling::DesignWidth, DisplayScaling::DesignHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    // The backdrop shows the hand everywhere; a screen shows the arrow except where it says so.
+    setCursor(Qt::ArrowCursor);
+}
+
+void Screen::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    if (!m_backgroundResource.isEmpty())
+        SvgPicture::paint(painter, m_backgroundResource, rect());
+}

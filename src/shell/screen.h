@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class Stage;
+
+// One screen of the program, 800 x 600, drawn over its background picture and hosted by the stage.
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    static const QColor DefaultBackground;
+
+    Screen(Stage &stage, const QString &name, const QString &backgroundResource);
+
+    Stage &stage() const { return m_stage; }
+
+    // Runs each time the screen becomes the active one.
+    virtual void activate() {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void setBackgroundColour(const QColor &colour) { m_background = colour; }
+
+private:
+    Stage &m_stage;
+    QString m_backgroundResource;
+    QColor m_background = DefaultBackground;
+};

@@ -1,0 +1,175 @@
+#include "stage.h"
+
+#include "arabickeyboardfilter.h"
+#include "handcursor.h"
+#include "layoutindicator.h"
+#include "screen.h"
+#include "svgpicture.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+
+} // namespace
+
+Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode)
+    : m_keyboard(keyboard)
+    , m_mode(mode)
+    , m_programFolder(QCoreApplication::applicationDirPath())
+{
+    setObjectName(QStringLiteral("frm_back_ground"));
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setMinimumSize(800, 600);
+    resize(800, 600);
+    setCursor(handCursor());
+
+    auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreen->setContext(Qt::ApplicationShortcut);
+    connect(fullScreen, &QShortcut::activated, this, &Stage::toggleFullScreen);
+
+    if (m_keyboard) {
+        m_layoutIndicator = new LayoutIndicator(m_keyboard, this);
+        placeChildren();
+    }
+}
+
+Stage::~Stage() = default;
+
+void Stage::adopt(Screen *screen)
+{
+    screen->setParent(this);
+    screen->move((width() - screen->width()) / 2, (height() - screen->height()) / 2);
+}
+
+void Stage::makeCurrent(Screen *screen)
+{
+    m_screens.removeAll(screen);
+    m_screens.append(screen);
+    screen->show();
+    screen->raise();
+    if (m_layoutIndicator)
+        m_layoutIndicator->raise();
+    screen->setFocus(Qt::OtherFocusReason);
+    screen->activate();
+    Q_EMIT screenActivated(screen);
+}
+
+Screen *Stage::current() const
+{
+    for (auto it = m_screens.crbegin(); it != m_screens.crend(); ++it) {
+        if (*it)
+            return *it;
+    }
+    return nullptr;
+}
+
+void Stage::show(Screen *next)
+{
+    Screen *previous = current();
+    adopt(next);
+    makeCurrent(next);
+    if (previous && previous != next) {
+        m_screens.removeAll(previous);
+        previous->hide();
+        previous->deleteLater();
+    }
+}
+
+void Stage::showOver(Screen *next)
+{
+    Screen *previous = current();
+    adopt(next);
+    makeCurrent(next);
+    if (previous && previous != next)
+        previous->hide();
+}
+
+void Stage::close(Screen *screen)
+{
+    const bool wasCurrent = screen == current();
+    m_screens.removeAll(screen);
+    screen->hide();
+    screen->deleteLater();
+    if (wasCurrent) {
+        if (Screen *behind = current())
+            makeCurrent(behind);
+    }
+}
+
+Startup::Hooks Stage::startupHooks()
+{
+    Startup::Hooks hooks;
+    hooks.loadArabicLayout = [this] {
+        if (!m_keyboard)
+            return;
+        QCoreApplication::instance()->installEventFilter(m_keyboard);
+        m_keyboard->setMode(ArabicKeyboardFilter::Mode::Arabic);
+    };
+    hooks.showBackdrop = [this] { showBackdrop(); };
+    return hooks;
+}
+
+void Stage::showBackdrop()
+{
+    if (m_mode == WindowMode::FullScreen) {
+        // Without a window manager a full-screen request alone leaves the window at its size.
+        if (const QScreen *display = screen())
+            setGeometry(display->geometry());
+        showFullScreen();
+    } else
+        QWidget::show();
+    raise();
+    activateWindow();
+}
+
+void Stage::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        resize(800, 600);
+    } else {
+        if (const QScreen *display = screen())
+            setGeometry(display->geometry());
+        showFullScreen();
+    }
+}
+
+QCursor Stage::handCursor() const
+{
+    return HandCursor::create(devicePixelRatioF());
+}
+
+void Stage::applyHandCursor(QWidget *target) const
+{
+    target->setCursor(handCursor());
+}
+
+void Stage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Navy);
+    SvgPicture::paint(painter, QStringLiteral(":/assets/backdrop.svg"), rect());
+}
+
+void Stage::resizeEvent(QResizeEvent *)
+{
+    placeChildren();
+}
+
+void Stage::placeChildren()
+{
+    for (Screen *screen : std::as_const(m_screens)) {
+        if (screen)
+            screen->move((width() - screen->width()) / 2, (height() - screen->height()) / 2);
+    }
+    if (m_layoutIndicator) {
+        m_layoutIndicator->move(6, height() - m_layoutIndicator->height() - 6);
+        m_layoutIndicator->raise();
+    }
+}

@@ -1,0 +1,121 @@
+#include "textinputdialog.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Panel(192, 192, 255);
+const QColor Frame(0, 0, 128);
+
+QString displayedText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar(13), QChar(10));
+    return text;
+}
+
+} // namespace
+
+TextInputDialog::TextInputDialog(const QString &prompt, const QString &title,
+                                 const QString &proposed, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("TextInputDialog"));
+    setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    setModal(true);
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedWidth(440);
+
+    QFont font(QStringLiteral("Arabic Transparent"));
+    font.setPointSizeF(13);
+    font.setBold(true);
+    setFont(font);
+
+    auto *heading = new QLabel(windowTitle(), this);
+    heading->setObjectName(QStringLiteral("InputTitle"));
+    heading->setStyleSheet(QStringLiteral("color: white; background: rgb(0,0,128);"
+                                          " padding: 4px 10px; border-radius: 6px;"));
+
+    auto *promptLabel = new QLabel(displayedText(prompt), this);
+    promptLabel->setObjectName(QStringLiteral("InputPrompt"));
+    promptLabel->setWordWrap(true);
+    promptLabel->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+
+    auto *edit = new QLineEdit(proposed, this);
+    edit->setObjectName(QStringLiteral("InputText"));
+    edit->selectAll();
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black;"
+                                       " border: 2px solid rgb(0,0,128); border-radius: 5px;"
+                                       " padding: 3px 6px; }"));
+
+    const QString buttonStyle = QStringLiteral(
+            "QPushButton { background: rgb(128,128,255); color: white; min-width: 90px;"
+            " padding: 4px 12px; border: 1px solid rgb(0,0,128); border-radius: 6px; }"
+            "QPushButton:focus { border: 2px solid white; }"
+            "QPushButton:pressed { background: rgb(100,100,220); }");
+    auto *ok = new QPushButton(QStringLiteral("موافق"), this);
+    ok->setObjectName(QStringLiteral("InputOk"));
+    ok->setDefault(true);
+    ok->setStyleSheet(buttonStyle);
+    auto *cancel = new QPushButton(QStringLiteral("إلغاء"), this);
+    cancel->setObjectName(QStringLiteral("InputCancel"));
+    cancel->setStyleSheet(buttonStyle);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 16);
+    layout->setSpacing(10);
+    layout->addWidget(heading);
+    layout->addWidget(promptLabel);
+    layout->addWidget(edit);
+    layout->addLayout(buttons);
+    edit->setFocus();
+}
+
+QString TextInputDialog::answer() const
+{
+    return findChild<QLineEdit *>(QStringLiteral("InputText"))->text();
+}
+
+void TextInputDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Frame);
+    painter.setPen(QPen(Frame, 3));
+    painter.setBrush(Panel);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
+}
+
+QString TextInputDialog::ask(const QString &prompt, const QString &title, const QString &proposed,
+                             const QPoint &position)
+{
+    TextInputDialog dialog(prompt, title, proposed, QApplication::activeWindow());
+    dialog.adjustSize();
+    if (position.x() >= 0 && position.y() >= 0) {
+        dialog.move(position);
+    } else {
+        const QWidget *anchor = dialog.parentWidget();
+        const QRect area = anchor ? anchor->window()->frameGeometry()
+                                  : dialog.screen()->geometry();
+        dialog.move(area.center() - dialog.rect().center());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.answer();
+}

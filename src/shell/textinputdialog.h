@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+// A modal, right-to-left question with a typed answer, styled like the screens.
+class TextInputDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    TextInputDialog(const QString &prompt, const QString &title, const QString &proposed,
+                    QWidget *parent = nullptr);
+
+    // The typed answer, or empty text when the dialog is cancelled. A position places the
+    // dialog's top-left corner on the screen; without one it is centred.
+    static QString ask(const QString &prompt, const QString &title, const QString &proposed,
+                       const QPoint &position = QPoint(-1, -1));
+
+    QString answer() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
