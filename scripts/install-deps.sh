@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what Raqim needs to build, run and test on Debian 12. Runs apt-get as root, or
+# through sudo for an ordinary user.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libqt6sql6-sqlite
+    qt6-multimedia-dev libsndfile1-dev libgl-dev
+    fonts-noto-core fonts-dejavu-core
+    xvfb xdotool x11-utils imagemagick
+    dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,72 @@
+#include "keytable.h"
+
+#include <QSet>
+#include <QTest>
+
+class TestKeyTable : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void hasFiftyKeysInIndexOrder()
+    {
+        QCOMPARE(KeyTable::keys().size(), KeyTable::KeyCount);
+        for (int i = 0; i < KeyTable::KeyCount; ++i)
+            QCOMPARE(KeyTable::key(i).index, i);
+        QCOMPARE(KeyTable::key(KeyTable::EnterIndex).kind, KeyDefinition::Kind::Enter);
+        QCOMPARE(KeyTable::key(KeyTable::RightShiftIndex).kind, KeyDefinition::Kind::RightShift);
+        QCOMPARE(KeyTable::key(KeyTable::LeftShiftIndex).kind, KeyDefinition::Kind::LeftShift);
+    }
+
+    // The highlighter relies on every character standing in exactly one slot.
+    void everyCharacterOccursOnce()
+    {
+        QSet<QString> seen;
+        for (const KeyDefinition &key : KeyTable::keys()) {
+            for (const QString &slot : { key.unshifted, key.shifted }) {
+                if (slot.isEmpty())
+                    continue;
+                QCOMPARE(slot.size(), 1);
+                QVERIFY2(!seen.contains(slot), qPrintable(slot));
+                seen.insert(slot);
+            }
+        }
+        // 47 character keys with two slots each; four slots belong to lam-alef pairs.
+        QCOMPARE(seen.size(), 47 * 2 - 4);
+    }
+
+    void physicalKeysAreDistinct()
+    {
+        QSet<int> keycodes;
+        for (const KeyDefinition &key : KeyTable::keys()) {
+            QVERIFY(key.xKeycode > 0);
+            QVERIFY(!keycodes.contains(key.xKeycode));
+            keycodes.insert(key.xKeycode);
+            QCOMPARE(KeyTable::keyForXKeycode(key.xKeycode), &key);
+        }
+        QCOMPARE(KeyTable::keyForXKeycode(94), nullptr);
+    }
+
+    void lamAlefKeysTypeTwoLetters_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("key 40") << 40 << false << QStringLiteral("لا");
+        QTest::newRow("key 40 shifted") << 40 << true << QStringLiteral("لآ");
+        QTest::newRow("key 27 shifted") << 27 << true << QStringLiteral("لإ");
+        QTest::newRow("key 33 shifted") << 33 << true << QStringLiteral("لأ");
+        QTest::newRow("key 33 plain lam") << 33 << false << QStringLiteral("ل");
+        QTest::newRow("Enter types nothing") << 19 << false << QString();
+    }
+
+    void lamAlefKeysTypeTwoLetters()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, shift);
+        QFETCH(QString, typed);
+        QCOMPARE(KeyTable::typedText(KeyTable::key(index), shift), typed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeyTable)
+#include "tst_keytable.moc"

@@ -1,0 +1,217 @@
+#include "appstate.h"
+#include "arabickeyboardfilter.h"
+#include "frm_main.h"
+#include "stage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+// Presses a button of the next modal dialog once it is open; records the text of its label.
+void answerNextDialog(const QString &button, QString *labelText = nullptr,
+                      const QString &typed = QString(), bool type = false)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        if (labelText) {
+            if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1")))
+                *labelText = label->text();
+        }
+        if (type)
+            dialog->findChild<QLineEdit *>(QStringLiteral("InputText"))->setText(typed);
+        dialog->findChild<QPushButton *>(button)->click();
+    });
+}
+
+void typeCharacter(QWidget *target, QChar c)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_program;
+    ArabicKeyboardFilter *m_keyboard = nullptr;
+    Stage *m_stage = nullptr;
+
+    frm_main *menu() const { return qobject_cast<frm_main *>(m_stage->current()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QFile ini(m_program.filePath(QStringLiteral("main.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("MediaFolder=media\r\n");
+    }
+
+    void init()
+    {
+        appState() = AppState();
+        m_keyboard = new ArabicKeyboardFilter;
+        m_stage = new Stage(m_keyboard);
+        m_stage->setProgramFolder(m_program.path());
+        frm_main::open(*m_stage);
+        QVERIFY(menu());
+    }
+
+    void cleanup()
+    {
+        delete m_stage;
+        qApp->removeEventFilter(m_keyboard);
+        delete m_keyboard;
+    }
+
+    void startupShowsTheBackdropAndTheMenu()
+    {
+        QVERIFY(m_stage->isVisible());
+        QCOMPARE(appState().StartupDone, QStringLiteral("true"));
+        QCOMPARE(menu()->parentWidget(), m_stage);
+        // Activation gives the hot spots the hand cursor.
+        auto *exit = menu()->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"));
+        QCOMPARE(exit->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(exit->cursor().hotSpot(), QPoint(12, 1));
+        QVERIFY(!menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
+    }
+
+    void speedAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("100") << QStringLiteral("100") << true;
+        QTest::newRow("120") << QStringLiteral("120") << true;
+        QTest::newRow("99") << QStringLiteral("99") << false;
+        QTest::newRow("99.9") << QStringLiteral("99.9") << false;
+        QTest::newRow(" 150 ") << QStringLiteral(" 150 ") << true;
+        QTest::newRow("letters") << QStringLiteral("سريع") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void speedAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, accepted);
+        QSignalSpy moved(menu(), &frm_main::speedAccepted);
+        QString refusal;
+        if (!accepted)
+            answerNextDialog(QStringLiteral("cmdok"), &refusal);
+        menu()->acceptSpeedAnswer(answer);
+        QCOMPARE(moved.count(), accepted ? 1 : 0);
+        QCOMPARE(refusal, accepted ? QString() : frm_main::SpeedRefusal);
+        // The answer is kept as typed, also when refused.
+        QCOMPARE(appState().TargetLettersPerMinute.toString(), answer);
+    }
+
+    void speedDialogProposes120AndCancelIsRefused()
+    {
+        QSignalSpy moved(menu(), &frm_main::speedAccepted);
+        QString proposed;
+        QTimer::singleShot(0, [&proposed] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            proposed = dialog->findChild<QLineEdit *>(QStringLiteral("InputText"))->text();
+            answerNextDialog(QStringLiteral("cmdok"));
+            dialog->findChild<QPushButton *>(QStringLiteral("InputCancel"))->click();
+        });
+        menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();
+        QCOMPARE(proposed, QStringLiteral("120"));
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(appState().TargetLettersPerMinute.toString(), QString());
+
+        answerNextDialog(QStringLiteral("InputOk"), nullptr, QStringLiteral("١٥٠"), true);
+        menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();
+        QCOMPARE(moved.count(), 1);
+    }
+
+    void hiddenPictureNeedsTheFirstTenKeys()
+    {
+        for (QChar c : frm_main::HiddenKeySequence)
+            typeCharacter(menu(), c);
+        QVERIFY(menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
+
+        // A later menu starts with the picture hidden, and no sequence can show it again.
+        m_stage->show(new frm_main(*m_stage));
+        QCoreApplication::processEvents();
+        for (QChar c : frm_main::HiddenKeySequence)
+            typeCharacter(menu(), c);
+        QVERIFY(!menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
+    }
+
+    void hiddenPictureUnreachableAfterAnotherFirstKey()
+    {
+        typeCharacter(menu(), QChar(u'ش'));
+        for (QChar c : frm_main::HiddenKeySequence)
+            typeCharacter(menu(), c);
+        QVERIFY(!menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
+    }
+
+    void hiddenSequenceTypedOnPhysicalKeys()
+    {
+        // f v k h l [ v h r l on a US keyboard are ب ر ن ا م ج ر ا ق م on the Arabic one.
+        for (int keycode : { 41, 55, 45, 43, 46, 34, 55, 43, 27, 46 }) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, quint32(keycode), 0, 0,
+                            QStringLiteral("a"));
+            QApplication::sendEvent(menu(), &press);
+        }
+        QCOMPARE(appState().KeyBuffer, frm_main::HiddenKeySequence);
+        QVERIFY(menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
+    }
+
+    void aboutLeadsBackToANewMenu()
+    {
+        QPointer<QWidget> first = menu();
+        menu()->findChild<QAbstractButton *>(QStringLiteral("ImgAboutClick"))->click();
+        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmAbout"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
+        QVERIFY(menu());
+        QCOMPARE(appState().StartupDone, QStringLiteral("true"));
+    }
+
+    void productPageMissingShowsTheTriedPath()
+    {
+        menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
+        QWidget *product = m_stage->current();
+        QCOMPARE(product->objectName(), QStringLiteral("FrmProduct"));
+        const QString shown = product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))
+                                      ->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("MEDIA/mirdex/index.htm")), qPrintable(shown));
+        product->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QVERIFY(menu());
+    }
+
+    void productPageFoundWithoutRegardToCase()
+    {
+        QVERIFY(QDir(m_program.path()).mkpath(QStringLiteral("Media/MirDex")));
+        QFile page(m_program.filePath(QStringLiteral("Media/MirDex/INDEX.HTM")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html dir='rtl'><body><p>صفحة الإصدارات</p></body></html>");
+        page.close();
+        menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
+        QWidget *product = m_stage->current();
+        QCOMPARE(product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))->toPlainText(),
+                 QStringLiteral("صفحة الإصدارات"));
+        product->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
+        QVERIFY(menu());
+        QDir(m_program.filePath(QStringLiteral("Media"))).removeRecursively();
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_frm_main.moc"

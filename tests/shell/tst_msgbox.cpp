@@ -1,0 +1,136 @@
+#include "appstate.h"
+#include "frm_msgbox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct SeenBox
+{
+    QStringList visibleButtons;
+    QString focused;
+    QString label;
+    Qt::Alignment alignment;
+    bool modal = false;
+};
+
+// Looks at the box once it is open, then presses one of its buttons.
+void whenBoxOpens(SeenBox *seen, const QString &buttonToPress)
+{
+    QTimer::singleShot(0, [seen, buttonToPress] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("frm_msgbox"));
+        seen->modal = box->isModal();
+        for (const char *name : { "cmdyes", "cmdno", "cmdok" }) {
+            auto *button = box->findChild<QPushButton *>(QLatin1String(name));
+            if (button->isVisible())
+                seen->visibleButtons << button->objectName();
+        }
+        if (QWidget *focus = box->focusWidget())
+            seen->focused = focus->objectName();
+        auto *label = box->findChild<QLabel *>(QStringLiteral("Label1"));
+        seen->label = label->text();
+        seen->alignment = label->alignment();
+        box->findChild<QPushButton *>(buttonToPress)->click();
+    });
+}
+
+} // namespace
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { appState() = AppState(); }
+
+    void answersAndButtons_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("ok") << QStringLiteral("ok") << QStringLiteral("cmdok")
+                            << QStringList { QStringLiteral("cmdok") } << QString();
+        QTest::newRow("yes") << QStringLiteral("YesNo") << QStringLiteral("cmdyes")
+                             << QStringList { QStringLiteral("cmdyes"), QStringLiteral("cmdno") }
+                             << QStringLiteral("yes");
+        QTest::newRow("no") << QStringLiteral("YesNo") << QStringLiteral("cmdno")
+                            << QStringList { QStringLiteral("cmdyes"), QStringLiteral("cmdno") }
+                            << QStringLiteral("no");
+        QTest::newRow("style compared with case") << QStringLiteral("yesno") << QStringLiteral("cmdok")
+                                                  << QStringList { QStringLiteral("cmdok") } << QString();
+        QTest::newRow("any other style") << QString() << QStringLiteral("cmdok")
+                                         << QStringList { QStringLiteral("cmdok") } << QString();
+    }
+
+    void answersAndButtons()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, press);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, answer);
+        SeenBox seen;
+        whenBoxOpens(&seen, press);
+        ShowMessageBox(QStringLiteral("هل تريد الخروج؟"), style);
+        QVERIFY(seen.modal);
+        QCOMPARE(seen.visibleButtons, buttons);
+        // The first visible button in tab order has the focus.
+        QCOMPARE(seen.focused, buttons.first());
+        QCOMPARE(appState().MessageAnswer.toString(), answer);
+    }
+
+    void eachBoxStartsAfresh()
+    {
+        SeenBox yesNo;
+        whenBoxOpens(&yesNo, QStringLiteral("cmdyes"));
+        ShowMessageBox(QStringLiteral("أولى"), QStringLiteral("YesNo"));
+        QCOMPARE(appState().MessageAnswer.toString(), QStringLiteral("yes"));
+
+        SeenBox ok;
+        whenBoxOpens(&ok, QStringLiteral("cmdok"));
+        ShowMessageBox(QStringLiteral("ثانية"), QStringLiteral("ok"));
+        QCOMPARE(ok.visibleButtons, QStringList { QStringLiteral("cmdok") });
+        QVERIFY(appState().MessageAnswer.toString().isEmpty());
+    }
+
+    void closingWithoutAButtonLeavesNoAnswer()
+    {
+        appState().MessageAnswer = QStringLiteral("yes");
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        ShowMessageBox(QStringLiteral("سؤال"), QStringLiteral("YesNo"));
+        QVERIFY(appState().MessageAnswer.toString().isEmpty());
+    }
+
+    void linesOfAPromptAreCentred()
+    {
+        SeenBox seen;
+        whenBoxOpens(&seen, QStringLiteral("cmdok"));
+        ShowMessageBox(QStringLiteral("السطر الأول") + QStringLiteral("\r\n") + QStringLiteral("السطر الثاني"),
+                       QStringLiteral("ok"));
+        QCOMPARE(seen.label, QStringLiteral("السطر الأول\nالسطر الثاني"));
+        QVERIFY(seen.alignment & Qt::AlignHCenter);
+    }
+
+    void longPromptGrowsTheBoxInsteadOfBeingCut()
+    {
+        frm_msgbox box;
+        const int designHeight = box.height();
+        box.setPrompt(QStringLiteral("تعذّرت قراءة ملف الإعدادات\r\n/a/very/long/path/to/the/program/folder/main.ini"));
+        QVERIFY(box.height() > designHeight);
+        auto *label = box.findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdok"));
+        QVERIFY(ok->geometry().top() >= label->geometry().bottom());
+        QVERIFY(ok->geometry().bottom() < box.height());
+    }
+};
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_msgbox.moc"
