@@ -15,6 +15,17 @@ namespace {
 const QSize DesignSize(twipsToPixels(7305), twipsToPixels(1875));
 const QRect LabelGeometry = twipsRect(600, 360, 6375, 975);
 const QColor ButtonColour(128, 128, 255);
+const int ButtonHeight = 28;
+
+// The Arabic face that stands in for the designed one is wider, so each button grows about its
+// designed centre until its caption fits.
+QRect widenedButton(const QRect &designed, int width)
+{
+    QRect button(0, 0, width, ButtonHeight);
+    button.moveCenter(designed.center());
+    button.moveTop(designed.top() - 1);
+    return button;
+}
 
 } // namespace
 
@@ -43,9 +54,12 @@ frm_msgbox::frm_msgbox(QWidget *parent)
     labelPalette.setColor(QPalette::WindowText, Qt::black);
     m_label->setPalette(labelPalette);
 
-    m_yes = createButton(QStringLiteral("cmdyes"), QStringLiteral("نعم"), twipsRect(3120, 1320, 495, 375));
-    m_no = createButton(QStringLiteral("cmdno"), QStringLiteral("لا"), twipsRect(3840, 1320, 495, 375));
-    m_ok = createButton(QStringLiteral("cmdok"), QStringLiteral("حسنا"), twipsRect(3360, 1320, 735, 375));
+    m_yes = createButton(QStringLiteral("cmdyes"), QStringLiteral("نعم"),
+                         widenedButton(twipsRect(3120, 1320, 495, 375), 44));
+    m_no = createButton(QStringLiteral("cmdno"), QStringLiteral("لا"),
+                        widenedButton(twipsRect(3840, 1320, 495, 375), 44));
+    m_ok = createButton(QStringLiteral("cmdok"), QStringLiteral("حسنا"),
+                        widenedButton(twipsRect(3360, 1320, 735, 375), 66));
     // Tab order: Yes, No, OK.
     setTabOrder(m_yes, m_no);
     setTabOrder(m_no, m_ok);
@@ -108,7 +122,7 @@ void frm_msgbox::fitToPrompt()
     setFixedSize(DesignSize.width(), DesignSize.height() + extra);
     m_label->setGeometry(LabelGeometry.adjusted(0, 0, 0, extra));
     for (QPushButton *button : { m_ok, m_yes, m_no })
-        button->move(button->x(), twipsToPixels(1320) + extra);
+        button->move(button->x(), twipsToPixels(1320) - 1 + extra);
 }
 
 void frm_msgbox::paintEvent(QPaintEvent *)

@@ -33,23 +33,36 @@ void FrmAbout::activate()
 
 QString FrmAbout::creditsHtml()
 {
+    // Each paragraph is right-aligned and right-to-left; a Latin name inside one keeps its own
+    // left-to-right order.
+    const QString credit = QStringLiteral(
+            "<p align='right' dir='rtl' style='margin: 0;'>%1، برخصة <span dir='ltr'>%2</span></p>");
+    QString credits;
+    const QList<QPair<QString, QString>> entries = {
+        { QStringLiteral("خطوط Noto العربية"),
+          QStringLiteral("SIL Open Font License 1.1") },
+        { QStringLiteral("خط DejaVu Sans"), QStringLiteral("Bitstream Vera License") },
+        { QStringLiteral("مكتبة Qt 6"), QStringLiteral("GNU LGPL 3") },
+        { QStringLiteral("مكتبة libsndfile"), QStringLiteral("GNU LGPL 2.1") },
+        { QStringLiteral("قاعدة البيانات SQLite"), QStringLiteral("Public Domain") },
+        { QStringLiteral("محرك النطق eSpeak NG"), QStringLiteral("GNU GPL 3") },
+    };
+    for (const auto &entry : entries)
+        credits += credit.arg(entry.first, entry.second);
+
     return QStringLiteral(
-            "<div dir='rtl' style='font-family: \"Simplified Arabic\"; color: #000050;'>"
-            "<p style='font-size: 22pt; font-weight: bold; margin: 0;'>راقم "
-            "<span style='font-size: 13pt; font-weight: normal;'>الإصدار %1</span></p>"
-            "<p style='font-size: 14pt; margin-top: 4px;'>مدرّب الطباعة العربية باللمس: "
-            "تعريف بلوحة المفاتيح والأصابع العشرة، أربعة عشر درسًا، اختبارات اجتياز، "
-            "إملاء مسموع، لعبة الكلمات المتساقطة، وسجلات المتدربين.</p>"
-            "<p style='font-size: 15pt; font-weight: bold; margin-bottom: 2px;'>الشكر والتراخيص</p>"
-            "<table dir='rtl' cellspacing='0' cellpadding='2' style='font-size: 12pt;'>"
-            "<tr><td>خطوط Noto العربية (النسخ، الكوفي، Sans)</td><td dir='ltr'>SIL Open Font License 1.1</td></tr>"
-            "<tr><td>خط DejaVu Sans</td><td dir='ltr'>Bitstream Vera License (free)</td></tr>"
-            "<tr><td>مكتبة Qt 6</td><td dir='ltr'>GNU LGPL v3</td></tr>"
-            "<tr><td>مكتبة libsndfile</td><td dir='ltr'>GNU LGPL v2.1</td></tr>"
-            "<tr><td>قاعدة بيانات SQLite</td><td dir='ltr'>Public domain</td></tr>"
-            "<tr><td>محرّك النطق eSpeak NG</td><td dir='ltr'>GNU GPL v3</td></tr>"
-            "</table>"
-            "<p style='font-size: 12pt; margin-top: 8px;'>الرسوم والأصوات والنصوص من إعداد فريق راقم.</p>"
-            "</div>")
-            .arg(QStringLiteral(RAQIM_VERSION));
+                   "<div dir='rtl' style='font-family: \"Simplified Arabic\"; color: #000050;'>"
+                   "<p align='right' dir='rtl' style='font-size: 22pt; font-weight: bold; margin: 0;'>"
+                   "راقم <span style='font-size: 13pt; font-weight: normal;'>الإصدار "
+                   "<span dir='ltr'>%1</span></span></p>"
+                   "<p align='right' dir='rtl' style='font-size: 13pt; margin-top: 2px;'>"
+                   "مدرّب الطباعة العربية باللمس: تعريف بلوحة المفاتيح والأصابع العشرة، أربعة عشر "
+                   "درسًا، اختبارات اجتياز، إملاء مسموع، لعبة الكلمات المتساقطة، وسجلات المتدربين.</p>"
+                   "<p align='right' dir='rtl' style='font-size: 14pt; font-weight: bold; margin-top: 6px;"
+                   " margin-bottom: 2px;'>الشكر والتراخيص</p>"
+                   "<div style='font-size: 11pt;'>%2</div>"
+                   "<p align='right' dir='rtl' style='font-size: 11pt; margin-top: 8px;'>"
+                   "الرسوم والأصوات والنصوص من إعداد فريق راقم.</p>"
+                   "</div>")
+            .arg(QStringLiteral(RAQIM_VERSION), credits);
 }

@@ -20,6 +20,7 @@ FrmProduct::FrmProduct(Stage &stage)
     m_browser->setGeometry(twipsToPixels(120), twipsToPixels(120), 785, 512);
     m_browser->setOpenExternalLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
+    m_browser->setLayoutDirection(Qt::RightToLeft);
 
     auto *close = new QPushButton(QStringLiteral("X"), this);
     close->setObjectName(QStringLiteral("Command1"));

@@ -52,6 +52,8 @@ TextInputDialog::TextInputDialog(const QString &prompt, const QString &title,
     auto *edit = new QLineEdit(proposed, this);
     edit->setObjectName(QStringLiteral("InputText"));
     edit->selectAll();
+    // Answers are read from the right, like the prompt, whatever script they are typed in.
+    edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black;"
                                        " border: 2px solid rgb(0,0,128); border-radius: 5px;"
                                        " padding: 3px 6px; }"));
