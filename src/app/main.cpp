@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-
 #include <cstring>
 #include <iostream>
 
@@ -26,8 +25,11 @@ void reportUnreadableConfig(const QString &path)
 {
     std::cerr << "raqim: cannot read the configuration file " << path.toStdString()
               << "; it must name the media folder (for example media=media)." << std::endl;
-    ShowMessageBox(QStringLiteral("تعذّرت قراءة ملف الإعدادات") + QStringLiteral("\r\n") + path,
-                   QStringLiteral("ok"));
+    // The path is embedded left-to-right so that its slashes stay in place in the Arabic text.
+    const QString leftToRight = QChar(0x202A) + path + QChar(0x202C);
+    ShowMessageBox(QStringLiteral("تعذّرت قراءة ملف الإعدادات") + QStringLiteral("\r\n")
+            + leftToRight + QStringLiteral("\r\n") + QStringLiteral("ولا يعمل البرنامج بدونه."),
+        QStringLiteral("ok"));
 }
 
 } // namespace
@@ -48,7 +50,7 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(QStringLiteral("windowed"),
-                                        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).")));
+        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).")));
     parser.process(app);
 
     FontSubstitutions::install();

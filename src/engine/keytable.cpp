@@ -8,7 +8,7 @@ using Kind = KeyDefinition::Kind;
 using Side = KeyDefinition::ShiftSide;
 
 KeyDefinition characterKey(int index, int left, int top, int width, int height,
-                           const char *unshifted, const char *shifted, Side side, int xKeycode)
+    const char *unshifted, const char *shifted, Side side, int xKeycode)
 {
     KeyDefinition key;
     key.index = index;
@@ -20,8 +20,8 @@ KeyDefinition characterKey(int index, int left, int top, int width, int height,
     return key;
 }
 
-KeyDefinition controlKey(int index, Kind kind, int left, int top, int width, int height,
-                         int xKeycode)
+KeyDefinition controlKey(
+    int index, Kind kind, int left, int top, int width, int height, int xKeycode)
 {
     KeyDefinition key;
     key.index = index;

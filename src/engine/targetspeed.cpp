@@ -24,7 +24,7 @@ QString withWesternDigits(const QString &text)
 std::optional<double> TargetSpeed::parse(const QString &answer)
 {
     static const QRegularExpression decimal(
-            QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+        QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
     const QString text = withWesternDigits(answer.trimmed());
     if (!decimal.match(text).hasMatch())
         return std::nullopt;

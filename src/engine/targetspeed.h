@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The trainee's target speed in letters per minute, as typed in the speed dialog.

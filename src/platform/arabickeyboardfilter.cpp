@@ -56,7 +56,7 @@ bool ArabicKeyboardFilter::isModeToggle(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     return (event.key() == Qt::Key_Shift && (modifiers & Qt::AltModifier))
-            || (event.key() == Qt::Key_Alt && (modifiers & Qt::ShiftModifier));
+        || (event.key() == Qt::Key_Alt && (modifiers & Qt::ShiftModifier));
 }
 
 QString ArabicKeyboardFilter::translatedText(const QKeyEvent &event) const
@@ -89,10 +89,9 @@ bool ArabicKeyboardFilter::eventFilter(QObject *watched, QEvent *event)
     // QKeyEvent's text cannot be changed in place: deliver a copy that carries the new text
     // and swallow the original. Qt's key code of a character key is its upper-case code point.
     const int key = text.isEmpty() ? keyEvent->key() : int(text.at(0).toUpper().unicode());
-    QKeyEvent replacement(keyEvent->type(), key, keyEvent->modifiers(),
-                          keyEvent->nativeScanCode(), keyEvent->nativeVirtualKey(),
-                          keyEvent->nativeModifiers(), text, keyEvent->isAutoRepeat(),
-                          ushort(keyEvent->count()));
+    QKeyEvent replacement(keyEvent->type(), key, keyEvent->modifiers(), keyEvent->nativeScanCode(),
+        keyEvent->nativeVirtualKey(), keyEvent->nativeModifiers(), text, keyEvent->isAutoRepeat(),
+        ushort(keyEvent->count()));
     m_forwarding = true;
     QCoreApplication::sendEvent(watched, &replacement);
     m_forwarding = false;

@@ -10,7 +10,7 @@ QString CaseInsensitivePath::findEntry(const QString &folder, const QString &nam
     if (QFileInfo::exists(dir.filePath(name)))
         return name;
     const QStringList entries
-            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -18,8 +18,8 @@ QString CaseInsensitivePath::findEntry(const QString &folder, const QString &nam
     return {};
 }
 
-CaseInsensitivePath::Result CaseInsensitivePath::resolve(const QString &path,
-                                                         const QString &baseFolder)
+CaseInsensitivePath::Result CaseInsensitivePath::resolve(
+    const QString &path, const QString &baseFolder)
 {
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     const bool absolute = path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\'));

@@ -3,15 +3,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
-
 #include <algorithm>
 
 double DisplayScaling::factorFor(const QSize &displaySize)
 {
     if (displaySize.isEmpty())
         return 1.0;
-    const double factor = std::min(double(displaySize.width()) / DesignWidth,
-                                   double(displaySize.height()) / DesignHeight);
+    const double factor = std::min(
+        double(displaySize.width()) / DesignWidth, double(displaySize.height()) / DesignHeight);
     return std::max(factor, 0.5);
 }
 

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <array>
 
 // The variables every screen shares. One object lives for the whole run; screens read and write

@@ -17,30 +17,29 @@
 
 const QString frm_main::HiddenKeySequence = QStringLiteral("برنامجراقم");
 const QString frm_main::SpeedPrompt = QStringLiteral("أدخل عدد الحروف التي تريد طباعتها لكل دقيقة")
-        + QStringLiteral("\r\n\r\n") + QStringLiteral("تتكون الكلمة في المتوسط من أربع أحرف");
+    + QStringLiteral("\r\n\r\n") + QStringLiteral("تتكون الكلمة في المتوسط من أربع أحرف");
 const QString frm_main::SpeedRefusal = QStringLiteral("أدخل عدد حروف أكبر من 99 حرف");
 
 frm_main::frm_main(Stage &stage)
     : Screen(stage, QStringLiteral("frm_main"), QStringLiteral(":/assets/frm_main.svg"))
 {
     m_arabic = new ImageHotspot(QStringLiteral("ImgArabicClick"), twipsRect(2040, 2400, 6135, 1095),
-                                QStringLiteral("اللغة العربية"), this);
+        QStringLiteral("اللغة العربية"), this);
     m_basic = new ImageHotspot(QStringLiteral("ImgBasicClick"), twipsRect(2040, 3720, 6090, 1080),
-                               QStringLiteral("أساسيات لوحة المفاتيح"), this);
+        QStringLiteral("أساسيات لوحة المفاتيح"), this);
     m_about = new ImageHotspot(QStringLiteral("ImgAboutClick"), twipsRect(2040, 4920, 6045, 1080),
-                               QStringLiteral("حول البرنامج"), this);
+        QStringLiteral("حول البرنامج"), this);
     m_product = new ImageHotspot(QStringLiteral("ImgProductClick"),
-                                 twipsRect(2040, 6240, 6060, 1095), QStringLiteral("إصداراتنا"),
-                                 this);
+        twipsRect(2040, 6240, 6060, 1095), QStringLiteral("إصداراتنا"), this);
     m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(9120, 7920, 2475, 600),
-                              QStringLiteral("خروج"), this);
+        QStringLiteral("خروج"), this);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image2"));
     picture->setGeometry(twipsRect(5370, 8805, 30, 45));
     picture->setScaledContents(true);
-    picture->setPixmap(SvgPicture::pixmap(QStringLiteral(":/assets/hidden_photo.svg"),
-                                          QSize(30, 45), 2.0));
+    picture->setPixmap(
+        SvgPicture::pixmap(QStringLiteral(":/assets/hidden_photo.svg"), QSize(30, 45), 2.0));
     picture->setAccessibleName(QStringLiteral("صورة"));
     picture->hide();
     m_hiddenPicture = picture;
@@ -48,9 +47,9 @@ frm_main::frm_main(Stage &stage)
     connect(m_arabic, &QAbstractButton::clicked, this, &frm_main::ImgArabicClick_Click);
     // The keyboard introduction is reached from here once it exists.
     connect(m_about, &QAbstractButton::clicked, this,
-            [this] { this->stage().show(new FrmAbout(this->stage())); });
+        [this] { this->stage().show(new FrmAbout(this->stage())); });
     connect(m_product, &QAbstractButton::clicked, this,
-            [this] { this->stage().show(new FrmProduct(this->stage())); });
+        [this] { this->stage().show(new FrmProduct(this->stage())); });
     connect(m_exit, &QAbstractButton::clicked, qApp, [] { QApplication::exit(0); });
 }
 

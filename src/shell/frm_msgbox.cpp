@@ -55,11 +55,11 @@ frm_msgbox::frm_msgbox(QWidget *parent)
     m_label->setPalette(labelPalette);
 
     m_yes = createButton(QStringLiteral("cmdyes"), QStringLiteral("نعم"),
-                         widenedButton(twipsRect(3120, 1320, 495, 375), 44));
+        widenedButton(twipsRect(3120, 1320, 495, 375), 44));
     m_no = createButton(QStringLiteral("cmdno"), QStringLiteral("لا"),
-                        widenedButton(twipsRect(3840, 1320, 495, 375), 44));
+        widenedButton(twipsRect(3840, 1320, 495, 375), 44));
     m_ok = createButton(QStringLiteral("cmdok"), QStringLiteral("حسنا"),
-                        widenedButton(twipsRect(3360, 1320, 735, 375), 66));
+        widenedButton(twipsRect(3360, 1320, 735, 375), 66));
     // Tab order: Yes, No, OK.
     setTabOrder(m_yes, m_no);
     setTabOrder(m_no, m_ok);
@@ -75,8 +75,8 @@ frm_msgbox::frm_msgbox(QWidget *parent)
     });
 }
 
-QPushButton *frm_msgbox::createButton(const QString &name, const QString &caption,
-                                      const QRect &geometry)
+QPushButton *frm_msgbox::createButton(
+    const QString &name, const QString &caption, const QRect &geometry)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);
@@ -86,11 +86,11 @@ QPushButton *frm_msgbox::createButton(const QString &name, const QString &captio
     font.setPointSizeF(15.75);
     font.setBold(true);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral(
-            "QPushButton { background: rgb(128,128,255); color: black; padding: 0;"
-            " border: 1px solid rgb(0,0,128); border-radius: 5px; }"
-            "QPushButton:focus { border: 2px solid rgb(0,0,128); }"
-            "QPushButton:pressed { background: rgb(100,100,220); }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: rgb(128,128,255); color: black; padding: 0;"
+                       " border: 1px solid rgb(0,0,128); border-radius: 5px; }"
+                       "QPushButton:focus { border: 2px solid rgb(0,0,128); }"
+                       "QPushButton:pressed { background: rgb(100,100,220); }"));
     return button;
 }
 
@@ -117,7 +117,7 @@ void frm_msgbox::showButtonsFor(const QString &style)
 void frm_msgbox::fitToPrompt()
 {
     // A prompt too long for the designed label makes the box taller rather than being cut off.
-    const int needed = m_label->heightForWidth(LabelGeometry.width());
+    const int needed = m_label->heightForWidth(LabelGeometry.width()) + 4;
     const int extra = std::max(0, needed - LabelGeometry.height());
     setFixedSize(DesignSize.width(), DesignSize.height() + extra);
     m_label->setGeometry(LabelGeometry.adjusted(0, 0, 0, extra));
@@ -150,8 +150,8 @@ void frm_msgbox::centreOnScreen()
 {
     const QWidget *anchor = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect area = anchor && anchor->isVisible()
-            ? anchor->frameGeometry()
-            : (screen() ? screen()->geometry() : QRect(0, 0, 800, 600));
+        ? anchor->frameGeometry()
+        : (screen() ? screen()->geometry() : QRect(0, 0, 800, 600));
     move(area.center() - rect().center());
 }
 

@@ -34,8 +34,8 @@ FrmProduct::FrmProduct(Stage &stage)
                                         "QPushButton:pressed { background: rgb(160,160,230); }"));
     close->raise();
 
-    m_exit = new ImageHotspot(QStringLiteral("Image1"), twipsRect(9120, 7920, 2415, 615),
-                              QStringLiteral("خروج"), this);
+    m_exit = new ImageHotspot(
+        QStringLiteral("Image1"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
 
     const auto backToMenu = [this] { frm_main::open(this->stage()); };
     connect(close, &QPushButton::clicked, this, backToMenu);
@@ -48,7 +48,7 @@ QString FrmProduct::pagePath(bool *exists)
 {
     const AppState &state = appState();
     const CaseInsensitivePath::Result page = CaseInsensitivePath::resolve(
-            state.MediaFolder + QStringLiteral("mirdex/index.htm"), state.AppFolder);
+        state.MediaFolder + QStringLiteral("mirdex/index.htm"), state.AppFolder);
     if (exists)
         *exists = page.exists;
     return page.path;
@@ -62,16 +62,16 @@ void FrmProduct::showPage()
         m_browser->setSource(QUrl::fromLocalFile(path));
         return;
     }
-    m_browser->setHtml(
-            QStringLiteral("<div dir='rtl' style='font-family: \"Simplified Arabic\";"
-                           " text-align: center; color: #000080;'>"
-                           "<p style='font-size: 22pt; font-weight: bold; margin-top: 120px;'>"
-                           "صفحة الإصدارات غير موجودة</p>"
-                           "<p style='font-size: 14pt;'>لم يُعثر على الملف:</p>"
-                           "<p dir='ltr' style='font-size: 12pt; font-family: \"DejaVu Sans\";'>%1</p>"
-                           "<p style='font-size: 14pt;'>تأكد من مجلد الوسائط المذكور في الملف main.ini.</p>"
-                           "</div>")
-                    .arg(path.toHtmlEscaped()));
+    m_browser->setHtml(QStringLiteral(
+        "<div dir='rtl' style='font-family: \"Simplified Arabic\";"
+        " text-align: center; color: #000080;'>"
+        "<p style='font-size: 22pt; font-weight: bold; margin-top: 120px;'>"
+        "صفحة الإصدارات غير موجودة</p>"
+        "<p style='font-size: 14pt;'>لم يُعثر على الملف:</p>"
+        "<p dir='ltr' style='font-size: 12pt; font-family: \"DejaVu Sans\";'>%1</p>"
+        "<p style='font-size: 14pt;'>تأكد من مجلد الوسائط المذكور في الملف main.ini.</p>"
+        "</div>")
+                           .arg(path.toHtmlEscaped()));
 }
 
 void FrmProduct::activate()

@@ -4,7 +4,7 @@
 
 QCursor HandCursor::create(qreal devicePixelRatio)
 {
-    const QPixmap picture = SvgPicture::pixmap(QStringLiteral(":/assets/hand_cursor.svg"),
-                                               QSize(Size, Size), devicePixelRatio);
+    const QPixmap picture = SvgPicture::pixmap(
+        QStringLiteral(":/assets/hand_cursor.svg"), QSize(Size, Size), devicePixelRatio);
     return QCursor(picture, HotSpotX, HotSpotY);
 }

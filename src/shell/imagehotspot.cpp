@@ -1,7 +1,7 @@
 #include "imagehotspot.h"
 
-ImageHotspot::ImageHotspot(const QString &name, const QRect &geometry, const QString &caption,
-                           QWidget *parent)
+ImageHotspot::ImageHotspot(
+    const QString &name, const QRect &geometry, const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
 {
     setObjectName(name);

@@ -8,8 +8,8 @@ class ImageHotspot : public QAbstractButton
 {
     Q_OBJECT
 public:
-    ImageHotspot(const QString &name, const QRect &geometry, const QString &caption,
-                 QWidget *parent);
+    ImageHotspot(
+        const QString &name, const QRect &geometry, const QString &caption, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -17,7 +17,7 @@ public:
     Stage &stage() const { return m_stage; }
 
     // Runs each time the screen becomes the active one.
-    virtual void activate() {}
+    virtual void activate() { }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

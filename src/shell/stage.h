@@ -1,11 +1,11 @@
 #pragma once
 
+#include "startup.h"
+
 #include <QCursor>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
-
-#include "startup.h"
 
 class ArabicKeyboardFilter;
 class LayoutIndicator;

@@ -45,7 +45,8 @@ QString Startup::mediaFolderFromConfig(const QString &configText)
 
     if (text.isEmpty() || !isSeparator(text.back())) {
         // A value written with backslashes keeps them; anything else gets the native "/".
-        const bool backslashes = text.contains(QLatin1Char('\\')) && !text.contains(QLatin1Char('/'));
+        const bool backslashes
+            = text.contains(QLatin1Char('\\')) && !text.contains(QLatin1Char('/'));
         text += backslashes ? QLatin1Char('\\') : QLatin1Char('/');
     }
     return text;

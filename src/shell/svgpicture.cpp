@@ -8,7 +8,8 @@ QPixmap SvgPicture::pixmap(const QString &resource, const QSize &size, qreal dev
 {
     static QHash<QString, QPixmap> cache;
     const QSize pixels = size * devicePixelRatio;
-    const QString key = QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
+    const QString key
+        = QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
     const auto cached = cache.constFind(key);
     if (cached != cache.cend())
         return *cached;

@@ -24,8 +24,8 @@ QString displayedText(QString text)
 
 } // namespace
 
-TextInputDialog::TextInputDialog(const QString &prompt, const QString &title,
-                                 const QString &proposed, QWidget *parent)
+TextInputDialog::TextInputDialog(
+    const QString &prompt, const QString &title, const QString &proposed, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TextInputDialog"));
@@ -59,10 +59,10 @@ TextInputDialog::TextInputDialog(const QString &prompt, const QString &title,
                                        " padding: 3px 6px; }"));
 
     const QString buttonStyle = QStringLiteral(
-            "QPushButton { background: rgb(128,128,255); color: white; min-width: 90px;"
-            " padding: 4px 12px; border: 1px solid rgb(0,0,128); border-radius: 6px; }"
-            "QPushButton:focus { border: 2px solid white; }"
-            "QPushButton:pressed { background: rgb(100,100,220); }");
+        "QPushButton { background: rgb(128,128,255); color: white; min-width: 90px;"
+        " padding: 4px 12px; border: 1px solid rgb(0,0,128); border-radius: 6px; }"
+        "QPushButton:focus { border: 2px solid white; }"
+        "QPushButton:pressed { background: rgb(100,100,220); }");
     auto *ok = new QPushButton(QStringLiteral("موافق"), this);
     ok->setObjectName(QStringLiteral("InputOk"));
     ok->setDefault(true);
@@ -104,8 +104,8 @@ void TextInputDialog::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
 }
 
-QString TextInputDialog::ask(const QString &prompt, const QString &title, const QString &proposed,
-                             const QPoint &position)
+QString TextInputDialog::ask(
+    const QString &prompt, const QString &title, const QString &proposed, const QPoint &position)
 {
     TextInputDialog dialog(prompt, title, proposed, QApplication::activeWindow());
     dialog.adjustSize();
@@ -113,8 +113,7 @@ QString TextInputDialog::ask(const QString &prompt, const QString &title, const 
         dialog.move(position);
     } else {
         const QWidget *anchor = dialog.parentWidget();
-        const QRect area = anchor ? anchor->window()->frameGeometry()
-                                  : dialog.screen()->geometry();
+        const QRect area = anchor ? anchor->window()->frameGeometry() : dialog.screen()->geometry();
         dialog.move(area.center() - dialog.rect().center());
     }
     if (dialog.exec() != QDialog::Accepted)

@@ -11,12 +11,12 @@ class TextInputDialog : public QDialog
     Q_OBJECT
 public:
     TextInputDialog(const QString &prompt, const QString &title, const QString &proposed,
-                    QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     // The typed answer, or empty text when the dialog is cancelled. A position places the
     // dialog's top-left corner on the screen; without one it is centred.
     static QString ask(const QString &prompt, const QString &title, const QString &proposed,
-                       const QPoint &position = QPoint(-1, -1));
+        const QPoint &position = QPoint(-1, -1));
 
     QString answer() const;
 

@@ -90,10 +90,11 @@ private:
     QLineEdit *m_edit = nullptr;
 
     // A key press as the X server delivers it: the desktop's text plus the physical keycode.
-    void press(int keycode, const QString &desktopText, Qt::KeyboardModifiers modifiers = {},
-               int key = 0)
+    void press(
+        int keycode, const QString &desktopText, Qt::KeyboardModifiers modifiers = {}, int key = 0)
     {
-        const int qtKey = key ? key : (desktopText.isEmpty() ? 0 : desktopText.at(0).toUpper().unicode());
+        const int qtKey
+            = key ? key : (desktopText.isEmpty() ? 0 : desktopText.at(0).toUpper().unicode());
         QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, quint32(keycode), 0, 0, desktopText);
         QApplication::sendEvent(m_edit, &event);
     }
@@ -141,17 +142,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("expected");
         QTest::newRow("synthetic event without scan code")
-                << 0 << QStringLiteral("q") << 0 << QStringLiteral("q");
+            << 0 << QStringLiteral("q") << 0 << QStringLiteral("q");
         QTest::newRow("space bar") << 65 << QStringLiteral(" ") << 0 << QStringLiteral(" ");
         QTest::newRow("key left of Z on 102-key boards")
-                << 94 << QStringLiteral("<") << 0 << QStringLiteral("<");
+            << 94 << QStringLiteral("<") << 0 << QStringLiteral("<");
         QTest::newRow("control shortcut keeps its text")
-                << 38 << QString() << int(Qt::ControlModifier) << QString();
+            << 38 << QString() << int(Qt::ControlModifier) << QString();
         QTest::newRow("presentation form from a desktop layout")
-                << 94 << fromCodes({ 0xFEFB }) << 0 << QStringLiteral("لا");
+            << 94 << fromCodes({ 0xFEFB }) << 0 << QStringLiteral("لا");
         QTest::newRow("all eight presentation forms")
-                << 0x5e << fromCodes({ 0xFEF5, 0xFEF6, 0xFEF7, 0xFEF8, 0xFEF9, 0xFEFA, 0xFEFB, 0xFEFC })
-                << 0 << QStringLiteral("لآلآلألألإلإلالا");
+            << 0x5e << fromCodes({ 0xFEF5, 0xFEF6, 0xFEF7, 0xFEF8, 0xFEF9, 0xFEFA, 0xFEFB, 0xFEFC })
+            << 0 << QStringLiteral("لآلآلألألإلإلالا");
     }
 
     void keysOutsideTheTablePassThrough()
@@ -160,7 +161,8 @@ private Q_SLOTS:
         QFETCH(QString, desktopText);
         QFETCH(int, modifiers);
         QFETCH(QString, expected);
-        press(keycode, desktopText, Qt::KeyboardModifiers(modifiers), desktopText.isEmpty() ? Qt::Key_A : 0);
+        press(keycode, desktopText, Qt::KeyboardModifiers(modifiers),
+            desktopText.isEmpty() ? Qt::Key_A : 0);
         QCOMPARE(m_edit->text(), expected);
     }
 

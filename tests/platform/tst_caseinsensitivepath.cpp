@@ -25,17 +25,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("expected"); // relative to the root
-        QTest::newRow("relative, upper case, backslashes")
-                << QStringLiteral("MEDIA\\MIRDEX\\INDEX.HTM") << true
-                << QStringLiteral("Media/mirdex/Index.htm");
-        QTest::newRow("relative, mixed separators")
-                << QStringLiteral("MEDIA/mirdex\\index.htm") << true
-                << QStringLiteral("Media/mirdex/Index.htm");
+        QTest::newRow("relative, upper case, backslashes") << QStringLiteral(
+            "MEDIA\\MIRDEX\\INDEX.HTM") << true << QStringLiteral("Media/mirdex/Index.htm");
+        QTest::newRow("relative, mixed separators") << QStringLiteral(
+            "MEDIA/mirdex\\index.htm") << true << QStringLiteral("Media/mirdex/Index.htm");
         QTest::newRow("dot and doubled separators")
-                << QStringLiteral("./MEDIA//MIRDEX/") << true << QStringLiteral("Media/mirdex");
-        QTest::newRow("missing file keeps the rest as written")
-                << QStringLiteral("MEDIA/MIRDEX/NONE.HTM") << false
-                << QStringLiteral("Media/mirdex/NONE.HTM");
+            << QStringLiteral("./MEDIA//MIRDEX/") << true << QStringLiteral("Media/mirdex");
+        QTest::newRow("missing file keeps the rest as written") << QStringLiteral(
+            "MEDIA/MIRDEX/NONE.HTM") << false << QStringLiteral("Media/mirdex/NONE.HTM");
         QTest::newRow("missing folder") << QStringLiteral("OTHER/mirdex/index.htm") << false
                                         << QStringLiteral("OTHER/mirdex/index.htm");
     }
@@ -45,7 +42,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(bool, exists);
         QFETCH(QString, expected);
-        const CaseInsensitivePath::Result result = CaseInsensitivePath::resolve(path, m_root.path());
+        const CaseInsensitivePath::Result result
+            = CaseInsensitivePath::resolve(path, m_root.path());
         QCOMPARE(result.exists, exists);
         QCOMPARE(result.path, QDir(m_root.path()).filePath(expected));
     }
@@ -54,7 +52,7 @@ private Q_SLOTS:
     {
         const QString written = m_root.path().toUpper() + QStringLiteral("/MEDIA/");
         const CaseInsensitivePath::Result result
-                = CaseInsensitivePath::resolve(written, QStringLiteral("/nowhere"));
+            = CaseInsensitivePath::resolve(written, QStringLiteral("/nowhere"));
         QVERIFY(result.exists);
         QCOMPARE(result.path, m_root.filePath(QStringLiteral("Media")));
     }
@@ -65,9 +63,9 @@ private Q_SLOTS:
         QFile(dir.filePath(QStringLiteral("Text.mdb"))).open(QIODevice::WriteOnly);
         QFile(dir.filePath(QStringLiteral("text.mdb"))).open(QIODevice::WriteOnly);
         QCOMPARE(CaseInsensitivePath::findEntry(dir.path(), QStringLiteral("text.mdb")),
-                 QStringLiteral("text.mdb"));
+            QStringLiteral("text.mdb"));
         QCOMPARE(CaseInsensitivePath::findEntry(dir.path(), QStringLiteral("TEXT.MDB")).toLower(),
-                 QStringLiteral("text.mdb"));
+            QStringLiteral("text.mdb"));
         QVERIFY(CaseInsensitivePath::findEntry(dir.path(), QStringLiteral("none")).isEmpty());
     }
 };

@@ -21,7 +21,7 @@ namespace {
 
 // Presses a button of the next modal dialog once it is open; records the text of its label.
 void answerNextDialog(const QString &button, QString *labelText = nullptr,
-                      const QString &typed = QString(), bool type = false)
+    const QString &typed = QString(), bool type = false)
 {
     QTimer::singleShot(0, [=] {
         QWidget *dialog = QApplication::activeModalWidget();
@@ -165,7 +165,7 @@ private Q_SLOTS:
         // f v k h l [ v h r l on a US keyboard are ب ر ن ا م ج ر ا ق م on the Arabic one.
         for (int keycode : { 41, 55, 45, 43, 46, 34, 55, 43, 27, 46 }) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, quint32(keycode), 0, 0,
-                            QStringLiteral("a"));
+                QStringLiteral("a"));
             QApplication::sendEvent(menu(), &press);
         }
         QCOMPARE(appState().KeyBuffer, frm_main::HiddenKeySequence);
@@ -189,8 +189,8 @@ private Q_SLOTS:
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
         QWidget *product = m_stage->current();
         QCOMPARE(product->objectName(), QStringLiteral("FrmProduct"));
-        const QString shown = product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))
-                                      ->toPlainText();
+        const QString shown
+            = product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("MEDIA/mirdex/index.htm")), qPrintable(shown));
         product->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QVERIFY(menu());
@@ -206,7 +206,7 @@ private Q_SLOTS:
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
         QWidget *product = m_stage->current();
         QCOMPARE(product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))->toPlainText(),
-                 QStringLiteral("صفحة الإصدارات"));
+            QStringLiteral("صفحة الإصدارات"));
         product->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
         QVERIFY(menu());
         QDir(m_program.filePath(QStringLiteral("Media"))).removeRecursively();

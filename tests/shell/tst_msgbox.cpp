@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 
 namespace {
@@ -64,8 +63,9 @@ private Q_SLOTS:
         QTest::newRow("no") << QStringLiteral("YesNo") << QStringLiteral("cmdno")
                             << QStringList { QStringLiteral("cmdyes"), QStringLiteral("cmdno") }
                             << QStringLiteral("no");
-        QTest::newRow("style compared with case") << QStringLiteral("yesno") << QStringLiteral("cmdok")
-                                                  << QStringList { QStringLiteral("cmdok") } << QString();
+        QTest::newRow("style compared with case")
+            << QStringLiteral("yesno") << QStringLiteral("cmdok")
+            << QStringList { QStringLiteral("cmdok") } << QString();
         QTest::newRow("any other style") << QString() << QStringLiteral("cmdok")
                                          << QStringList { QStringLiteral("cmdok") } << QString();
     }
@@ -112,8 +112,9 @@ private Q_SLOTS:
     {
         SeenBox seen;
         whenBoxOpens(&seen, QStringLiteral("cmdok"));
-        ShowMessageBox(QStringLiteral("السطر الأول") + QStringLiteral("\r\n") + QStringLiteral("السطر الثاني"),
-                       QStringLiteral("ok"));
+        ShowMessageBox(
+            QStringLiteral("السطر الأول") + QStringLiteral("\r\n") + QStringLiteral("السطر الثاني"),
+            QStringLiteral("ok"));
         QCOMPARE(seen.label, QStringLiteral("السطر الأول\nالسطر الثاني"));
         QVERIFY(seen.alignment & Qt::AlignHCenter);
     }
@@ -122,7 +123,8 @@ private Q_SLOTS:
     {
         frm_msgbox box;
         const int designHeight = box.height();
-        box.setPrompt(QStringLiteral("تعذّرت قراءة ملف الإعدادات\r\n/a/very/long/path/to/the/program/folder/main.ini"));
+        box.setPrompt(QStringLiteral(
+            "تعذّرت قراءة ملف الإعدادات\r\n/a/very/long/path/to/the/program/folder/main.ini"));
         QVERIFY(box.height() > designHeight);
         auto *label = box.findChild<QLabel *>(QStringLiteral("Label1"));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));

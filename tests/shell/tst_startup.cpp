@@ -40,32 +40,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("config");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("setup folder removed") << QStringLiteral("media=d:\\setup\\") << QStringLiteral("D:\\");
+        QTest::newRow("setup folder removed")
+            << QStringLiteral("media=d:\\setup\\") << QStringLiteral("D:\\");
         QTest::newRow("upper-cased, one backslash added")
-                << QStringLiteral("x=e:\\media") << QStringLiteral("E:\\MEDIA\\");
-        QTest::newRow("setup inside the path") << QStringLiteral("m=D:\\SETUP\\DATA\\")
-                                               << QStringLiteral("D:\\DATA\\");
-        QTest::newRow("setup in any case") << QStringLiteral("m=c:\\SeTuP\\media")
-                                           << QStringLiteral("C:\\MEDIA\\");
-        QTest::newRow("spaces dropped") << QStringLiteral("m=  e:\\media\\  ")
-                                        << QStringLiteral("E:\\MEDIA\\");
-        QTest::newRow("CR LF at the end") << QStringLiteral("m=e:\\media\r\n")
-                                          << QStringLiteral("E:\\MEDIA\\");
-        QTest::newRow("later lines are appended") << QStringLiteral("m=e:\\me\r\ndia\r\n")
-                                                  << QStringLiteral("E:\\MEDIA\\");
-        QTest::newRow("only the first = counts") << QStringLiteral("a=b=c") << QStringLiteral("B=C/");
-        QTest::newRow("no = takes the whole text") << QStringLiteral("e:\\media")
-                                                  << QStringLiteral("E:\\MEDIA\\");
+            << QStringLiteral("x=e:\\media") << QStringLiteral("E:\\MEDIA\\");
+        QTest::newRow("setup inside the path")
+            << QStringLiteral("m=D:\\SETUP\\DATA\\") << QStringLiteral("D:\\DATA\\");
+        QTest::newRow("setup in any case")
+            << QStringLiteral("m=c:\\SeTuP\\media") << QStringLiteral("C:\\MEDIA\\");
+        QTest::newRow("spaces dropped")
+            << QStringLiteral("m=  e:\\media\\  ") << QStringLiteral("E:\\MEDIA\\");
+        QTest::newRow("CR LF at the end")
+            << QStringLiteral("m=e:\\media\r\n") << QStringLiteral("E:\\MEDIA\\");
+        QTest::newRow("later lines are appended")
+            << QStringLiteral("m=e:\\me\r\ndia\r\n") << QStringLiteral("E:\\MEDIA\\");
+        QTest::newRow("only the first = counts")
+            << QStringLiteral("a=b=c") << QStringLiteral("B=C/");
+        QTest::newRow("no = takes the whole text")
+            << QStringLiteral("e:\\media") << QStringLiteral("E:\\MEDIA\\");
         QTest::newRow("nothing after =") << QStringLiteral("media=") << QStringLiteral("/");
         QTest::newRow("empty file") << QString() << QStringLiteral("/");
-        QTest::newRow("posix absolute path") << QStringLiteral("media=/tmp/x/Media")
-                                             << QStringLiteral("/TMP/X/MEDIA/");
+        QTest::newRow("posix absolute path")
+            << QStringLiteral("media=/tmp/x/Media") << QStringLiteral("/TMP/X/MEDIA/");
         QTest::newRow("posix setup folder") << QStringLiteral("media=/opt/raqim/setup/media/")
                                             << QStringLiteral("/OPT/RAQIM/MEDIA/");
-        QTest::newRow("relative folder") << QStringLiteral("MediaFolder=media")
-                                         << QStringLiteral("MEDIA/");
-        QTest::newRow("arabic folder name") << QStringLiteral("m=/srv/وسائط")
-                                            << QStringLiteral("/SRV/وسائط/");
+        QTest::newRow("relative folder")
+            << QStringLiteral("MediaFolder=media") << QStringLiteral("MEDIA/");
+        QTest::newRow("arabic folder name")
+            << QStringLiteral("m=/srv/وسائط") << QStringLiteral("/SRV/وسائط/");
     }
 
     void mediaFolder()
@@ -79,7 +81,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("ordinary folder") << QStringLiteral("/opt/raqim") << QStringLiteral("/opt/raqim/");
+        QTest::newRow("ordinary folder")
+            << QStringLiteral("/opt/raqim") << QStringLiteral("/opt/raqim/");
         QTest::newRow("root is not doubled") << QStringLiteral("/") << QStringLiteral("/");
     }
 
@@ -150,10 +153,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::newRow("empty") << QByteArray() << QStringLiteral("/");
         QTest::newRow("UTF-8 with byte-order mark")
-                << QByteArray("\xEF\xBB\xBFm=/srv/media") << QStringLiteral("/SRV/MEDIA/");
+            << QByteArray("\xEF\xBB\xBFm=/srv/media") << QStringLiteral("/SRV/MEDIA/");
         QTest::newRow("Windows Arabic code page")
-                << QByteArray("m=c:\\\xE6\xD3\xC7\xC6\xD8") // وسائط
-                << QStringLiteral("C:\\وسائط\\");
+            << QByteArray("m=c:\\\xE6\xD3\xC7\xC6\xD8") // وسائط
+            << QStringLiteral("C:\\وسائط\\");
         QTest::newRow("binary") << QByteArray("\x00\x01\xFF\xFE=\x00/x\x7F", 9) << QString();
         QTest::newRow("one megabyte") << QByteArray(1 << 20, 'a') << QString();
     }
@@ -165,11 +168,11 @@ private Q_SLOTS:
         QTemporaryDir program;
         QVERIFY(writeFile(program.filePath(QStringLiteral("main.ini")), bytes));
         QCOMPARE(Startup::run(appState(), program.path(), countingHooks()).outcome,
-                 Startup::Outcome::Done);
+            Startup::Outcome::Done);
         if (!folder.isEmpty())
             QCOMPARE(appState().MediaFolder, folder);
         QVERIFY(appState().MediaFolder.endsWith(QLatin1Char('/'))
-                || appState().MediaFolder.endsWith(QLatin1Char('\\')));
+            || appState().MediaFolder.endsWith(QLatin1Char('\\')));
     }
 };
 
