@@ -1,0 +1,73 @@
+#include "beeper.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
+#include <QtMath>
+
+namespace {
+
+constexpr int SampleRate = 22050;
+constexpr int ToneMilliseconds = 90;
+constexpr double ToneFrequency = 660.0;
+
+// A sine tone with soft edges, so that it does not click.
+QByteArray makeTone()
+{
+    const int samples = SampleRate * ToneMilliseconds / 1000;
+    const int fade = samples / 8;
+    QByteArray data(samples * int(sizeof(qint16)), Qt::Uninitialized);
+    auto *out = reinterpret_cast<qint16 *>(data.data());
+    for (int i = 0; i < samples; ++i) {
+        const double envelope = std::min({ 1.0, double(i) / fade, double(samples - i) / fade });
+        out[i] = qint16(0.35 * 32767 * envelope * std::sin(2 * M_PI * ToneFrequency * i / SampleRate));
+    }
+    return data;
+}
+
+} // namespace
+
+Beeper &Beeper::instance()
+{
+    static Beeper beeper;
+    return beeper;
+}
+
+Beeper::Beeper()
+    : m_tone(makeTone())
+{
+}
+
+void Beeper::beep()
+{
+    ++m_count;
+    if (!playTone())
+        QApplication::beep();
+    Q_EMIT beeped();
+}
+
+bool Beeper::playTone()
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    if (!m_sink) {
+        QAudioFormat format;
+        format.setSampleRate(SampleRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        if (!device.isFormatSupported(format))
+            return false;
+        m_sink = new QAudioSink(device, format, this);
+        m_buffer = new QBuffer(this);
+    }
+    m_sink->stop();
+    m_buffer->close();
+    m_buffer->setData(m_tone);
+    m_buffer->open(QIODevice::ReadOnly);
+    m_sink->start(m_buffer);
+    return m_sink->error() == QAudio::NoError;
+}
