@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finger.h"
 #include "keylighting.h"
 
 #include <QString>
