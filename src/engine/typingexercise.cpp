@@ -140,6 +140,8 @@ void TypingExercise::clockTick()
     if (!timer.isRunning())
         return;
     timer.tick();
+    // The clock text changes only here; formatting it on every key would be wasted work.
+    state.clockText = timer.text();
     syncCounters();
 }
 
@@ -178,7 +180,6 @@ void TypingExercise::syncCounters()
     state.redWord = exercise.WordIndex <= exercise.wordCount() ? exercise.WordIndex : 0;
     state.lettersPerMinute = timer.SpeedLetterPerMin;
     state.wordsPerMinute = timer.SpeedWordPerMin;
-    state.clockText = timer.text();
     state.clockRunning = timer.isRunning();
 }
 
