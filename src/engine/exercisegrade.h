@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The grade of a finished lesson or dictation: each error costs half a percentage point, and
+// each letter per minute below the target speed one point. The grade is only shown.
+class ExerciseGrade
+{
+public:
+    // The dictation screen measures every trainee against this speed, in letters per minute.
+    static constexpr double DictationTargetSpeed = 120.0;
+
+    enum class Band {
+        BelowThirty, // try again, no percentage shown
+        WellDone, // 0.9 to 1: go on
+        Good, // 0.6 to below 0.9: go on
+        Fair, // 0.3 to below 0.6: try again
+    };
+
+    // 1.0 stands for 100 percent; never above 1, below 0 for very poor work.
+    double ExerciseScore = 0.0;
+    int ScorePercent = 0;
+    // Whole minutes used as the divisor, at least 1; the screen keeps it as ElapsedMinutes.
+    int ElapsedMinutes = 1;
+    double lettersPerMinute = 0.0;
+    Band band = Band::BelowThirty;
+    // The text of the message box, lines joined by CR LF.
+    QString message;
+
+    static ExerciseGrade GradeExercise(
+        int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed);
+    // The lesson's target is the text the trainee typed at the main menu, compared as the number
+    // it reads as. The Arabic section only opens once it reads as at least 100; should it not
+    // read as a number at all, that least target stands in for it.
+    static ExerciseGrade GradeExercise(int errors, int clockMinutes, int clockSeconds,
+        int typedLetterCount, const QString &traineeTarget);
+
+    // The clock in whole minutes: 30 seconds or more count as a further minute, and a finished
+    // exercise takes at least one minute.
+    static int elapsedMinutes(int clockMinutes, int clockSeconds);
+
+    // The message of a band; percent is written into it as given (the below-30 message has none).
+    static QString messageFor(Band band, const QString &percent);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// The ten fingers in the order they lie on the screen, left to right. The value of a finger is
+// the index of its dot on the drawn hands (ShpHand 1 to 10).
+enum class Finger {
+    LeftLittle = 1,
+    LeftRing,
+    LeftMiddle,
+    LeftIndex,
+    LeftThumb,
+    RightThumb,
+    RightIndex,
+    RightMiddle,
+    RightRing,
+    RightLittle,
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "finger.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// Which finger strikes which character. The groups overlap on purpose (the full stop, "_", "أ",
+// the Arabic comma and the space appear twice): the first group that holds a character wins.
+class FingerGroups
+{
+public:
+    static constexpr int FingerCount = 10;
+
+    // One text per finger, LeftLittle first.
+    static const std::array<QString, FingerCount> &texts();
+
+    // The finger of c, or none for a character of no group (digits 0 and 9, brackets, Latin
+    // letters, the empty text).
+    static std::optional<Finger> fingerFor(const QString &c);
+};

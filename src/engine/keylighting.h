@@ -1,0 +1,23 @@
+#pragma once
+
+#include "keytable.h"
+
+#include <QVector>
+#include <bitset>
+
+// Which red key pictures and whether the space-bar mark a highlight shows.
+struct KeyLighting
+{
+    std::bitset<KeyTable::KeyCount> keys;
+    bool spaceBar = false;
+
+    QVector<int> keyIndexes() const
+    {
+        QVector<int> indexes;
+        for (int i = 0; i < KeyTable::KeyCount; ++i) {
+            if (keys.test(i))
+                indexes.append(i);
+        }
+        return indexes;
+    }
+};

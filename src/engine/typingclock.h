@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The exercise clock and the per-minute speed figures. It starts with the first key of the
+// exercise and is advanced once a second by the screen's timer.
+class TypingClock
+{
+public:
+    // Starts the clock if it has not started yet; a stopped clock stays stopped.
+    void start();
+    void stop() { running = false; }
+
+    // One second passed. On every full minute the counts of that minute become the shown
+    // speeds and counting starts again.
+    void tick();
+
+    void countLetter() { ++LettersThisMinute; }
+    void countWord() { ++WordsThisMinute; }
+
+    bool isStarted() const { return ClockStarted; }
+    bool isRunning() const { return running; }
+    // The clock as the trainee reads it: "00:00" until the first tick.
+    QString text() const { return format(ClockMinutes, ClockSeconds); }
+
+    // Minutes and seconds as two-digit numbers joined by ":"; minutes of three digits or more
+    // are written in full (100:00).
+    static QString format(int minutes, int seconds);
+
+    bool ClockStarted = false;
+    int ClockMinutes = 0;
+    int ClockSeconds = 0;
+    int LettersThisMinute = 0;
+    int WordsThisMinute = 0;
+    // The speeds of the last completed minute; 0 during the first minute.
+    int SpeedLetterPerMin = 0;
+    int SpeedWordPerMin = 0;
+
+private:
+    bool running = false;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "exercisegrade.h"
+#include "exercisetext.h"
+#include "keystrokeresult.h"
+#include "typingclock.h"
+#include "typingguidance.h"
+#include "typingvariant.h"
+
+#include <QChar>
+#include <QStringList>
+
+// One typing exercise as the lesson, pass test and dictation screens run it: every typed
+// character is checked against the next letter of the current line, counted, let through or
+// refused, and the guidance for the next key is worked out. The screen drives it from its key
+// events and its two timers and shows guidance(); it holds no widgets and no shared state.
+class TypingExercise
+{
+public:
+    static constexpr char16_t Enter = 13;
+    static constexpr char16_t Space = u' ';
+
+    explicit TypingExercise(TypingVariant variant = TypingVariant::lesson());
+
+    // Resets counters and clock and makes sentence 1 the current line, its first key and
+    // finger lit. Without sentences there is no exercise and every key is ignored.
+    void start(const QStringList &sentences);
+
+    // One character from the keyboard; Enter arrives as code 13.
+    KeystrokeResult keystroke(QChar k);
+
+    // The screen's one-second timer, while guidance().clockRunning.
+    void clockTick();
+    // The screen's half-second timer: once a new line is waiting for its first character, its
+    // key and finger are lit again (after a line completion the Enter key is still lit).
+    void refreshTick();
+
+    const TypingGuidance &guidance() const { return state; }
+    const ExerciseText &text() const { return exercise; }
+    const TypingClock &clock() const { return timer; }
+    const TypingVariant &variant() const { return rules; }
+    // 1 + the number of completions of the current sentence.
+    int repeatCount() const { return RepeatCount; }
+
+    ExerciseGrade gradeExercise(double targetSpeed) const;
+    ExerciseGrade gradeExercise(const QString &traineeTarget) const;
+
+private:
+    bool isRunning() const { return exercise.SentenceIndex > 0 && !state.exerciseFinished; }
+    QString captionAfter(int position) const;
+    void acceptCharacter(QChar k);
+    void completeLine(KeystrokeResult &result);
+    void lightLetterAt(int position);
+    void PositionHand(const QString &c);
+    void syncCounters();
+
+    TypingVariant rules;
+    ExerciseText exercise;
+    TypingClock timer;
+    TypingGuidance state;
+    int RepeatCount = 1;
+    bool firstCorrectCharacterSeen = false;
+};

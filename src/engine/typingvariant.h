@@ -1,0 +1,25 @@
+#pragma once
+
+// How one typing screen runs the shared keystroke procedure: the lesson, the pass test and the
+// dictation screens differ only in these few points.
+struct TypingVariant
+{
+    // What the screen does once the last line is completed.
+    enum class Finish {
+        GradeExercise, // show the graded message and return to the hub
+        FinishPassTest, // score, record and possibly unlock the next lesson
+    };
+
+    // Completions of a line before the next one is loaded.
+    int repetitionsPerLine = 4;
+    // The pass test lights the first letter of the line just completed as soon as it is
+    // completed, instead of leaving the Enter key lit until the next refresh.
+    bool lightsLineStartOnCompletion = false;
+    // The dictation starts its recording with the first correct character of the exercise.
+    bool reportsFirstCorrectCharacter = false;
+    Finish finish = Finish::GradeExercise;
+
+    static TypingVariant lesson() { return {}; }
+    static TypingVariant passTest() { return { 4, true, false, Finish::FinishPassTest }; }
+    static TypingVariant dictation() { return { 1, false, true, Finish::GradeExercise }; }
+};

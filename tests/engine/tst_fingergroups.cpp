@@ -1,0 +1,51 @@
+#include "fingergroups.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<Finger>)
+
+class TestFingerGroups : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void firstGroupHoldingTheCharacterWins_data()
+    {
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<std::optional<Finger>>("finger");
+        const auto none = std::optional<Finger>();
+        QTest::newRow("ش") << "ش" << std::optional(Finger::LeftLittle);
+        QTest::newRow("ك") << "ك" << std::optional(Finger::RightLittle);
+        QTest::newRow("ل") << "ل" << std::optional(Finger::LeftIndex);
+        QTest::newRow("ا") << "ا" << std::optional(Finger::RightIndex);
+        QTest::newRow("shadda") << "\u0651" << std::optional(Finger::LeftLittle);
+        QTest::newRow("sukun") << "\u0652" << std::optional(Finger::LeftRing);
+        // Characters in two groups go to the first one.
+        QTest::newRow("space: left thumb") << " " << std::optional(Finger::LeftThumb);
+        QTest::newRow("أ: left index") << "أ" << std::optional(Finger::LeftIndex);
+        QTest::newRow("full stop: right ring") << "." << std::optional(Finger::RightRing);
+        QTest::newRow("_: right index") << "_" << std::optional(Finger::RightIndex);
+        QTest::newRow("Arabic comma: right index") << "،" << std::optional(Finger::RightIndex);
+        QTest::newRow("(") << "(" << none;
+        QTest::newRow("0") << "0" << none;
+        QTest::newRow("9") << "9" << none;
+        QTest::newRow("Latin letter") << "a" << none;
+        QTest::newRow("empty text") << "" << none;
+    }
+
+    void firstGroupHoldingTheCharacterWins()
+    {
+        QFETCH(QString, c);
+        QFETCH(std::optional<Finger>, finger);
+        QCOMPARE(FingerGroups::fingerFor(c), finger);
+    }
+
+    void fingersAreNumberedLikeTheirDots()
+    {
+        QCOMPARE(static_cast<int>(Finger::LeftLittle), 1);
+        QCOMPARE(static_cast<int>(Finger::LeftThumb), 5);
+        QCOMPARE(static_cast<int>(Finger::RightLittle), 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFingerGroups)
+#include "tst_fingergroups.moc"

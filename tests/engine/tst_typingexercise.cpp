@@ -1,0 +1,404 @@
+#include "typingexercise.h"
+
+#include <QTest>
+
+using Outcome = KeystrokeResult::Outcome;
+
+namespace {
+
+const QChar Enter(TypingExercise::Enter);
+const QChar Backspace(8);
+const QString SpaceBarCaption = QStringLiteral("مسطرة المسافة");
+const QString EnterKeyCaption = QStringLiteral("مفتاح الإدخال");
+const QString LessonOneSentenceThree
+    = QStringLiteral("شب يب شي سش  سب بس يس بش شب بي سش سب بس يس بست");
+
+// Types text character by character and fails at the first key that is not accepted.
+void typeCorrectly(TypingExercise &exercise, const QString &text)
+{
+    for (const QChar c : text)
+        QCOMPARE(exercise.keystroke(c).outcome, Outcome::Accepted);
+}
+
+// Completes the current line n times with the given key.
+void completeLines(TypingExercise &exercise, int n, QChar key = Enter)
+{
+    for (int i = 0; i < n; ++i) {
+        typeCorrectly(exercise, exercise.text().TxtExam);
+        QCOMPARE(exercise.keystroke(key).outcome, Outcome::LineCompleted);
+    }
+}
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("كت %1").arg(i + 1);
+    return lines;
+}
+
+} // namespace
+
+class TestTypingExercise : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startLightsTheFirstKeyAndFinger()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("لا بد") });
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { 40 }); // the lam-alef key
+        QCOMPARE(g.fingerDot, int(Finger::LeftIndex));
+        QCOMPARE(g.nextLetterCaption, QStringLiteral("ل"));
+        QCOMPARE(g.redWord, 1);
+        QCOMPARE(g.clockText, QStringLiteral("00:00"));
+        QVERIFY(!g.clockRunning);
+        QCOMPARE(g.errors, 0);
+        QCOMPARE(g.completedLines, 0);
+    }
+
+    void keysWithoutAnExerciseAreIgnored()
+    {
+        TypingExercise exercise;
+        QCOMPARE(exercise.keystroke(QChar(u'ك')).outcome, Outcome::Ignored);
+        exercise.start({});
+        const KeystrokeResult result = exercise.keystroke(QChar(u'ك'));
+        QCOMPARE(result.outcome, Outcome::Ignored);
+        QVERIFY(!result.beep());
+        QVERIFY(!exercise.guidance().clockRunning);
+        QCOMPARE(exercise.guidance().errors, 0);
+    }
+
+    void wrongFirstKeyStartsTheClock()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت") });
+        const KeystrokeResult result = exercise.keystroke(QChar(u'ت'));
+        QCOMPARE(result.outcome, Outcome::Refused);
+        QVERIFY(result.beep());
+        QVERIFY(exercise.guidance().clockRunning);
+        QCOMPARE(exercise.guidance().errors, 1);
+        exercise.clockTick();
+        QCOMPARE(exercise.guidance().clockText, QStringLiteral("00:01"));
+    }
+
+    // Wrong keys are counted and refused and change nothing else.
+    void wrongKeysChangeNothingButTheErrors_data()
+    {
+        QTest::addColumn<QString>("typedFirst");
+        QTest::addColumn<QChar>("key");
+        QTest::newRow("Enter at line start") << "" << Enter;
+        QTest::newRow("Enter mid-line") << "كت" << Enter;
+        QTest::newRow("Backspace mid-line") << "كت" << Backspace;
+        QTest::newRow("Backspace at line end") << "كت من" << Backspace;
+        QTest::newRow("letter after the line end") << "كت من" << QChar(u'ك');
+        QTest::newRow("wrong letter") << "ك" << QChar(u'م');
+    }
+
+    void wrongKeysChangeNothingButTheErrors()
+    {
+        QFETCH(QString, typedFirst);
+        QFETCH(QChar, key);
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت من") });
+        typeCorrectly(exercise, typedFirst);
+        const TypingGuidance before = exercise.guidance();
+        const int letterIndex = exercise.text().LetterIndex;
+
+        QCOMPARE(exercise.keystroke(key).outcome, Outcome::Refused);
+        const TypingGuidance &after = exercise.guidance();
+        QCOMPARE(after.errors, before.errors + 1);
+        QCOMPARE(after.typedText, before.typedText);
+        QCOMPARE(after.keyboard.keys, before.keyboard.keys);
+        QCOMPARE(after.fingerDot, before.fingerDot);
+        QCOMPARE(after.nextLetterCaption, before.nextLetterCaption);
+        QCOMPARE(after.typedLetterCount, before.typedLetterCount);
+        QCOMPARE(after.completedLines, 0);
+        QCOMPARE(exercise.text().LetterIndex, letterIndex);
+    }
+
+    void correctCharacterGuidesToTheNextOne()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كأ بد") });
+        typeCorrectly(exercise, QStringLiteral("ك"));
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.typedText, QStringLiteral("ك"));
+        QCOMPARE(g.nextLetterCaption, QStringLiteral("أ"));
+        QCOMPARE(g.keyboard.keyIndexes(), (QVector<int> { 13, 34 }));
+        QCOMPARE(g.fingerDot, int(Finger::LeftIndex));
+        QCOMPARE(g.typedLetterCount, 1);
+
+        typeCorrectly(exercise, QStringLiteral("أ"));
+        QCOMPARE(g.nextLetterCaption, SpaceBarCaption);
+        QVERIFY(g.keyboard.spaceBar);
+        QVERIFY(g.keyboard.keys.none());
+        QCOMPARE(g.fingerDot, int(Finger::LeftThumb));
+
+        typeCorrectly(exercise, QStringLiteral(" "));
+        QVERIFY(!g.keyboard.spaceBar);
+        QCOMPARE(g.redWord, 2);
+        QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { 49 });
+    }
+
+    void lastCharacterAnnouncesTheEnterKey()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت") });
+        typeCorrectly(exercise, QStringLiteral("كت"));
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.nextLetterCaption, EnterKeyCaption);
+        QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { 19 });
+        QVERIFY(!g.keyboard.spaceBar);
+        QCOMPARE(g.fingerDot, int(Finger::RightLittle));
+    }
+
+    // A line may begin with a space (the sentence exercise's second line does); its true last
+    // character, not the end of its trimmed text, announces the Enter key.
+    void spaceAtLineStartIsTypedAndTheEndFoundAtTheTrueLength()
+    {
+        for (const TypingVariant &variant :
+            { TypingVariant::lesson(), TypingVariant::dictation() }) {
+            TypingExercise exercise(variant);
+            exercise.start({ QStringLiteral(" كت") });
+            QVERIFY(exercise.guidance().keyboard.spaceBar);
+            typeCorrectly(exercise, QStringLiteral(" ك"));
+            QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ت"));
+            typeCorrectly(exercise, QStringLiteral("ت"));
+            QCOMPARE(exercise.guidance().nextLetterCaption, EnterKeyCaption);
+        }
+    }
+
+    void spaceOrEnterCompletesAFullLineWithoutCountingIt_data()
+    {
+        QTest::addColumn<QChar>("key");
+        QTest::newRow("Enter") << Enter;
+        QTest::newRow("space") << QChar(u' ');
+    }
+
+    void spaceOrEnterCompletesAFullLineWithoutCountingIt()
+    {
+        QFETCH(QChar, key);
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت من") });
+        typeCorrectly(exercise, QStringLiteral("كت من"));
+        const KeystrokeResult result = exercise.keystroke(key);
+        QCOMPARE(result.outcome, Outcome::LineCompleted);
+        QVERIFY(result.newLine);
+        QVERIFY(!result.inserted());
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.typedLetterCount, 5);
+        QCOMPARE(exercise.clock().LettersThisMinute, 5);
+        QCOMPARE(exercise.clock().WordsThisMinute, 1);
+        QCOMPARE(g.completedLines, 1);
+        QCOMPARE(g.typedText, QString());
+        QCOMPARE(exercise.repeatCount(), 2);
+        QCOMPARE(exercise.text().LetterIndex, 1);
+        QCOMPARE(g.redWord, 1);
+        // Until the refresh, the Enter key and the left little finger stay marked.
+        QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { 19 });
+        QCOMPARE(g.fingerDot, int(Finger::LeftLittle));
+    }
+
+    void doubleSpaceMovesTheRedWordTwice()
+    {
+        TypingExercise exercise;
+        exercise.start({ LessonOneSentenceThree });
+        typeCorrectly(exercise, QStringLiteral("شب يب شي سش "));
+        QCOMPARE(exercise.guidance().redWord, 5);
+        QCOMPARE(exercise.text().ExamWords().at(5), QString());
+        QCOMPARE(exercise.guidance().nextLetterCaption, SpaceBarCaption);
+        typeCorrectly(exercise, QStringLiteral(" "));
+        QCOMPARE(exercise.guidance().redWord, 6);
+        QCOMPARE(exercise.clock().WordsThisMinute, 5);
+        QCOMPARE(exercise.guidance().typedLetterCount, 13);
+    }
+
+    void refreshRelightsTheNewLineOnceTheClockRuns()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت"), QStringLiteral("شب") });
+        exercise.refreshTick(); // before the first key: nothing to change
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
+
+        completeLines(exercise, 1);
+        exercise.refreshTick();
+        // The clock still reads 00:00, so the Enter guidance stays; the caption is refreshed.
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 19 });
+        QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ك"));
+
+        exercise.clockTick();
+        exercise.refreshTick();
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
+        QCOMPARE(exercise.guidance().fingerDot, int(Finger::RightLittle));
+
+        // Once a letter of the line is typed, the refresh leaves the guidance alone.
+        typeCorrectly(exercise, QStringLiteral("ك"));
+        exercise.refreshTick();
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 14 });
+    }
+
+    void lessonTypesEachSentenceFourTimes_data()
+    {
+        QTest::addColumn<int>("sentences");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("eight sentences") << 8 << 32;
+        QTest::newRow("five sentences") << 5 << 20;
+    }
+
+    void lessonTypesEachSentenceFourTimes()
+    {
+        QFETCH(int, sentences);
+        QFETCH(int, lines);
+        TypingExercise exercise;
+        exercise.start(numberedLines(sentences));
+        completeLines(exercise, 4);
+        QCOMPARE(exercise.text().SentenceIndex, 2);
+        QCOMPARE(exercise.repeatCount(), 1);
+
+        completeLines(exercise, lines - 5);
+        QVERIFY(!exercise.guidance().exerciseFinished);
+        typeCorrectly(exercise, exercise.text().TxtExam);
+        const KeystrokeResult last = exercise.keystroke(Enter);
+        QVERIFY(last.exerciseFinished);
+        QVERIFY(!last.newLine);
+        QCOMPARE(exercise.guidance().completedLines, lines);
+        QVERIFY(exercise.guidance().exerciseFinished);
+        QVERIFY(!exercise.guidance().clockRunning);
+
+        // The finished exercise takes no more keys: it cannot be completed or graded twice.
+        QCOMPARE(exercise.keystroke(QChar(u' ')).outcome, Outcome::Ignored);
+        QCOMPARE(exercise.keystroke(QChar(u'x')).outcome, Outcome::Ignored);
+        QCOMPARE(exercise.guidance().completedLines, lines);
+        QCOMPARE(exercise.guidance().errors, 0);
+    }
+
+    void clockStopsAtTheEndOfTheExercise()
+    {
+        TypingExercise exercise(TypingVariant::dictation());
+        exercise.start({ QStringLiteral("ك") });
+        typeCorrectly(exercise, QStringLiteral("ك"));
+        exercise.clockTick();
+        exercise.keystroke(Enter);
+        exercise.clockTick();
+        QCOMPARE(exercise.guidance().clockText, QStringLiteral("00:01"));
+    }
+
+    void speedsShowTheLastFullMinute()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت من") });
+        typeCorrectly(exercise, QStringLiteral("كت م"));
+        for (int i = 0; i < 59; ++i)
+            exercise.clockTick();
+        QCOMPARE(exercise.guidance().clockText, QStringLiteral("00:59"));
+        QCOMPARE(exercise.guidance().lettersPerMinute, 0);
+        exercise.clockTick();
+        QCOMPARE(exercise.guidance().clockText, QStringLiteral("01:00"));
+        QCOMPARE(exercise.guidance().lettersPerMinute, 4);
+        QCOMPARE(exercise.guidance().wordsPerMinute, 1);
+    }
+
+    // The pass test lights the first letter of the completed line at once and scores itself.
+    void passTestRelightsTheCompletedLineAndFinishesAfterFourRounds()
+    {
+        TypingExercise exercise(TypingVariant::passTest());
+        QCOMPARE(exercise.variant().finish, TypingVariant::Finish::FinishPassTest);
+        exercise.start({ QStringLiteral("كت"), QStringLiteral("شب"), QStringLiteral("من") });
+        completeLines(exercise, 1);
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
+        QCOMPARE(exercise.guidance().fingerDot, int(Finger::LeftLittle));
+        // On moving to the next line the key lit is still that of the line just completed,
+        // until the refresh lights the new one.
+        completeLines(exercise, 3);
+        QCOMPARE(exercise.text().TxtExam, QStringLiteral("شب"));
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
+        exercise.clockTick();
+        exercise.refreshTick();
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 46 });
+
+        completeLines(exercise, 7);
+        typeCorrectly(exercise, exercise.text().TxtExam);
+        QVERIFY(exercise.keystroke(QChar(u' ')).exerciseFinished);
+        QCOMPARE(exercise.guidance().completedLines, 12);
+    }
+
+    // Dictation types every line once and reports the first correct character, once.
+    void dictationTypesEachLineOnceAndReportsTheFirstCorrectCharacter()
+    {
+        TypingExercise exercise(TypingVariant::dictation());
+        exercise.start(numberedLines(6));
+        QVERIFY(!exercise.keystroke(QChar(u'x')).firstCorrectCharacter);
+        QVERIFY(exercise.keystroke(QChar(u'ك')).firstCorrectCharacter);
+        QVERIFY(!exercise.keystroke(QChar(u'ت')).firstCorrectCharacter);
+        typeCorrectly(exercise, QStringLiteral(" 1"));
+        QVERIFY(exercise.keystroke(Enter).newLine);
+        QCOMPARE(exercise.text().SentenceIndex, 2);
+        completeLines(exercise, 4);
+        typeCorrectly(exercise, exercise.text().TxtExam);
+        QVERIFY(exercise.keystroke(Enter).exerciseFinished);
+        QCOMPARE(exercise.guidance().completedLines, 6);
+
+        // A new exercise reports its own first correct character again.
+        exercise.start(numberedLines(1));
+        QVERIFY(exercise.keystroke(QChar(u'ك')).firstCorrectCharacter);
+    }
+
+    void lessonAndPassTestDoNotReportTheFirstCorrectCharacter()
+    {
+        for (const TypingVariant &variant :
+            { TypingVariant::lesson(), TypingVariant::passTest() }) {
+            TypingExercise exercise(variant);
+            exercise.start({ QStringLiteral("كت") });
+            QVERIFY(!exercise.keystroke(QChar(u'ك')).firstCorrectCharacter);
+        }
+    }
+
+    void lineEndingInASpaceLeavesNoWordRed()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت ") });
+        typeCorrectly(exercise, QStringLiteral("كت"));
+        QCOMPARE(exercise.guidance().nextLetterCaption, SpaceBarCaption);
+        typeCorrectly(exercise, QStringLiteral(" "));
+        QCOMPARE(exercise.guidance().redWord, 0);
+        QCOMPARE(exercise.guidance().nextLetterCaption, EnterKeyCaption);
+        // The line is fully typed now, so a further space completes it.
+        QCOMPARE(exercise.keystroke(QChar(u' ')).outcome, Outcome::LineCompleted);
+    }
+
+    void startResetsEverything()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت") });
+        exercise.keystroke(QChar(u'x'));
+        completeLines(exercise, 1);
+        exercise.clockTick();
+        exercise.start({ QStringLiteral("شب") });
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.errors, 0);
+        QCOMPARE(g.completedLines, 0);
+        QCOMPARE(g.typedLetterCount, 0);
+        QCOMPARE(g.clockText, QStringLiteral("00:00"));
+        QVERIFY(!g.clockRunning);
+        QCOMPARE(exercise.repeatCount(), 1);
+    }
+
+    void gradesFromItsOwnCounters()
+    {
+        TypingExercise exercise;
+        exercise.start({ QStringLiteral("كت") });
+        exercise.keystroke(QChar(u'x'));
+        exercise.keystroke(QChar(u'x'));
+        typeCorrectly(exercise, QStringLiteral("كت"));
+        // 2 letters in under half a minute: far below any target.
+        const ExerciseGrade dictation = exercise.gradeExercise(ExerciseGrade::DictationTargetSpeed);
+        QCOMPARE(dictation.ElapsedMinutes, 1);
+        QCOMPARE(dictation.ExerciseScore, 1.0 - 0.01 - 1.18);
+        QCOMPARE(exercise.gradeExercise(QStringLiteral("100")).ExerciseScore, 1.0 - 0.01 - 0.98);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTypingExercise)
+#include "tst_typingexercise.moc"

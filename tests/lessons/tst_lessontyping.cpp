@@ -1,0 +1,102 @@
+#include "lessoncatalogue.h"
+#include "typingexercise.h"
+
+#include <QTest>
+
+namespace {
+
+// One trainee at a steady pace: a clock second for every four correct characters (240 letters
+// a minute), and optionally one wrong key at the start of every line.
+struct SteadyTrainee
+{
+    bool missesEachLineStart = false;
+    int correctKeys = 0;
+
+    void typeExercise(TypingExercise &exercise)
+    {
+        // A lesson is at most 32 lines; an exercise that never ends must fail, not hang.
+        for (int lines = 0; lines < 100 && !exercise.guidance().exerciseFinished; ++lines) {
+            if (missesEachLineStart)
+                QCOMPARE(
+                    exercise.keystroke(QChar(u'x')).outcome, KeystrokeResult::Outcome::Refused);
+            const QString line = exercise.text().TxtExam;
+            for (const QChar c : line) {
+                QCOMPARE(exercise.keystroke(c).outcome, KeystrokeResult::Outcome::Accepted);
+                if (++correctKeys % 4 == 0)
+                    exercise.clockTick();
+                exercise.refreshTick();
+            }
+            QCOMPARE(exercise.keystroke(QChar(TypingExercise::Enter)).outcome,
+                KeystrokeResult::Outcome::LineCompleted);
+            exercise.refreshTick();
+        }
+    }
+};
+
+int letterCount(const QStringList &sentences)
+{
+    int count = 0;
+    for (const QString &sentence : sentences)
+        count += sentence.size();
+    return count;
+}
+
+} // namespace
+
+class TestLessonTyping : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void perfectLessonScoresOneHundred_data()
+    {
+        QTest::addColumn<int>("lesson");
+        for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson)
+            QTest::addRow("lesson %d", lesson) << lesson;
+    }
+
+    void perfectLessonScoresOneHundred()
+    {
+        QFETCH(int, lesson);
+        const QStringList sentences = LessonCatalogue::sentences(lesson);
+        TypingExercise exercise;
+        exercise.start(sentences);
+        SteadyTrainee trainee;
+        trainee.typeExercise(exercise);
+
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.completedLines, 4 * sentences.size());
+        QCOMPARE(g.typedLetterCount, 4 * letterCount(sentences));
+        QCOMPARE(g.errors, 0);
+        QVERIFY(!g.clockRunning);
+        const ExerciseGrade grade = exercise.gradeExercise(QStringLiteral("200"));
+        QCOMPARE(grade.ExerciseScore, 1.0);
+        QCOMPARE(grade.ScorePercent, 100);
+    }
+
+    void lessonOneWithAnErrorPerLineIsGood()
+    {
+        TypingExercise exercise;
+        exercise.start(LessonCatalogue::sentences(1));
+        SteadyTrainee trainee { true };
+        trainee.typeExercise(exercise);
+
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.completedLines, 32);
+        QCOMPARE(g.errors, 32);
+        QCOMPARE(g.typedLetterCount, 1828);
+        QCOMPARE(g.clockText, QStringLiteral("07:37")); // 1828 / 4 seconds
+        QCOMPARE(g.lettersPerMinute, 240);
+
+        // 8 minutes (7:37 rounds up), 228.5 letters a minute: above the target of 200, so only
+        // the 32 errors cost: 1 - 0.16.
+        const ExerciseGrade grade = exercise.gradeExercise(QStringLiteral("200"));
+        QCOMPARE(grade.ElapsedMinutes, 8);
+        QCOMPARE(grade.ExerciseScore, 0.84);
+        QCOMPARE(grade.message,
+            QStringLiteral("جيد ، لقد حصلت على نسبة 84 بالمئة\r\n"
+                           "تستطيع الآن الإنتقال إلى المرحلة التالية"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLessonTyping)
+#include "tst_lessontyping.moc"
