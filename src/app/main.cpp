@@ -1,8 +1,11 @@
+#include "appstate.h"
 #include "arabickeyboardfilter.h"
 #include "displayscaling.h"
 #include "fontsubstitutions.h"
 #include "frm_main.h"
 #include "frm_msgbox.h"
+#include "frmarabiclesson.h"
+#include "lessoncatalogue.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -51,6 +54,11 @@ int main(int argc, char **argv)
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(QStringLiteral("windowed"),
         QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).")));
+    QCommandLineOption lessonOption(QStringLiteral("lesson"),
+        QStringLiteral("Open lesson <n> (1 to 14) over the main menu, "
+                       "for development; the target speed is 120."),
+        QStringLiteral("n"));
+    parser.addOption(lessonOption);
     parser.process(app);
 
     FontSubstitutions::install();
@@ -66,5 +74,17 @@ int main(int argc, char **argv)
         return 2;
     }
     stage.show(menu);
+
+    if (parser.isSet(lessonOption)) {
+        bool valid = false;
+        const int lesson = parser.value(lessonOption).toInt(&valid);
+        if (!valid || lesson < 1 || lesson > LessonCatalogue::LessonCount) {
+            std::cerr << "raqim: --lesson takes a lesson number from 1 to 14." << std::endl;
+            return 2;
+        }
+        appState().SelectedLesson = qint16(lesson);
+        appState().TargetLettersPerMinute = QStringLiteral("120");
+        stage.showOver(new FrmArabicLesson(stage));
+    }
     return QApplication::exec();
 }

@@ -23,7 +23,8 @@ QByteArray makeTone()
     auto *out = reinterpret_cast<qint16 *>(data.data());
     for (int i = 0; i < samples; ++i) {
         const double envelope = std::min({ 1.0, double(i) / fade, double(samples - i) / fade });
-        out[i] = qint16(0.35 * 32767 * envelope * std::sin(2 * M_PI * ToneFrequency * i / SampleRate));
+        out[i]
+            = qint16(0.35 * 32767 * envelope * std::sin(2 * M_PI * ToneFrequency * i / SampleRate));
     }
     return data;
 }

@@ -1,0 +1,29 @@
+#include "labelfit.h"
+
+#include <QLabel>
+
+namespace {
+
+bool fits(const QLabel *label, const QSize &room)
+{
+    if (label->wordWrap())
+        return label->heightForWidth(room.width()) <= room.height();
+    const QSize needed = label->sizeHint();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
+bool LabelFit::shrinkToFit(QLabel *label, const QSize &room, qreal smallestShare)
+{
+    QFont font = label->font();
+    const qreal designed = font.pointSizeF();
+    const qreal smallest = designed * smallestShare;
+    qreal size = designed;
+    while (!fits(label, room) && size - 0.25 >= smallest) {
+        size -= 0.25;
+        font.setPointSizeF(size);
+        label->setFont(font);
+    }
+    return fits(label, room);
+}

@@ -1,0 +1,84 @@
+#include "arabickeyboardview.h"
+
+#include "keycappainter.h"
+#include "keytable.h"
+#include "twips.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// The keyboard's case around the keys, in design twips.
+const QRect CaseTwips(3165, 4005, 7680, 2025);
+const QColor CaseTop(0x2E, 0x2E, 0xB4);
+const QColor CaseBottom(0x00, 0x00, 0x80);
+const QColor CaseBorder(0x00, 0x00, 0x3A);
+
+} // namespace
+
+ArabicKeyboardView::ArabicKeyboardView(const QPoint &offsetTwips, QWidget *parent)
+    : QWidget(parent)
+    , m_offset(offsetTwips)
+{
+    setObjectName(QStringLiteral("ArabicKeyboard"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(placed(CaseTwips, offsetTwips));
+}
+
+QRect ArabicKeyboardView::placed(const QRect &twips, const QPoint &offsetTwips)
+{
+    return twipsRect(twips.left() + offsetTwips.x(), twips.top() + offsetTwips.y(), twips.width(),
+        twips.height());
+}
+
+QRect ArabicKeyboardView::keyRect(int index, const QPoint &offsetTwips)
+{
+    return placed(KeyTable::key(index).twips, offsetTwips);
+}
+
+QRect ArabicKeyboardView::spaceBarRect(const QPoint &offsetTwips)
+{
+    return placed(plainKeys().constFirst().twips, offsetTwips);
+}
+
+// Keys that type nothing the lessons ask for; they complete the picture of the keyboard.
+const QVector<ArabicKeyboardView::PlainKey> &ArabicKeyboardView::plainKeys()
+{
+    static const QVector<PlainKey> keys = {
+        { QRect(4890, 5595, 3615, 345), QString() }, // the space bar comes first
+        { QRect(10275, 4095, 480, 345), QStringLiteral("⌫") },
+        { QRect(3255, 4470, 645, 330), QStringLiteral("Tab") },
+        { QRect(3255, 4830, 765, 330), QStringLiteral("Caps") },
+        { QRect(9555, 4830, 390, 330), QString() },
+        { QRect(3255, 5595, 570, 345), QStringLiteral("Ctrl") },
+        { QRect(3870, 5595, 975, 345), QStringLiteral("Alt") },
+        { QRect(8550, 5595, 1035, 345), QStringLiteral("Alt") },
+        { QRect(9630, 5595, 1125, 345), QStringLiteral("Ctrl") },
+    };
+    return keys;
+}
+
+void ArabicKeyboardView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPoint origin = pos();
+
+    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(plate.topLeft(), plate.bottomLeft());
+    fill.setColorAt(0, CaseTop);
+    fill.setColorAt(1, CaseBottom);
+    painter.setPen(QPen(CaseBorder, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(plate, 8, 8);
+
+    for (const PlainKey &key : plainKeys()) {
+        KeyCapPainter::paintPlain(painter, placed(key.twips, m_offset).translated(-origin),
+            key.caption, KeyCapPainter::Look::Normal);
+    }
+    for (const KeyDefinition &key : KeyTable::keys()) {
+        KeyCapPainter::paint(painter, keyRect(key.index, m_offset).translated(-origin), key,
+            KeyCapPainter::Look::Normal);
+    }
+}

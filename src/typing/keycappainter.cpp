@@ -1,0 +1,112 @@
+#include "keycappainter.h"
+
+#include "keydefinition.h"
+#include "keytable.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+const QColor CapTop(0xF2, 0xF2, 0xFF);
+const QColor CapBottom(0xBC, 0xBC, 0xF8);
+const QColor CapBorder(0x2A, 0x2A, 0x90);
+const QColor LitTop(0xE4, 0x30, 0x30);
+const QColor LitBottom(0xA8, 0x00, 0x00);
+const QColor LitBorder(0x6A, 0x00, 0x00);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor ShiftedInk(0x50, 0x50, 0xA0);
+
+bool isCombiningMark(const QString &text)
+{
+    return text.size() == 1 && text.at(0).category() == QChar::Mark_NonSpacing;
+}
+
+QFont labelFont(qreal pixelSize, bool arabic)
+{
+    QFont font(arabic ? QStringLiteral("Arabic Transparent") : QStringLiteral("Arial"));
+    font.setPixelSize(qMax(6, qRound(pixelSize)));
+    font.setBold(true);
+    return font;
+}
+
+bool isArabic(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Arabic)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString KeyCapPainter::capLabel(const QString &character)
+{
+    if (isCombiningMark(character))
+        return QChar(0x25CC) + character;
+    return character;
+}
+
+void KeyCapPainter::paintCap(QPainter &painter, const QRectF &rect, Look look)
+{
+    const bool lit = look == Look::Lit;
+    const QRectF cap = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = qMin(cap.width(), cap.height()) * 0.18;
+    QLinearGradient fill(cap.topLeft(), cap.bottomLeft());
+    fill.setColorAt(0, lit ? LitTop : CapTop);
+    fill.setColorAt(1, lit ? LitBottom : CapBottom);
+    painter.setPen(QPen(lit ? LitBorder : CapBorder, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(cap, radius, radius);
+    painter.setPen(QPen(QColor(255, 255, 255, lit ? 90 : 140), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(cap.adjusted(1.5, 1.5, -1.5, -1.5), radius * 0.7, radius * 0.7);
+}
+
+void KeyCapPainter::paint(
+    QPainter &painter, const QRectF &rect, const KeyDefinition &key, Look look)
+{
+    if (!key.isCharacterKey()) {
+        paintPlain(painter, rect,
+            key.kind == KeyDefinition::Kind::Enter ? QStringLiteral("Enter")
+                                                   : QStringLiteral("Shift"),
+            look);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintCap(painter, rect, look);
+    const bool lit = look == Look::Lit;
+
+    // The character typed with Shift sits small in the upper corner, the plain one large below.
+    const QString plain = capLabel(KeyTable::typedText(key, false));
+    const QString shifted = capLabel(KeyTable::typedText(key, true));
+    const qreal h = rect.height();
+    const QRectF upper(rect.left() + 2, rect.top() + 1, rect.width() - 4, h * 0.5);
+    const QRectF lower(rect.left() + 2, rect.top() + h * 0.36, rect.width() - 4, h * 0.62);
+
+    painter.setFont(labelFont(h * 0.36, isArabic(shifted)));
+    painter.setPen(lit ? QColor(255, 220, 220) : ShiftedInk);
+    painter.drawText(upper, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop, shifted);
+
+    painter.setFont(labelFont(h * (plain.size() > 1 ? 0.44 : 0.5), isArabic(plain)));
+    painter.setPen(lit ? Qt::white : Navy);
+    painter.drawText(lower, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, plain);
+    painter.restore();
+}
+
+void KeyCapPainter::paintPlain(
+    QPainter &painter, const QRectF &rect, const QString &caption, Look look)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCap(painter, rect, look);
+    if (!caption.isEmpty()) {
+        painter.setFont(labelFont(qMin(rect.height() * 0.38, 10.0), isArabic(caption)));
+        painter.setPen(look == Look::Lit ? Qt::white : Navy);
+        painter.drawText(rect, Qt::AlignCenter, caption);
+    }
+    painter.restore();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+struct KeyDefinition;
+
+// Draws one key of the Arabic keyboard: the drawn keyboard and the lit key pictures share it,
+// so a lit key always looks like the key it covers.
+class KeyCapPainter
+{
+public:
+    enum class Look { Normal, Lit };
+
+    // A key of the table, labelled with both of its characters.
+    static void paint(QPainter &painter, const QRectF &rect, const KeyDefinition &key, Look look);
+    // A key outside the table (Tab, Backspace, the space bar …) with a plain caption.
+    static void paintPlain(
+        QPainter &painter, const QRectF &rect, const QString &caption, Look look);
+
+    // How a character is written on a key cap: marks sit on a dotted circle so they show.
+    static QString capLabel(const QString &character);
+
+private:
+    static void paintCap(QPainter &painter, const QRectF &rect, Look look);
+};

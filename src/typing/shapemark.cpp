@@ -1,0 +1,29 @@
+#include "shapemark.h"
+
+#include <QPainter>
+
+ShapeMark::ShapeMark(const QString &name, Form form, const QRect &geometry, const QColor &fill,
+    const QColor &border, QWidget *parent)
+    : QWidget(parent)
+    , m_form(form)
+    , m_fill(fill)
+    , m_border(border)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void ShapeMark::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_border, 1));
+    painter.setBrush(m_fill);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_form == Form::Circle)
+        painter.drawEllipse(shape);
+    else
+        painter.drawRect(shape);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <array>
+
+// Where one typing screen puts the shared typing widgets, in the design's twips. The lesson,
+// pass-test and dictation screens each describe their own layout; the widgets know none.
+struct TypingLayout
+{
+    // Moves every red key picture (and the drawn keyboard under them) from the key table's
+    // design position.
+    QPoint keyOffset;
+    QRect spaceBarMark; // Shape2
+    std::array<QPoint, 10> fingerDots; // ShpHand 1 to 10, top-left corners
+    QRect hands; // the hands picture the dots lie on
+
+    QRect wordRowFrame; // Label1; empty where the screen has no frame
+    QPoint wordAnchor; // LblExam(0): left edge and top of the word row
+    QRect echo; // Text2
+    QRect typingBox; // TxtType, outside the visible area
+
+    // Counters: the caption and the number of each, top-left corners.
+    QPoint sentencesCaption, sentencesValue; // LblNS, LblNumberSentence
+    QPoint wordSpeedCaption, wordSpeedValue; // LblSWPM, LblSpeedWordPerMin
+    QPoint errorsCaption, errorsValue; // LblE, LblErrors
+    QPoint letterSpeedCaption, letterSpeedValue; // LblSLPN, LblSpeedLetterPerMin
+    int countersRight = 0; // the right edge of the counters' panel, in twips
+
+    QRect help; // Label4
+    QRect clock; // LblTime
+    QPoint nextLetterCaption; // Label2
+    int nextLetterCaptionRoom = 0; // how wide Label2 may grow, in twips
+    QRect nextLetter; // Label3
+};

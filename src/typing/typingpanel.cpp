@@ -1,0 +1,182 @@
+#include "typingpanel.h"
+
+#include "arabickeyboardview.h"
+#include "echobox.h"
+#include "keypicture.h"
+#include "keytable.h"
+#include "labelfit.h"
+#include "shapemark.h"
+#include "svgimage.h"
+#include "twips.h"
+#include "typingbox.h"
+#include "typingguidance.h"
+
+#include <QLabel>
+
+namespace {
+
+const QColor DarkRed(192, 0, 0);
+
+QRect toPixels(const QRect &twips)
+{
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+const QString TypingPanel::HelpText = QStringLiteral(
+    "عندما لا تستطيع معرفة الحرف المراد طباعته ، أنظر إلى لوحة المفاتيح ولاحظ الحرف الذي "
+    "يظهر باللون الأحمر ، فهو الحرف الذي يراد طباعته ، وتأكد إن كان مع هذا الحرف كبسة Shift ");
+const QString TypingPanel::NextLetterPrompt = QStringLiteral("انتبه  : الحرف التالي هو ");
+
+TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFont &wordFont)
+    : QObject(screen)
+    , m_screen(screen)
+    , m_layout(layout)
+{
+    if (!layout.wordRowFrame.isEmpty()) {
+        auto *frame = new QLabel(screen);
+        frame->setObjectName(QStringLiteral("Label1"));
+        frame->setGeometry(toPixels(layout.wordRowFrame));
+        frame->setFrameShape(QFrame::Box);
+        frame->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(42,42,144); }"));
+    }
+    m_wordRow = std::make_unique<WordRow>(screen, layout.wordAnchor, wordFont);
+    m_echo = new EchoBox(toPixels(layout.echo), screen);
+    m_typingBox = new TypingBox(toPixels(layout.typingBox), screen);
+
+    m_keyboard = new ArabicKeyboardView(layout.keyOffset, screen);
+    auto *hands = new SvgImage(QStringLiteral("ImgHands"), QStringLiteral(":/assets/hands.svg"),
+        toPixels(layout.hands), screen);
+    hands->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (const KeyDefinition &key : KeyTable::keys()) {
+        const QRect design = key.twips;
+        m_keyPictures.append(new KeyPicture(
+            key, twipsRect(design.x(), design.y(), design.width(), design.height()), screen));
+    }
+    m_spaceBarMark = new ShapeMark(QStringLiteral("Shape2"), ShapeMark::Form::Rectangle,
+        toPixels(layout.spaceBarMark), DarkRed, Qt::black, screen);
+    for (int i = 0; i < int(layout.fingerDots.size()); ++i) {
+        const QPoint dot = layout.fingerDots.at(size_t(i));
+        m_fingerDots.append(
+            new ShapeMark(QStringLiteral("ShpHand%1").arg(i + 1), ShapeMark::Form::Circle,
+                twipsRect(dot.x(), dot.y(), 255, 255), DarkRed, DarkRed, screen));
+    }
+
+    const QString arabic = QStringLiteral("Arabic Transparent");
+    const QString latin = QStringLiteral("MS Sans Serif");
+    QLabel *lblns = caption(QStringLiteral("LblNS"), QStringLiteral("عدد الجمل"),
+        layout.sentencesCaption, arabic, 20.25, Qt::white);
+    m_sentences = caption(QStringLiteral("LblNumberSentence"), QStringLiteral("0"),
+        layout.sentencesValue, latin, 18, Qt::white);
+    QLabel *lblswpm = caption(QStringLiteral("LblSWPM"), QStringLiteral("السرعة بالكلمة لكل دقيقة"),
+        layout.wordSpeedCaption, arabic, 20.25, Qt::white);
+    m_wordSpeed = caption(QStringLiteral("LblSpeedWordPerMin"), QStringLiteral("0"),
+        layout.wordSpeedValue, latin, 18, Qt::white);
+    QLabel *lble = caption(QStringLiteral("LblE"), QStringLiteral("الأخطاء"), layout.errorsCaption,
+        arabic, 20.25, Qt::white);
+    m_errors = caption(
+        QStringLiteral("LblErrors"), QStringLiteral("0"), layout.errorsValue, latin, 18, Qt::white);
+    QLabel *lblslpn = caption(QStringLiteral("LblSLPN"), QStringLiteral("السرعة بالحرف لكل دقيقة"),
+        layout.letterSpeedCaption, arabic, 20.25, Qt::white);
+    m_letterSpeed = caption(QStringLiteral("LblSpeedLetterPerMin"), QStringLiteral("0"),
+        layout.letterSpeedValue, latin, 18, Qt::white);
+
+    // A counter's caption may reach the next counter's number, or the panel's edge.
+    const auto fitCaption = [](QLabel *label, int rightTwips) {
+        LabelFit::shrinkToFit(
+            label, QSize(twipsToPixels(rightTwips) - label->x() - 4, label->height()));
+        label->adjustSize();
+    };
+    fitCaption(lblns, layout.countersRight);
+    fitCaption(lble, layout.countersRight);
+    fitCaption(lblswpm, layout.sentencesValue.x());
+    fitCaption(lblslpn, layout.errorsValue.x());
+
+    QLabel *help
+        = caption(QStringLiteral("Label4"), HelpText, layout.help.topLeft(), arabic, 18, Qt::white);
+    help->setGeometry(toPixels(layout.help));
+    help->setWordWrap(true);
+    help->setAlignment(Qt::AlignCenter);
+    LabelFit::shrinkToFit(help, help->size());
+
+    m_clock = caption(QStringLiteral("LblTime"), QStringLiteral("00:00"), layout.clock.topLeft(),
+        latin, 24, Qt::black);
+    m_clock->setGeometry(toPixels(layout.clock));
+    m_clock->setAlignment(Qt::AlignCenter);
+    LabelFit::shrinkToFit(m_clock, m_clock->size(), 0.5);
+
+    QLabel *prompt = caption(QStringLiteral("Label2"), NextLetterPrompt, layout.nextLetterCaption,
+        arabic, 18, QColor(255, 255, 0));
+    LabelFit::shrinkToFit(
+        prompt, QSize(twipsToPixels(layout.nextLetterCaptionRoom), prompt->height()));
+    prompt->adjustSize();
+    m_nextLetter = caption(QStringLiteral("Label3"), QStringLiteral("letter"),
+        layout.nextLetter.topLeft(), arabic, 18, QColor(0, 255, 0));
+    m_nextLetter->setGeometry(toPixels(layout.nextLetter));
+    m_nextLetter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+
+    m_typingBox->setFocus();
+}
+
+TypingPanel::~TypingPanel() = default;
+
+QLabel *TypingPanel::caption(const QString &name, const QString &text, const QPoint &twips,
+    const QString &family, qreal pointSize, const QColor &colour)
+{
+    auto *label = new QLabel(text, m_screen);
+    label->setObjectName(name);
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setLayoutDirection(Qt::RightToLeft);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->adjustSize();
+    label->move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+    return label;
+}
+
+void TypingPanel::moveKeyPictures(const QPoint &offsetTwips)
+{
+    for (KeyPicture *picture : std::as_const(m_keyPictures)) {
+        const QRect design = KeyTable::key(picture->keyIndex()).twips;
+        picture->move(twipsToPixels(design.x() + offsetTwips.x()),
+            twipsToPixels(design.y() + offsetTwips.y()));
+    }
+}
+
+void TypingPanel::showLine(const QStringList &words)
+{
+    m_wordRow->showLine(words);
+}
+
+void TypingPanel::show(const TypingGuidance &guidance)
+{
+    for (KeyPicture *picture : std::as_const(m_keyPictures))
+        picture->setVisible(guidance.keyboard.keys.test(size_t(picture->keyIndex())));
+    m_spaceBarMark->setVisible(guidance.keyboard.spaceBar);
+    for (int i = 0; i < m_fingerDots.size(); ++i)
+        m_fingerDots.at(i)->setVisible(guidance.fingerDot == i + 1);
+
+    m_nextLetter->setText(guidance.nextLetterCaption);
+    m_wordRow->setRedWord(guidance.redWord);
+    if (m_echo->text() != guidance.typedText)
+        m_echo->showTyped(guidance.typedText);
+
+    const auto setNumber = [](QLabel *label, int value) {
+        const QString text = QString::number(value);
+        if (label->text() != text) {
+            label->setText(text);
+            label->adjustSize();
+        }
+    };
+    setNumber(m_sentences, guidance.completedLines);
+    setNumber(m_wordSpeed, guidance.wordsPerMinute);
+    setNumber(m_errors, guidance.errors);
+    setNumber(m_letterSpeed, guidance.lettersPerMinute);
+    m_clock->setText(guidance.clockText);
+}

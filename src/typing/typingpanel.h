@@ -1,0 +1,62 @@
+#pragma once
+
+#include "typinglayout.h"
+#include "wordrow.h"
+
+#include <QObject>
+#include <QVector>
+#include <memory>
+
+class ArabicKeyboardView;
+class EchoBox;
+class KeyPicture;
+class QLabel;
+class QWidget;
+class ShapeMark;
+class TypingBox;
+struct TypingGuidance;
+
+// The typing widgets a typing screen shares with the others, created on the screen at the
+// places its layout gives, and brought up to date from the engine's guidance.
+class TypingPanel : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString HelpText;
+    static const QString NextLetterPrompt;
+
+    TypingPanel(QWidget *screen, const TypingLayout &layout, const QFont &wordFont);
+    ~TypingPanel() override;
+
+    // Copies the guidance into the widgets: lit keys, finger dot, next letter, red word,
+    // typed text, counters and clock.
+    void show(const TypingGuidance &guidance);
+    // A new current line: its words laid out in the word row.
+    void showLine(const QStringList &words);
+
+    // The shared widgets, moved once from their design positions (a screen's activation).
+    void moveKeyPictures(const QPoint &offsetTwips);
+
+    WordRow &wordRow() { return *m_wordRow; }
+    TypingBox *typingBox() const { return m_typingBox; }
+
+private:
+    QLabel *caption(const QString &name, const QString &text, const QPoint &twips,
+        const QString &family, qreal pointSize, const QColor &colour);
+
+    QWidget *m_screen;
+    TypingLayout m_layout;
+    ArabicKeyboardView *m_keyboard = nullptr;
+    QVector<KeyPicture *> m_keyPictures;
+    ShapeMark *m_spaceBarMark = nullptr;
+    QVector<ShapeMark *> m_fingerDots;
+    std::unique_ptr<WordRow> m_wordRow;
+    EchoBox *m_echo = nullptr;
+    TypingBox *m_typingBox = nullptr;
+    QLabel *m_sentences = nullptr;
+    QLabel *m_wordSpeed = nullptr;
+    QLabel *m_errors = nullptr;
+    QLabel *m_letterSpeed = nullptr;
+    QLabel *m_clock = nullptr;
+    QLabel *m_nextLetter = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "wordrow.h"
+
+#include "twips.h"
+#include "wordrowlayout.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+
+void setColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+WordRow::WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font)
+    : m_screen(screen)
+    , m_anchor(anchorTwips)
+    , m_font(font)
+{
+    QLabel *anchor = createLabel(0);
+    anchor->setText(QStringLiteral("عدد الجمل"));
+    anchor->move(twipsToPixels(anchorTwips.x()), twipsToPixels(anchorTwips.y()));
+    anchor->hide();
+}
+
+QLabel *WordRow::createLabel(int index)
+{
+    auto *label = new QLabel(m_screen);
+    label->setObjectName(QStringLiteral("LblExam%1").arg(index));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setTextFormat(Qt::PlainText);
+    // A word's letters join right to left whatever the row's direction.
+    label->setLayoutDirection(Qt::RightToLeft);
+    label->hide();
+    m_labels.append(label);
+    return label;
+}
+
+void WordRow::showLine(const QStringList &words)
+{
+    const int count = int(words.size()) - 1;
+    const QFontMetrics metrics(m_font);
+    QVector<int> widths;
+    widths.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        widths.append(
+            words.at(n).isEmpty() ? 0 : metrics.horizontalAdvance(words.at(n)) * TwipsPerPixel);
+    const QVector<int> lefts = WordRowLayout::wordLefts(m_anchor.x(), widths);
+
+    for (int n = 1; n <= count; ++n) {
+        QLabel *label = n < m_labels.size() ? m_labels.at(n) : createLabel(n);
+        label->setFont(m_font);
+        label->setText(words.at(n));
+        label->adjustSize();
+        label->resize(widths.at(n - 1) / TwipsPerPixel, label->height());
+        label->move(twipsToPixels(lefts.at(n - 1)), twipsToPixels(m_anchor.y()));
+        setColour(label, Qt::black);
+        label->show();
+        label->raise();
+    }
+    for (int n = count + 1; n < m_labels.size(); ++n)
+        m_labels.at(n)->hide();
+    m_redWord = 0;
+}
+
+void WordRow::setRedWord(int index)
+{
+    if (index == m_redWord)
+        return;
+    if (QLabel *previous = m_labels.value(m_redWord); previous && m_redWord > 0)
+        setColour(previous, Qt::black);
+    if (QLabel *current = m_labels.value(index); current && index > 0)
+        setColour(current, QColor(255, 0, 0));
+    m_redWord = index;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+class QLabel;
+class QWidget;
+
+// The words of the current line as a row of labels, right to left, the current word red.
+// Labels (LblExam1, LblExam2, …) are created the first time a line needs them and hidden when a
+// shorter line follows; LblExam0 is the hidden anchor the first word is placed against.
+class WordRow
+{
+public:
+    WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font);
+
+    void setFont(const QFont &font) { m_font = font; }
+    QFont font() const { return m_font; }
+
+    // Lays out words 1 to n (words.at(0) is unused, as in the exercise's word list).
+    void showLine(const QStringList &words);
+    // Colours word index red and every other word black; 0 leaves no word red.
+    void setRedWord(int index);
+
+    int createdLabels() const { return m_labels.size() - 1; }
+    QLabel *label(int index) const { return m_labels.value(index); }
+
+private:
+    QLabel *createLabel(int index);
+
+    QWidget *m_screen;
+    QPoint m_anchor;
+    QFont m_font;
+    QVector<QLabel *> m_labels;
+    int m_redWord = 0;
+};
