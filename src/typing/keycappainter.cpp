@@ -3,6 +3,7 @@
 #include "keydefinition.h"
 #include "keytable.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -80,20 +81,27 @@ void KeyCapPainter::paint(
     paintCap(painter, rect, look);
     const bool lit = look == Look::Lit;
 
-    // The character typed with Shift sits small in the upper corner, the plain one large below.
+    // The character typed with Shift sits small in the upper left corner, the plain one large in
+    // the lower right. Each is placed by its inked outline, since Arabic letters reach far below
+    // the baseline (the dots of ي) and marks far above it.
+    const qreal h = rect.height();
+    const QRectF inner = rect.adjusted(3, 2, -3, -2);
     const QString plain = capLabel(KeyTable::typedText(key, false));
     const QString shifted = capLabel(KeyTable::typedText(key, true));
-    const qreal h = rect.height();
-    const QRectF upper(rect.left() + 2, rect.top() + 1, rect.width() - 4, h * 0.5);
-    const QRectF lower(rect.left() + 2, rect.top() + h * 0.36, rect.width() - 4, h * 0.62);
 
-    painter.setFont(labelFont(h * 0.36, isArabic(shifted)));
+    const QFont shiftedFont = labelFont(h * 0.34, isArabic(shifted));
+    const QRectF shiftedInk = QFontMetricsF(shiftedFont).tightBoundingRect(shifted);
+    painter.setFont(shiftedFont);
     painter.setPen(lit ? QColor(255, 220, 220) : ShiftedInk);
-    painter.drawText(upper, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop, shifted);
+    painter.drawText(
+        QPointF(inner.left() - shiftedInk.left(), inner.top() - shiftedInk.top()), shifted);
 
-    painter.setFont(labelFont(h * (plain.size() > 1 ? 0.44 : 0.5), isArabic(plain)));
+    const QFont plainFont = labelFont(h * (plain.size() > 1 ? 0.44 : 0.5), isArabic(plain));
+    const QRectF plainInk = QFontMetricsF(plainFont).tightBoundingRect(plain);
+    painter.setFont(plainFont);
     painter.setPen(lit ? Qt::white : Navy);
-    painter.drawText(lower, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, plain);
+    painter.drawText(
+        QPointF(inner.right() - plainInk.right(), inner.bottom() - plainInk.bottom()), plain);
     painter.restore();
 }
 

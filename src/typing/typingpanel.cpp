@@ -108,13 +108,18 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
 
     QLabel *prompt = caption(QStringLiteral("Label2"), NextLetterPrompt, layout.nextLetterCaption,
         arabic, 18, QColor(255, 255, 0));
-    LabelFit::shrinkToFit(
-        prompt, QSize(twipsToPixels(layout.nextLetterCaptionRoom), prompt->height()));
+    // The prompt and the next letter share one strip: both fit its height, dots and all.
+    const int stripHeight = twipsToPixels(layout.nextLetter.height()) + 6;
+    LabelFit::shrinkToFit(prompt, QSize(twipsToPixels(layout.nextLetterCaptionRoom), stripHeight));
     prompt->adjustSize();
     m_nextLetter = caption(QStringLiteral("Label3"), QStringLiteral("letter"),
         layout.nextLetter.topLeft(), arabic, 18, QColor(0, 255, 0));
     m_nextLetter->setGeometry(toPixels(layout.nextLetter));
     m_nextLetter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_nextLetter->setText(QStringLiteral("مفتاح الإدخال"));
+    LabelFit::shrinkToFit(m_nextLetter, QSize(m_nextLetter->width(), stripHeight));
+    m_nextLetter->resize(m_nextLetter->width(), stripHeight);
+    m_nextLetter->setText(QStringLiteral("letter"));
 
     m_typingBox->setFocus();
 }
