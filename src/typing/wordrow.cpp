@@ -17,6 +17,8 @@ void setColour(QLabel *label, const QColor &colour)
 
 } // namespace
 
+const QString WordRow::CurrentWordDescription = QStringLiteral("الكلمة الحالية");
+
 WordRow::WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font)
     : m_screen(screen)
     , m_anchor(anchorTwips)
@@ -72,9 +74,14 @@ void WordRow::setRedWord(int index)
 {
     if (index == m_redWord)
         return;
-    if (QLabel *previous = m_labels.value(m_redWord); previous && m_redWord > 0)
+    // The red word is also named for assistive tools, which cannot see colours.
+    if (QLabel *previous = m_labels.value(m_redWord); previous && m_redWord > 0) {
         setColour(previous, Qt::black);
-    if (QLabel *current = m_labels.value(index); current && index > 0)
+        previous->setAccessibleDescription(QString());
+    }
+    if (QLabel *current = m_labels.value(index); current && index > 0) {
         setColour(current, QColor(255, 0, 0));
+        current->setAccessibleDescription(CurrentWordDescription);
+    }
     m_redWord = index;
 }

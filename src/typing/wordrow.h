@@ -15,6 +15,8 @@ class QWidget;
 class WordRow
 {
 public:
+    static const QString CurrentWordDescription;
+
     WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font);
 
     void setFont(const QFont &font) { m_font = font; }

@@ -1,0 +1,258 @@
+#include "appstate.h"
+#include "beeper.h"
+#include "frmarabiclesson.h"
+#include "keytable.h"
+#include "lessoncatalogue.h"
+#include "stage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The screen the lesson returns to; the hub plays this part in the program.
+class HubStandIn : public Screen
+{
+public:
+    explicit HubStandIn(Stage &stage)
+        : Screen(stage, QStringLiteral("FrmExplainArabic"), QString())
+    {
+    }
+    void activate() override { ++activations; }
+    int activations = 0;
+};
+
+} // namespace
+
+class TestLessonScreen : public QObject
+{
+    Q_OBJECT
+private:
+    Stage *m_stage = nullptr;
+    HubStandIn *m_hub = nullptr;
+    QPointer<FrmArabicLesson> m_lesson;
+
+    void open(int lesson)
+    {
+        appState().SelectedLesson = qint16(lesson);
+        m_lesson = new FrmArabicLesson(*m_stage);
+        m_stage->showOver(m_lesson);
+    }
+
+    QWidget *typingBox() const { return m_lesson->findChild<QWidget *>(QStringLiteral("TxtType")); }
+
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(
+                QTest::Click, typingBox(), Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+    }
+
+    void pressEnter() { QTest::keyClick(typingBox(), Qt::Key_Return); }
+
+    QString text(const char *name) const
+    {
+        return m_lesson->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+
+    bool isShown(const QString &name) const
+    {
+        return m_lesson->findChild<QWidget *>(name)->isVisibleTo(m_lesson);
+    }
+
+    QVector<int> litKeys() const
+    {
+        QVector<int> lit;
+        for (int i = 0; i < KeyTable::KeyCount; ++i) {
+            if (isShown(QStringLiteral("ImgTypePress%1").arg(i)))
+                lit.append(i);
+        }
+        return lit;
+    }
+
+    int redWord() const
+    {
+        for (int i = 1;; ++i) {
+            auto *label = m_lesson->findChild<QLabel *>(QStringLiteral("LblExam%1").arg(i));
+            if (!label)
+                return 0;
+            if (label->isVisibleTo(m_lesson)
+                && label->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
+                return i;
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        appState() = AppState();
+        appState().TargetLettersPerMinute = QStringLiteral("120");
+        m_stage = new Stage(nullptr);
+        m_hub = new HubStandIn(*m_stage);
+        m_stage->show(m_hub);
+        m_stage->QWidget::show();
+    }
+
+    void cleanup() { delete m_stage; }
+
+    void opensWithCountersAtZero()
+    {
+        open(1);
+        for (const char *counter :
+            { "LblErrors", "LblNumberSentence", "LblSpeedLetterPerMin", "LblSpeedWordPerMin" })
+            QCOMPARE(text(counter), QStringLiteral("0"));
+        QCOMPARE(text("LblTime"), QStringLiteral("00:00"));
+        QCOMPARE(text("Label3"), QStringLiteral("ك"));
+        QCOMPARE(litKeys(), QVector<int> { 17 });
+        QVERIFY(isShown(QStringLiteral("ShpHand10")));
+        QCOMPARE(redWord(), 1);
+        QCOMPARE(m_stage->focusWidget(), typingBox());
+        QVERIFY(!typingBox()->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
+    void typingTheFirstWordsOfLessonOne()
+    {
+        open(1);
+        const int beepsBefore = Beeper::instance().count();
+        type(QStringLiteral("كمنت"));
+        type(QStringLiteral("x")); // wrong key
+        type(QStringLiteral(" ش"));
+        QCOMPARE(text("LblErrors"), QStringLiteral("1"));
+        QCOMPARE(Beeper::instance().count(), beepsBefore + 1);
+        QCOMPARE(m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
+            QStringLiteral("كمنت ش"));
+        QCOMPARE(redWord(), 2);
+        QCOMPARE(text("Label3"), QStringLiteral("س"));
+        QCOMPARE(litKeys(), QVector<int> { 47 });
+        QVERIFY(isShown(QStringLiteral("ShpHand2")));
+        QCOMPARE(appState().TypedLetterCount, qint16(6));
+    }
+
+    void lineEndLightsEnterAndCompletes()
+    {
+        open(1);
+        const QString line = LessonCatalogue::sentences(1).first();
+        type(line);
+        QCOMPARE(text("Label3"), QStringLiteral("مفتاح الإدخال"));
+        QCOMPARE(litKeys(), QVector<int> { KeyTable::EnterIndex });
+        QVERIFY(isShown(QStringLiteral("ShpHand10")));
+        pressEnter();
+        QCOMPARE(text("LblNumberSentence"), QStringLiteral("1"));
+        QVERIFY(m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text().isEmpty());
+        QCOMPARE(redWord(), 1);
+        QCOMPARE(text("LblErrors"), QStringLiteral("0"));
+    }
+
+    void shiftedCharacterLightsItsShiftKey()
+    {
+        open(11); // digits and brackets: its first line opens with "("
+        QCOMPARE(LessonCatalogue::sentences(11).first().left(1), QStringLiteral("("));
+        QCOMPARE(litKeys(), (QVector<int> { 10, KeyTable::RightShiftIndex }));
+        for (int finger = 1; finger <= 10; ++finger)
+            QVERIFY(!isShown(QStringLiteral("ShpHand%1").arg(finger)));
+    }
+
+    void wordSizeFollowsTheLesson_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("lesson 1") << 1 << 12;
+        QTest::newRow("diacritics lesson") << 12 << 18;
+        QTest::newRow("lesson 14") << 14 << 12;
+    }
+
+    void wordSizeFollowsTheLesson()
+    {
+        QFETCH(int, lesson);
+        QFETCH(int, pointSize);
+        open(lesson);
+        QCOMPARE(m_lesson->findChild<QLabel *>(QStringLiteral("LblExam1"))->font().pointSize(),
+            pointSize);
+    }
+
+    void keyPicturesSitOnTheirKeysOnce()
+    {
+        open(1);
+        const QRect design = KeyTable::key(17).twips;
+        const QPoint expected((design.x() + 30) / 15, (design.y() + 70) / 15);
+        auto *picture = m_lesson->findChild<QWidget *>(QStringLiteral("ImgTypePress17"));
+        QCOMPARE(picture->pos(), expected);
+
+        // Coming back to the screen keeps the trainee's work and the pictures' places.
+        type(QStringLiteral("كم"));
+        m_lesson->activate();
+        QCOMPARE(picture->pos(), expected);
+        QCOMPARE(m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
+            QStringLiteral("كم"));
+    }
+
+    void keyBeforeTheExerciseStartsIsIgnored()
+    {
+        appState().SelectedLesson = 1;
+        FrmArabicLesson lesson(*m_stage);
+        auto *box = lesson.findChild<QWidget *>(QStringLiteral("TxtType"));
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(u'ك'), QStringLiteral("ك"), Qt::NoModifier);
+        QCOMPARE(
+            lesson.findChild<QLabel *>(QStringLiteral("LblErrors"))->text(), QStringLiteral("0"));
+        QVERIFY(lesson.findChild<QLineEdit *>(QStringLiteral("Text2"))->text().isEmpty());
+        QCOMPARE(lesson.exercise().text().SentenceIndex, 0);
+    }
+
+    void passTestCanBeAskedForAtAnyTime()
+    {
+        open(2);
+        type(LessonCatalogue::sentences(2).first().left(3));
+        QSignalSpy asked(m_lesson.data(), &FrmArabicLesson::passTestRequested);
+        m_lesson->findChild<QAbstractButton *>(QStringLiteral("ImgTestPassClick"))->click();
+        auto *caption = m_lesson->findChild<QLabel *>(QStringLiteral("Label20"));
+        QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+        QCOMPARE(asked.count(), 2);
+    }
+
+    void exitReturnsToTheHub()
+    {
+        open(1);
+        type(QStringLiteral("كمن"));
+        m_lesson->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        QCOMPARE(m_stage->current(), m_hub);
+        QCOMPARE(m_hub->activations, 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_lesson.isNull());
+    }
+
+    void wholeLessonIsGradedThenBackToTheHub()
+    {
+        open(13); // five sentences, twenty lines
+        QString message;
+        const QStringList sentences = LessonCatalogue::sentences(13);
+        int lines = 0;
+        for (const QString &sentence : sentences) {
+            for (int repeat = 0; repeat < 4; ++repeat) {
+                type(sentence);
+                if (++lines == 20) {
+                    QTimer::singleShot(0, [&message] {
+                        QWidget *box = QApplication::activeModalWidget();
+                        QVERIFY(box);
+                        message = box->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+                        box->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
+                    });
+                }
+                pressEnter();
+            }
+        }
+        // Typed within the first second at no errors: the well-done message with 100.
+        QVERIFY2(message.contains(QStringLiteral("100")), qPrintable(message));
+        QCOMPARE(m_stage->current(), m_hub);
+        QCOMPARE(appState().ElapsedMinutes, qint16(1));
+    }
+};
+
+QTEST_MAIN(TestLessonScreen)
+#include "tst_frmarabiclesson.moc"
