@@ -2,6 +2,7 @@
 
 #include "keydefinition.h"
 #include "keytable.h"
+#include "visiblemarks.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -17,11 +18,6 @@ const QColor LitBottom(0xA8, 0x00, 0x00);
 const QColor LitBorder(0x6A, 0x00, 0x00);
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor ShiftedInk(0x50, 0x50, 0xA0);
-
-bool isCombiningMark(const QString &text)
-{
-    return text.size() == 1 && text.at(0).category() == QChar::Mark_NonSpacing;
-}
 
 QFont labelFont(qreal pixelSize, bool arabic)
 {
@@ -44,9 +40,7 @@ bool isArabic(const QString &text)
 
 QString KeyCapPainter::capLabel(const QString &character)
 {
-    if (isCombiningMark(character))
-        return QChar(0x25CC) + character;
-    return character;
+    return VisibleMarks::forDisplay(character);
 }
 
 void KeyCapPainter::paintCap(QPainter &painter, const QRectF &rect, Look look)
@@ -78,6 +72,8 @@ void KeyCapPainter::paint(
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Labels read as they will in the Arabic text: "(" on the 0 key looks as it does there.
+    painter.setLayoutDirection(Qt::RightToLeft);
     paintCap(painter, rect, look);
     const bool lit = look == Look::Lit;
 

@@ -10,6 +10,7 @@
 #include "twips.h"
 #include "typingbox.h"
 #include "typingguidance.h"
+#include "visiblemarks.h"
 
 #include <QLabel>
 
@@ -167,10 +168,11 @@ void TypingPanel::show(const TypingGuidance &guidance)
     for (int i = 0; i < m_fingerDots.size(); ++i)
         m_fingerDots.at(i)->setVisible(guidance.fingerDot == i + 1);
 
-    m_nextLetter->setText(guidance.nextLetterCaption);
+    m_nextLetter->setText(VisibleMarks::forDisplay(guidance.nextLetterCaption));
     m_wordRow->setRedWord(guidance.redWord);
-    if (m_echo->text() != guidance.typedText)
-        m_echo->showTyped(guidance.typedText);
+    const QString typed = VisibleMarks::forDisplay(guidance.typedText);
+    if (m_echo->text() != typed)
+        m_echo->showTyped(typed);
 
     const auto setNumber = [](QLabel *label, int value) {
         const QString text = QString::number(value);

@@ -1,9 +1,9 @@
 #include "wordrow.h"
 
 #include "twips.h"
+#include "visiblemarks.h"
 #include "wordrowlayout.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -45,23 +45,25 @@ QLabel *WordRow::createLabel(int index)
 
 void WordRow::showLine(const QStringList &words)
 {
+    // Each label sizes itself to its word; the row is then laid out from those widths.
     const int count = int(words.size()) - 1;
-    const QFontMetrics metrics(m_font);
     QVector<int> widths;
     widths.reserve(count);
-    for (int n = 1; n <= count; ++n)
-        widths.append(
-            words.at(n).isEmpty() ? 0 : metrics.horizontalAdvance(words.at(n)) * TwipsPerPixel);
-    const QVector<int> lefts = WordRowLayout::wordLefts(m_anchor.x(), widths);
-
     for (int n = 1; n <= count; ++n) {
         QLabel *label = n < m_labels.size() ? m_labels.at(n) : createLabel(n);
         label->setFont(m_font);
-        label->setText(words.at(n));
+        label->setText(VisibleMarks::forDisplay(words.at(n)));
         label->adjustSize();
+        widths.append(words.at(n).isEmpty() ? 0 : label->width() * TwipsPerPixel);
+    }
+    const QVector<int> lefts = WordRowLayout::wordLefts(m_anchor.x(), widths);
+
+    for (int n = 1; n <= count; ++n) {
+        QLabel *label = m_labels.at(n);
         label->resize(widths.at(n - 1) / TwipsPerPixel, label->height());
         label->move(twipsToPixels(lefts.at(n - 1)), twipsToPixels(m_anchor.y()));
         setColour(label, Qt::black);
+        label->setAccessibleDescription(QString());
         label->show();
         label->raise();
     }

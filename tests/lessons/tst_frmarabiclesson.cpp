@@ -173,8 +173,12 @@ private Q_SLOTS:
         QFETCH(int, lesson);
         QFETCH(int, pointSize);
         open(lesson);
-        QCOMPARE(m_lesson->findChild<QLabel *>(QStringLiteral("LblExam1"))->font().pointSize(),
-            pointSize);
+        auto *first = m_lesson->findChild<QLabel *>(QStringLiteral("LblExam1"));
+        QCOMPARE(first->font().pointSize(), pointSize);
+        // A word of a lone vowel mark still shows, and takes room in the row.
+        QVERIFY(first->width() > 5);
+        auto *second = m_lesson->findChild<QLabel *>(QStringLiteral("LblExam2"));
+        QVERIFY(second->geometry().right() < first->geometry().left());
     }
 
     void keyPicturesSitOnTheirKeysOnce()
