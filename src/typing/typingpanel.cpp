@@ -83,6 +83,12 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     m_letterSpeed = caption(QStringLiteral("LblSpeedLetterPerMin"), QStringLiteral("0"),
         layout.letterSpeedValue, latin, 18, Qt::white);
 
+    // Assistive tools read each number by the caption it stands under.
+    m_sentences->setAccessibleDescription(lblns->text());
+    m_wordSpeed->setAccessibleDescription(lblswpm->text());
+    m_errors->setAccessibleDescription(lble->text());
+    m_letterSpeed->setAccessibleDescription(lblslpn->text());
+
     // A counter's caption may reach the next counter's number, or the panel's edge.
     const auto fitCaption = [](QLabel *label, int rightTwips) {
         LabelFit::shrinkToFit(
