@@ -61,7 +61,20 @@ const QVector<ArabicKeyboardView::PlainKey> &ArabicKeyboardView::plainKeys()
 
 void ArabicKeyboardView::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
+    // The keyboard never changes: it is drawn once per size and pixel ratio, then copied.
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.size() != size() * ratio) {
+        m_picture = QPixmap(size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter painter(&m_picture);
+        drawKeyboard(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}
+
+void ArabicKeyboardView::drawKeyboard(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QPoint origin = pos();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QVector>
@@ -32,5 +33,8 @@ private:
     static const QVector<PlainKey> &plainKeys();
     static QRect placed(const QRect &twips, const QPoint &offsetTwips);
 
+    void drawKeyboard(QPainter &painter) const;
+
     QPoint m_offset;
+    QPixmap m_picture;
 };
