@@ -3,6 +3,7 @@
 #include "fontsubstitutions.h"
 #include "frm_main.h"
 #include "frm_msgbox.h"
+#include "recordsscreens.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     parser.process(app);
 
     FontSubstitutions::install();
+    RecordsScreens::enterInDirectory();
 
     ArabicKeyboardFilter keyboard;
     Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);
