@@ -128,6 +128,8 @@ void FrmUserState::signInWithName(const QString &typed)
         ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
         return;
     case TraineeDatabase::Lookup::NotFound:
+        // A new trainee starts at the first lesson, whatever an earlier sign-in left.
+        state.UnlockedLevel = 1;
         ShowMessageBox(Welcome, QStringLiteral("ok"));
         if (!trainees.AddTrainee(state.CurrentUserName)) {
             ShowMessageBox(
