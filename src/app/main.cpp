@@ -6,6 +6,8 @@
 #include "frm_msgbox.h"
 #include "frmarabiclesson.h"
 #include "lessoncatalogue.h"
+#include "lessonscreens.h"
+#include "recordsscreens.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -62,6 +64,8 @@ int main(int argc, char **argv)
     parser.process(app);
 
     FontSubstitutions::install();
+    RecordsScreens::enterInDirectory();
+    LessonScreens::enterInDirectory();
 
     ArabicKeyboardFilter keyboard;
     Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "beeper.h"
+#include "clickablelabel.h"
 #include "frm_main.h"
 #include "frm_msgbox.h"
 #include "imagehotspot.h"
@@ -14,29 +15,12 @@
 #include "wordrowlayout.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
 
 // Activation sets the key pictures on the keys of the drawn keyboard.
 const QPoint KeyPictureOffset(30, 70);
-
-// A caption that can be clicked like the picture it names.
-class ClickableCaption : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-            && onClick)
-            onClick();
-    }
-};
 
 } // namespace
 
@@ -94,8 +78,7 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage)
         QStringLiteral("خروج"), this);
     m_passTest = new ImageHotspot(QStringLiteral("ImgTestPassClick"),
         twipsRect(9120, 7920, 2415, 540), QStringLiteral("اختبار النجاح"), this);
-    auto *passCaption = new ClickableCaption(PassTestCaption, this);
-    passCaption->setObjectName(QStringLiteral("Label20"));
+    auto *passCaption = new ClickableLabel(QStringLiteral("Label20"), PassTestCaption, this);
     QFont captionFont(QStringLiteral("Arabic Transparent"));
     captionFont.setPointSize(12);
     captionFont.setBold(true);
@@ -106,7 +89,7 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage)
     LabelFit::shrinkToFit(passCaption, QSize(twipsToPixels(2250), twipsToPixels(480)));
     passCaption->adjustSize();
     passCaption->move(twipsToPixels(9240), twipsToPixels(8040));
-    passCaption->onClick = [this] { Q_EMIT passTestRequested(); };
+    connect(passCaption, &ClickableLabel::clicked, this, &FrmArabicLesson::passTestRequested);
     m_passTestCaption = passCaption;
 
     auto *note = new QLabel(PassTestNote, this);

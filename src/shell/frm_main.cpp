@@ -5,6 +5,7 @@
 #include "frmabout.h"
 #include "frmproduct.h"
 #include "imagehotspot.h"
+#include "screendirectory.h"
 #include "stage.h"
 #include "svgpicture.h"
 #include "targetspeed.h"
@@ -94,7 +95,8 @@ void frm_main::acceptSpeedAnswer(const QString &answer)
 {
     appState().TargetLettersPerMinute = answer;
     if (TargetSpeed::isAcceptable(answer)) {
-        Q_EMIT speedAccepted();
+        if (Screen *signIn = ScreenDirectory::create(QStringLiteral("FrmUserState"), stage()))
+            stage().show(signIn);
         return;
     }
     ShowMessageBox(SpeedRefusal, QStringLiteral("ok"));

@@ -30,10 +30,6 @@ public:
     // moves on, or refuses it with a message.
     void acceptSpeedAnswer(const QString &answer);
 
-Q_SIGNALS:
-    // Until the sign-in screen exists, an accepted speed ends here.
-    void speedAccepted();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -1,8 +1,10 @@
 #include "appstate.h"
 #include "beeper.h"
 #include "frmarabiclesson.h"
+#include "frmexplainarabic.h"
 #include "keytable.h"
 #include "lessoncatalogue.h"
+#include "lessonscreens.h"
 #include "stage.h"
 
 #include <QAbstractButton>
@@ -255,6 +257,21 @@ private Q_SLOTS:
         QVERIFY2(message.contains(QStringLiteral("100")), qPrintable(message));
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().ElapsedMinutes, qint16(1));
+    }
+
+    void hubOpensTheLessonAndGetsItBack()
+    {
+        LessonScreens::enterInDirectory();
+        appState().VisitorMode = QStringLiteral("yes");
+        auto *hub = new FrmExplainArabic(*m_stage);
+        m_stage->show(hub);
+        hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons3"))->click();
+        auto *lesson = qobject_cast<FrmArabicLesson *>(m_stage->current());
+        QVERIFY(lesson);
+        QCOMPARE(appState().SelectedLesson, qint16(3));
+        QCOMPARE(lesson->exercise().text().Sentences, LessonCatalogue::sentences(3));
+        lesson->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        QCOMPARE(m_stage->current(), hub);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
 #include "frm_main.h"
+#include "screen.h"
+#include "screendirectory.h"
 #include "stage.h"
 
 #include <QAbstractButton>
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -51,6 +52,8 @@ private:
     ArabicKeyboardFilter *m_keyboard = nullptr;
     Stage *m_stage = nullptr;
 
+    int m_signInsOpened = 0;
+
     frm_main *menu() const { return qobject_cast<frm_main *>(m_stage->current()); }
 
 private Q_SLOTS:
@@ -59,11 +62,17 @@ private Q_SLOTS:
         QFile ini(m_program.filePath(QStringLiteral("main.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("MediaFolder=media\r\n");
+        // The menu opens the sign-in screen by name; a stand-in counts how often it does.
+        ScreenDirectory::enter(QStringLiteral("FrmUserState"), [this](Stage &stage) {
+            ++m_signInsOpened;
+            return new Screen(stage, QStringLiteral("FrmUserState"), QString());
+        });
     }
 
     void init()
     {
         appState() = AppState();
+        m_signInsOpened = 0;
         m_keyboard = new ArabicKeyboardFilter;
         m_stage = new Stage(m_keyboard);
         m_stage->setProgramFolder(m_program.path());
@@ -107,12 +116,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, answer);
         QFETCH(bool, accepted);
-        QSignalSpy moved(menu(), &frm_main::speedAccepted);
         QString refusal;
         if (!accepted)
             answerNextDialog(QStringLiteral("cmdok"), &refusal);
         menu()->acceptSpeedAnswer(answer);
-        QCOMPARE(moved.count(), accepted ? 1 : 0);
+        QCOMPARE(m_signInsOpened, accepted ? 1 : 0);
+        QCOMPARE(m_stage->current()->objectName(),
+            accepted ? QStringLiteral("FrmUserState") : QStringLiteral("frm_main"));
         QCOMPARE(refusal, accepted ? QString() : frm_main::SpeedRefusal);
         // The answer is kept as typed, also when refused.
         QCOMPARE(appState().TargetLettersPerMinute.toString(), answer);
@@ -120,7 +130,6 @@ private Q_SLOTS:
 
     void speedDialogProposes120AndCancelIsRefused()
     {
-        QSignalSpy moved(menu(), &frm_main::speedAccepted);
         QString proposed;
         QTimer::singleShot(0, [&proposed] {
             QWidget *dialog = QApplication::activeModalWidget();
@@ -130,12 +139,12 @@ private Q_SLOTS:
         });
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();
         QCOMPARE(proposed, QStringLiteral("120"));
-        QCOMPARE(moved.count(), 0);
+        QCOMPARE(m_signInsOpened, 0);
         QCOMPARE(appState().TargetLettersPerMinute.toString(), QString());
 
         answerNextDialog(QStringLiteral("InputOk"), nullptr, QStringLiteral("١٥٠"), true);
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();
-        QCOMPARE(moved.count(), 1);
+        QCOMPARE(m_signInsOpened, 1);
     }
 
     void hiddenPictureNeedsTheFirstTenKeys()

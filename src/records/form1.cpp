@@ -1,0 +1,145 @@
+#include "form1.h"
+
+#include "appstate.h"
+#include "frm_msgbox.h"
+#include "frmexplainarabic.h"
+#include "imagehotspot.h"
+#include "shrinktofitlabel.h"
+#include "stage.h"
+#include "traineedatabase.h"
+#include "twips.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+const QString Form1::Prompt = QStringLiteral("الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه");
+const QColor Form1::Yellow(255, 255, 0);
+const QColor Form1::Green(0, 255, 0);
+
+namespace {
+
+constexpr std::array<int, 14> GradeTops { 1215, 1740, 2250, 2760, 3285, 3810, 4335, 4860, 5385,
+    5895, 6435, 6960, 7470, 7965 };
+// The grades reach the screen's right edge: "72.33 %" is a little wider in our face than the
+// column it was laid out for.
+constexpr int GradeLeft = 10920;
+constexpr int GradeWidth = 12000 - GradeLeft;
+// The widest grade there can be, and the frame it must stay inside.
+const QString WidestGrade = QStringLiteral("88.88 %");
+constexpr int GradeRoom = 66;
+
+QFont arabicTransparent()
+{
+    QFont font(QStringLiteral("Arabic Transparent"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+QFont gradeFont()
+{
+    QFont font = arabicTransparent();
+    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(WidestGrade) > GradeRoom)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1(Stage &stage)
+    : Screen(stage, QStringLiteral("Form1"), QStringLiteral(":/assets/Form1.svg"))
+{
+    auto *prompt = new ShrinkToFitLabel(
+        QStringLiteral("Label1"), twipsRect(3570, 1485, 4575, 330), arabicTransparent(), this);
+    prompt->setLayoutDirection(Qt::RightToLeft);
+    prompt->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    prompt->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    prompt->setCaption(Prompt);
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("TxtNameOfStudent"));
+    m_name->setGeometry(twipsRect(1725, 1380, 1785, 495));
+    m_name->setFont(arabicTransparent());
+    m_name->setAccessibleName(Prompt);
+    m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_name->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; color: black;"
+                       " border: 1.5px solid rgb(58, 58, 158); border-radius: 6px;"
+                       " padding: 0 4px; }"));
+
+    m_search = new QPushButton(QStringLiteral("بحث"), this);
+    m_search->setObjectName(QStringLiteral("Command1"));
+    m_search->setGeometry(twipsRect(405, 1440, 1215, 495));
+    m_search->setFont(arabicTransparent());
+    m_search->setCursor(stage.handCursor());
+    m_search->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; border: 1.5px solid rgb(0, 0, 58); border-radius: 8px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2E2EB4, stop:1 #000080); }"
+        "QPushButton:pressed { background: #000060; }"));
+
+    for (int lesson = 1; lesson <= 14; ++lesson) {
+        auto *grade = new QLabel(this);
+        grade->setObjectName(QStringLiteral("LblGrade%1").arg(lesson));
+        grade->setGeometry(twipsRect(GradeLeft, GradeTops[lesson - 1], GradeWidth, 330));
+        grade->setFont(gradeFont());
+        // "72.33 %" reads left to right whatever the screen's direction.
+        grade->setLayoutDirection(Qt::LeftToRight);
+        grade->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        m_grades[lesson - 1] = grade;
+        setGrade(lesson, QString(), Yellow);
+    }
+
+    m_exit = new ImageHotspot(
+        QStringLiteral("Image1"), twipsRect(270, 7905, 2445, 495), QStringLiteral("خروج"), this);
+    m_exit->setCursor(stage.handCursor());
+
+    connect(m_search, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(m_name, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    connect(m_exit, &QAbstractButton::clicked, this, &Form1::Image1_Click);
+    setFocusProxy(m_name);
+}
+
+void Form1::setGrade(int lesson, const QString &text, const QColor &colour)
+{
+    QLabel *grade = m_grades[lesson - 1];
+    grade->setText(text);
+    grade->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+}
+
+void Form1::Command1_Click()
+{
+    for (int lesson = 1; lesson <= 14; ++lesson)
+        setGrade(lesson, QString(), Yellow);
+
+    TraineeDatabase trainees(appState().AppFolder);
+    if (!trainees.OpenTraineeTable()) {
+        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        return;
+    }
+    const TraineeDatabase::Lookup lookup = trainees.FindTrainee(m_name->text());
+    if (lookup == TraineeDatabase::Lookup::Failed)
+        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+    if (lookup != TraineeDatabase::Lookup::Found)
+        return;
+
+    // Every stored score is shown; a test not taken leaves its own place empty and no other.
+    const QStringList scores = trainees.ReadTestScores();
+    for (int lesson = 1; lesson <= 14; ++lesson) {
+        const QString &score = scores.at(lesson - 1);
+        if (score.isEmpty())
+            continue;
+        const bool passed = score.toDouble() >= TraineeDatabase::PassingScore;
+        setGrade(lesson, score + QStringLiteral(" %"), passed ? Green : Yellow);
+    }
+}
+
+void Form1::Image1_Click()
+{
+    Stage &host = stage();
+    host.close(this);
+    // The hub normally waits behind the report; if it is gone, a new one takes its place.
+    if (!qobject_cast<FrmExplainArabic *>(host.current()))
+        host.show(new FrmExplainArabic(host));
+}

@@ -1,0 +1,163 @@
+#include "frmuserstate.h"
+
+#include "appstate.h"
+#include "frm_main.h"
+#include "frm_msgbox.h"
+#include "frmexplainarabic.h"
+#include "imagehotspot.h"
+#include "shrinktofitlabel.h"
+#include "stage.h"
+#include "textinputdialog.h"
+#include "traineedatabase.h"
+#include "traineename.h"
+#include "twips.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+const QString FrmUserState::RegisteredHint = QStringLiteral(
+    "للمتدربين الذي لا يريدون الإنتقال إلى الدرس التالي إلا بعد اجتياز الدرس السابق");
+const QString FrmUserState::VisitorHint
+    = QStringLiteral("للمتدربين الذين يرغبون بالإنتقال عبر الدروس بحرية تامة");
+const QString FrmUserState::NamePrompt = QStringLiteral("الرجاء إدخال الاسم");
+const QString FrmUserState::NameTitle = QStringLiteral("اسم المستخدم");
+const QString FrmUserState::Welcome = QStringLiteral("أهلا و سهلا بك ، أنت مستخدم جديد");
+const QString FrmUserState::VisitorName = QStringLiteral("unknown user");
+
+namespace {
+
+// A visitor's sign-in screen stays loaded behind the hub and is shown again, not remade.
+QPointer<FrmUserState> loadedScreen;
+
+const QString ContinueWithoutSaving = QStringLiteral("تستطيع متابعة التدريب، لكن تقدّمك لن يُحفظ.");
+const QString ContinueAsVisitor = QStringLiteral("تستطيع التدريب كزائر.");
+
+} // namespace
+
+FrmUserState::FrmUserState(Stage &stage)
+    : Screen(stage, QStringLiteral("FrmUserState"), QStringLiteral(":/assets/FrmUserState.svg"))
+{
+    setMouseTracking(true);
+    m_user = new ImageHotspot(QStringLiteral("ImgUser"), twipsRect(480, 3000, 9135, 1335),
+        QStringLiteral("متدرّب مسجّل"), this);
+    m_visitor = new ImageHotspot(QStringLiteral("ImgVisitor"), twipsRect(480, 4800, 9135, 1335),
+        QStringLiteral("زائر"), this);
+    m_exit = new ImageHotspot(
+        QStringLiteral("ImgExit"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
+    // The registered-trainee button carries the hand itself and lends it to the other two.
+    m_user->setCursor(stage.handCursor());
+    for (ImageHotspot *hotspot : { m_user, m_visitor })
+        hotspot->installEventFilter(this);
+
+    QFont hintFont(QStringLiteral("Arabic Transparent"));
+    hintFont.setPointSizeF(14.25);
+    hintFont.setBold(true);
+    m_hint = new ShrinkToFitLabel(
+        QStringLiteral("Label1"), twipsRect(600, 6600, 9015, 1095), hintFont, this);
+    m_hint->setLayoutDirection(Qt::RightToLeft);
+    m_hint->setWordWrap(true);
+    m_hint->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_hint->setMargin(6);
+    m_hint->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+
+    connect(m_user, &QAbstractButton::clicked, this, &FrmUserState::ImgUser_Click);
+    connect(m_visitor, &QAbstractButton::clicked, this, &FrmUserState::ImgVisitor_Click);
+    connect(m_exit, &QAbstractButton::clicked, this, &FrmUserState::ImgExit_Click);
+    loadedScreen = this;
+}
+
+FrmUserState::~FrmUserState() = default;
+
+FrmUserState *FrmUserState::loadedOrNew(Stage &stage)
+{
+    if (loadedScreen && &loadedScreen->stage() == &stage)
+        return loadedScreen;
+    return new FrmUserState(stage);
+}
+
+void FrmUserState::activate()
+{
+    m_exit->setCursor(m_user->cursor());
+    m_visitor->setCursor(m_user->cursor());
+}
+
+bool FrmUserState::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (watched == m_user)
+            m_hint->setCaption(RegisteredHint);
+        else if (watched == m_visitor)
+            m_hint->setCaption(VisitorHint);
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void FrmUserState::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!childAt(event->position().toPoint()))
+        m_hint->setCaption(QString());
+    Screen::mouseMoveEvent(event);
+}
+
+void FrmUserState::ImgUser_Click()
+{
+    appState().UnlockedLevel = 1;
+    const QPoint position = mapToGlobal(twipsRect(3500, 3500, 0, 0).topLeft());
+    signInWithName(TextInputDialog::ask(NamePrompt, NameTitle, QString(), position));
+}
+
+void FrmUserState::signInWithName(const QString &typed)
+{
+    AppState &state = appState();
+    // A name of nothing but spaces is no name: the screen waits, as after Cancel.
+    state.CurrentUserName = TraineeName::isBlank(typed) ? QString() : typed;
+    if (state.CurrentUserName.isEmpty())
+        return;
+    state.VisitorMode = QStringLiteral("no");
+
+    TraineeDatabase trainees(state.AppFolder);
+    if (!trainees.OpenTraineeTable()) {
+        // Without a trainee file nobody can sign in by name, but practice is still open.
+        ShowMessageBox(trainees.failureMessage() + QStringLiteral("\r\n") + ContinueAsVisitor,
+            QStringLiteral("ok"));
+        return;
+    }
+    switch (trainees.FindTrainee(state.CurrentUserName)) {
+    case TraineeDatabase::Lookup::Failed:
+        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        return;
+    case TraineeDatabase::Lookup::NotFound:
+        // A new trainee starts at the first lesson, whatever an earlier sign-in left.
+        state.UnlockedLevel = 1;
+        ShowMessageBox(Welcome, QStringLiteral("ok"));
+        if (!trainees.AddTrainee(state.CurrentUserName)) {
+            ShowMessageBox(
+                trainees.failureMessage() + QStringLiteral("\r\n") + ContinueWithoutSaving,
+                QStringLiteral("ok"));
+        }
+        break;
+    case TraineeDatabase::Lookup::Found: {
+        const int level = trainees.ReadTraineeLevel();
+        state.UnlockedLevel = static_cast<qint16>(qBound(0, level, 15));
+        break;
+    }
+    }
+    loadedScreen = nullptr;
+    stage().show(new FrmExplainArabic(stage()));
+}
+
+void FrmUserState::ImgVisitor_Click()
+{
+    AppState &state = appState();
+    state.CurrentUserName = VisitorName;
+    state.UnlockedLevel = 1;
+    state.VisitorMode = QStringLiteral("yes");
+    stage().showOver(new FrmExplainArabic(stage()));
+}
+
+void FrmUserState::ImgExit_Click()
+{
+    loadedScreen = nullptr;
+    frm_main::open(stage());
+}

@@ -1,0 +1,23 @@
+#include "traineename.h"
+
+QString TraineeName::trimmed(const QString &name)
+{
+    const QChar space(QLatin1Char(' '));
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && name.at(first) == space)
+        ++first;
+    while (last > first && name.at(last - 1) == space)
+        --last;
+    return name.mid(first, last - first);
+}
+
+QString TraineeName::matchKey(const QString &name)
+{
+    return trimmed(name).toCaseFolded();
+}
+
+bool TraineeName::isBlank(const QString &name)
+{
+    return trimmed(name).isEmpty();
+}

@@ -1,0 +1,199 @@
+#include "frmexplainarabic.h"
+
+#include "appstate.h"
+#include "clickablelabel.h"
+#include "frm_main.h"
+#include "imagehotspot.h"
+#include "lessondescriptions.h"
+#include "screendirectory.h"
+#include "shrinktofitlabel.h"
+#include "stage.h"
+#include "twips.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+const QString FrmExplainArabic::LockedLessonTip
+    = QStringLiteral("يجب عليك إنهاء المرحلة السابقة قبل أن تبدأ  بالمرحلة الجديدة");
+const QString FrmExplainArabic::LessonLockNote
+    = QStringLiteral("لا يمكنك الانتقال إلى مستوى جديد دون النجاح في المستوى الذي يسبقه");
+const QString FrmExplainArabic::ReportCaption = QStringLiteral("تقارير الطلاب");
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+constexpr int HighestLesson = 14;
+constexpr std::array<int, HighestLesson> LessonTops { 1200, 1725, 2250, 2760, 3255, 3795, 4320,
+    4860, 5355, 5880, 6375, 6915, 7425, 7890 };
+
+// The description grows leftwards from here; the panel drawn behind it starts at DescriptionLeft.
+constexpr int DescriptionTop = 3600;
+constexpr int DescriptionRight = 7620;
+constexpr int DescriptionLeft = 450;
+
+QFont arabicTransparent(qreal pointSize)
+{
+    QFont font(QStringLiteral("Arabic Transparent"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+FrmExplainArabic::FrmExplainArabic(Stage &stage)
+    : Screen(
+        stage, QStringLiteral("FrmExplainArabic"), QStringLiteral(":/assets/FrmExplainArabic.svg"))
+{
+    setMouseTracking(true);
+
+    for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
+        auto *button = new ImageHotspot(QStringLiteral("ImgLessons%1").arg(lesson),
+            twipsRect(8400, LessonTops[lesson - 1], 2415, 375), LessonDescriptions::title(lesson),
+            this);
+        button->installEventFilter(this);
+        connect(
+            button, &QAbstractButton::clicked, this, [this, lesson] { ImgLessons_Click(lesson); });
+        m_lessons[lesson - 1] = button;
+    }
+    m_exercises = new ImageHotspot(QStringLiteral("ImgExClick"), twipsRect(5640, 1680, 2535, 420),
+        QStringLiteral("تمارين"), this);
+    m_tests = new ImageHotspot(QStringLiteral("ImgTestsClick"), twipsRect(3000, 1680, 2370, 450),
+        QStringLiteral("اختبارات"), this);
+    m_games = new ImageHotspot(QStringLiteral("ImgGamesClick"), twipsRect(240, 1680, 2460, 465),
+        QStringLiteral("ألعاب"), this);
+    m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7920, 2475, 465),
+        QStringLiteral("خروج"), this);
+    // The exit button carries the hand in its own design; the other buttons are given it from here.
+    m_exit->setCursor(stage.handCursor());
+
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("LblAboutLesson"));
+    m_description->setFont(descriptionFont());
+    m_description->setLayoutDirection(Qt::RightToLeft);
+    m_description->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    m_description->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    showDescription(QString());
+
+    auto *note = new ShrinkToFitLabel(
+        QStringLiteral("Label1"), twipsRect(600, 240, 5160, 1080), arabicTransparent(14.25), this);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    note->setLayoutDirection(Qt::RightToLeft);
+    note->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    note->setCaption(LessonLockNote);
+
+    m_reports = new ClickableLabel(QStringLiteral("Label2"), ReportCaption, this);
+    m_reports->setGeometry(twipsRect(8940, 8385, 1470, 360));
+    m_reports->setFont(arabicTransparent(11.25));
+    m_reports->setAlignment(Qt::AlignCenter);
+    m_reports->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_reports->setCursor(stage.handCursor());
+
+    connect(m_exercises, &QAbstractButton::clicked, this, [this] {
+        appState().SelectedTest = QStringLiteral("Exercise");
+        openInstead(QStringLiteral("frmArabicTests"));
+    });
+    connect(m_tests, &QAbstractButton::clicked, this,
+        [this] { openInstead(QStringLiteral("FrmExplainArabicTests")); });
+    connect(m_games, &QAbstractButton::clicked, this,
+        [this] { openInstead(QStringLiteral("FrmExplainArabicGames")); });
+    connect(m_exit, &QAbstractButton::clicked, this, [this] { frm_main::open(this->stage()); });
+    connect(
+        m_reports, &ClickableLabel::clicked, this, [this] { openOver(QStringLiteral("Form1")); });
+}
+
+QFont FrmExplainArabic::descriptionFont() const
+{
+    // The design size, unless the widest description would then run off the panel in our
+    // substitute face, which is wider than the one the hub was laid out for.
+    const int room = twipsToPixels(DescriptionRight - DescriptionLeft);
+    QFont font = arabicTransparent(18);
+    for (qreal size = 18; size > 8; size -= 0.25) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
+            for (const QString &line : displayedDescription(lesson).split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (widest <= room)
+            break;
+    }
+    return font;
+}
+
+QString FrmExplainArabic::displayedDescription(int lesson)
+{
+    return LessonDescriptions::description(lesson).replace(QChar(13), QChar(10));
+}
+
+void FrmExplainArabic::activate()
+{
+    AppState &state = appState();
+    if (state.UnlockedLevel >= 15)
+        state.UnlockedLevel = HighestLesson;
+    if (state.VisitorMode == QLatin1String("yes"))
+        state.UnlockedLevel = HighestLesson;
+
+    for (state.LoopIndex = 1; state.LoopIndex <= HighestLesson; ++state.LoopIndex) {
+        ImageHotspot *button = m_lessons[state.LoopIndex - 1];
+        if (state.LoopIndex <= state.UnlockedLevel) {
+            button->setCursor(m_exit->cursor());
+            button->setToolTip(QString());
+        } else {
+            button->setCursor(Qt::ArrowCursor);
+            button->setToolTip(LockedLessonTip);
+        }
+    }
+    for (ImageHotspot *button : { m_games, m_tests, m_exercises })
+        button->setCursor(m_exit->cursor());
+}
+
+bool FrmExplainArabic::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
+            if (watched == m_lessons[lesson - 1])
+                showDescription(displayedDescription(lesson));
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void FrmExplainArabic::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only the bare background clears the description; other controls leave it as it is.
+    if (!childAt(event->position().toPoint()))
+        showDescription(QString());
+    Screen::mouseMoveEvent(event);
+}
+
+void FrmExplainArabic::showDescription(const QString &caption)
+{
+    m_description->setText(caption);
+    m_description->adjustSize();
+    const int right = twipsToPixels(DescriptionRight);
+    m_description->move(right - m_description->width(), twipsToPixels(DescriptionTop));
+}
+
+void FrmExplainArabic::ImgLessons_Click(int lesson)
+{
+    if (lesson > appState().UnlockedLevel)
+        return;
+    appState().SelectedLesson = static_cast<qint16>(lesson);
+    openOver(QStringLiteral("FrmArabicLesson"));
+}
+
+void FrmExplainArabic::openOver(const QString &screenName)
+{
+    if (Screen *next = ScreenDirectory::create(screenName, stage()))
+        stage().showOver(next);
+}
+
+void FrmExplainArabic::openInstead(const QString &screenName)
+{
+    if (Screen *next = ScreenDirectory::create(screenName, stage()))
+        stage().show(next);
+}

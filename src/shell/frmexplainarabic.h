@@ -1,0 +1,48 @@
+#pragma once
+
+#include "screen.h"
+
+#include <array>
+
+class ClickableLabel;
+class ImageHotspot;
+class QLabel;
+
+// The Arabic section hub: the fourteen lessons with their lock, the exercise, the tests, the
+// game, the student report and the way back to the menu.
+class FrmExplainArabic : public Screen
+{
+    Q_OBJECT
+public:
+    static const QString LockedLessonTip;
+    static const QString LessonLockNote;
+    static const QString ReportCaption;
+
+    explicit FrmExplainArabic(Stage &stage);
+
+    // Runs again whenever a lesson or the report closes over the hub, so a lesson unlocked
+    // meanwhile opens at once.
+    void activate() override;
+
+    // The description caption as displayed: its carriage returns shown as line breaks.
+    static QString displayedDescription(int lesson);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void showDescription(const QString &caption);
+    void ImgLessons_Click(int lesson);
+    void openOver(const QString &screenName);
+    void openInstead(const QString &screenName);
+    QFont descriptionFont() const;
+
+    std::array<ImageHotspot *, 14> m_lessons {};
+    ImageHotspot *m_exercises;
+    ImageHotspot *m_tests;
+    ImageHotspot *m_games;
+    ImageHotspot *m_exit;
+    QLabel *m_description;
+    ClickableLabel *m_reports;
+};

@@ -1,0 +1,330 @@
+#include "appstate.h"
+#include "form1.h"
+#include "frm_main.h"
+#include "frmexplainarabic.h"
+#include "frmuserstate.h"
+#include "modalanswerer.h"
+#include "recordsscreens.h"
+#include "stage.h"
+#include "traineedatabase.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QByteArray fingerprint(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class TestRecordsScreens : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    Stage *m_stage = nullptr;
+
+    QString databasePath() const { return m_folder->filePath(TraineeDatabase::FileName); }
+
+    void store(const QString &name, int level, const QList<QPair<int, double>> &scores = {})
+    {
+        {
+            TraineeDatabase trainees(appState().AppFolder);
+            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.AddTrainee(name));
+            for (const auto &score : scores)
+                QVERIFY(trainees.RecordTestScore(name, score.first, score.second));
+        }
+        arrange(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ? WHERE \"User Name\" = ?"),
+            { level, name });
+    }
+
+    // Writes to the file behind the program's back, as a pass test or another tool would.
+    void arrange(const QString &sql, const QVariantList &values = {})
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "arrange");
+            db.setDatabaseName(databasePath());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            query.prepare(sql);
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            QVERIFY(query.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
+    }
+
+    FrmUserState *openSignIn()
+    {
+        auto *signIn = FrmUserState::loadedOrNew(*m_stage);
+        m_stage->show(signIn);
+        return signIn;
+    }
+
+    Form1 *openReport()
+    {
+        auto *report = new Form1(*m_stage);
+        m_stage->showOver(report);
+        return report;
+    }
+
+    QString currentName() const { return m_stage->current()->objectName(); }
+
+private Q_SLOTS:
+    void initTestCase() { RecordsScreens::enterInDirectory(); }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        appState() = AppState();
+        appState().StartupDone = QStringLiteral("true");
+        appState().AppFolder = m_folder->path() + QLatin1Char('/');
+        m_stage = new Stage(nullptr);
+        m_stage->setProgramFolder(m_folder->path());
+    }
+
+    void cleanup()
+    {
+        delete m_stage;
+        m_folder.reset();
+    }
+
+    void registeredSignIn_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("storedLevel"); // 0: no record of that name
+        QTest::addColumn<bool>("welcomed");
+        QTest::addColumn<int>("unlockedLevel");
+        QTest::newRow("new trainee") << "علي" << 0 << true << 1;
+        QTest::newRow("known trainee") << "Ali" << 5 << false << 5;
+        QTest::newRow("other letter case and spaces") << "  aLI " << 5 << false << 5;
+        QTest::newRow("test 14 passed") << "Ali" << 15 << false << 14;
+        QTest::newRow("name with a quote") << "O'Brien" << 0 << true << 1;
+    }
+
+    void registeredSignIn()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, storedLevel);
+        QFETCH(bool, welcomed);
+        QFETCH(int, unlockedLevel);
+        if (storedLevel > 0)
+            store(QStringLiteral("Ali"), storedLevel);
+        appState().VisitorMode = QStringLiteral("yes");
+
+        QPointer<FrmUserState> signIn = openSignIn();
+        ModalAnswerer answerer;
+        signIn->signInWithName(typed);
+
+        QCOMPARE(
+            answerer.messages, welcomed ? QStringList { FrmUserState::Welcome } : QStringList());
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(appState().CurrentUserName, typed);
+        QCOMPARE(appState().VisitorMode, QStringLiteral("no"));
+        QCOMPARE(int(appState().UnlockedLevel), unlockedLevel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!signIn);
+
+        TraineeDatabase trainees(appState().AppFolder);
+        QVERIFY(trainees.OpenTraineeTable());
+        QCOMPARE(trainees.FindTrainee(typed), TraineeDatabase::Lookup::Found);
+        if (welcomed) {
+            QCOMPARE(trainees.currentRecord().name, typed.trimmed());
+            QCOMPARE(trainees.ReadTraineeLevel(), 1);
+        }
+    }
+
+    void theNamePromptAndItsRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("cancel") << QString();
+        QTest::newRow("only spaces") << QStringLiteral("    ");
+    }
+
+    void theNamePromptAndItsRefusals()
+    {
+        QFETCH(QString, typed);
+        FrmUserState *signIn = openSignIn();
+        appState().UnlockedLevel = 9;
+        ModalAnswerer answerer({ typed.isEmpty() ? QString() : typed });
+        signIn->findChild<QAbstractButton *>(QStringLiteral("ImgUser"))->click();
+
+        QCOMPARE(answerer.inputTitles, QStringList { FrmUserState::NameTitle });
+        QCOMPARE(answerer.inputPositions.value(0), signIn->mapToGlobal(QPoint(233, 233)));
+        QVERIFY(answerer.messages.isEmpty());
+        QCOMPARE(m_stage->current(), signIn);
+        QCOMPARE(appState().UnlockedLevel, 1);
+        QCOMPARE(appState().CurrentUserName, QString());
+        QVERIFY(!QFile::exists(databasePath()));
+    }
+
+    void typedNameGoesThroughThePrompt()
+    {
+        FrmUserState *signIn = openSignIn();
+        ModalAnswerer answerer({ QStringLiteral("سارة") });
+        signIn->findChild<QAbstractButton *>(QStringLiteral("ImgUser"))->click();
+        QCOMPARE(answerer.messages, QStringList { FrmUserState::Welcome });
+        QCOMPARE(appState().CurrentUserName, QStringLiteral("سارة"));
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+    }
+
+    void visitorKeepsTheSignInLoadedAndNeverTouchesTheFile()
+    {
+        QPointer<FrmUserState> signIn = openSignIn();
+        signIn->findChild<QAbstractButton *>(QStringLiteral("ImgVisitor"))->click();
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(appState().CurrentUserName, FrmUserState::VisitorName);
+        QCOMPARE(appState().VisitorMode, QStringLiteral("yes"));
+        QCOMPARE(appState().UnlockedLevel, 14);
+        QVERIFY(!QFile::exists(databasePath()));
+
+        // Back to the menu, and the menu brings back the same sign-in screen.
+        m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(signIn);
+        auto *menu = qobject_cast<frm_main *>(m_stage->current());
+        QVERIFY(menu);
+        menu->acceptSpeedAnswer(QStringLiteral("120"));
+        QCOMPARE(m_stage->current(), signIn.data());
+
+        // A registered sign-in now clears the visitor's state and unloads the screen.
+        ModalAnswerer answerer;
+        signIn->signInWithName(QStringLiteral("Ali"));
+        QCOMPARE(appState().VisitorMode, QStringLiteral("no"));
+        QCOMPARE(appState().UnlockedLevel, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!signIn);
+    }
+
+    void exitLeadsToTheMenu()
+    {
+        FrmUserState *signIn = openSignIn();
+        appState().CurrentUserName = QStringLiteral("Ali");
+        signIn->findChild<QAbstractButton *>(QStringLiteral("ImgExit"))->click();
+        QCOMPARE(currentName(), QStringLiteral("frm_main"));
+        QCOMPARE(appState().CurrentUserName, QStringLiteral("Ali"));
+    }
+
+    void aFileOfOthersRefusesRegisteredSignIn()
+    {
+        {
+            QFile jet(m_folder->filePath(QStringLiteral("text.MDB")));
+            QVERIFY(jet.open(QIODevice::WriteOnly));
+            jet.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(2000, '\0'));
+        }
+        const QString path = m_folder->filePath(QStringLiteral("text.MDB"));
+        const QByteArray before = fingerprint(path);
+        FrmUserState *signIn = openSignIn();
+        ModalAnswerer answerer;
+        signIn->signInWithName(QStringLiteral("Ali"));
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY2(answerer.messages.first().contains(path), qPrintable(answerer.messages.first()));
+        QCOMPARE(m_stage->current(), signIn);
+        QCOMPARE(fingerprint(path), before);
+
+        // Visitors still practise.
+        signIn->findChild<QAbstractButton *>(QStringLiteral("ImgVisitor"))->click();
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+    }
+
+    void aRefusedSaveIsToldAndTheTraineeGoesOn()
+    {
+        store(QStringLiteral("Omar"), 1);
+        arrange(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"جدول1\" "
+                               "BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        FrmUserState *signIn = openSignIn();
+        ModalAnswerer answerer;
+        signIn->signInWithName(QStringLiteral("Ali"));
+        QCOMPARE(answerer.messages.size(), 2);
+        QCOMPARE(answerer.messages.at(0), FrmUserState::Welcome);
+        QVERIFY(answerer.messages.at(1).contains(databasePath()));
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(appState().UnlockedLevel, 1);
+    }
+
+    void reportShowsEveryStoredScoreInItsColour()
+    {
+        store(QStringLiteral("Ali"), 1,
+            { { 1, 100 }, { 2, 60 }, { 3, 72.33 }, { 4, 59.99 }, { 6, 45.5 }, { 14, 60.8 } });
+        Form1 *report = openReport();
+        report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"))
+            ->setText(QStringLiteral("  ALI "));
+        report->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+
+        const QMap<int, QPair<QString, QColor>> expected {
+            { 1, { "100 %", Form1::Green } },
+            { 2, { "60 %", Form1::Green } },
+            { 3, { "72.33 %", Form1::Green } },
+            { 4, { "59.99 %", Form1::Yellow } },
+            { 6, { "45.5 %", Form1::Yellow } },
+            { 14, { "60.8 %", Form1::Green } },
+        };
+        for (int lesson = 1; lesson <= 14; ++lesson) {
+            auto *grade = report->findChild<QLabel *>(QStringLiteral("LblGrade%1").arg(lesson));
+            const auto shown = expected.value(lesson, { QString(), Form1::Yellow });
+            QCOMPARE(grade->text(), shown.first);
+            QCOMPARE(grade->palette().color(QPalette::WindowText), shown.second);
+        }
+    }
+
+    void eachSearchStartsFromEmptyGrades()
+    {
+        store(QStringLiteral("Ali"), 1, { { 1, 90 }, { 2, 80 } });
+        store(QStringLiteral("Omar"), 1, { { 2, 40 } });
+        Form1 *report = openReport();
+        auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
+        auto *first = report->findChild<QLabel *>(QStringLiteral("LblGrade1"));
+        auto *second = report->findChild<QLabel *>(QStringLiteral("LblGrade2"));
+
+        name->setText(QStringLiteral("Ali"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(first->text(), QStringLiteral("90 %"));
+
+        name->setText(QStringLiteral("Omar"));
+        QTest::keyClick(name, Qt::Key_Enter);
+        QCOMPARE(first->text(), QString());
+        QCOMPARE(second->text(), QStringLiteral("40 %"));
+        QCOMPARE(second->palette().color(QPalette::WindowText), Form1::Yellow);
+
+        name->setText(QStringLiteral("nobody"));
+        report->Command1_Click();
+        QCOMPARE(second->text(), QString());
+        QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("text.mdb"))));
+    }
+
+    void reportExitReturnsToTheHub()
+    {
+        appState().UnlockedLevel = 2;
+        QPointer<Screen> hub = new FrmExplainArabic(*m_stage);
+        m_stage->show(hub);
+        Form1 *report = openReport();
+        appState().UnlockedLevel = 3;
+        report->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
+        QCOMPARE(m_stage->current(), hub.data());
+        QCOMPARE(
+            hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons3"))->toolTip(), QString());
+
+        // Opened on its own, the report still leads to a hub.
+        m_stage->show(new Form1(*m_stage));
+        m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+    }
+};
+
+QTEST_MAIN(TestRecordsScreens)
+#include "tst_recordsscreens.moc"

@@ -1,0 +1,218 @@
+#include "appstate.h"
+#include "frmexplainarabic.h"
+#include "lessondescriptions.h"
+#include "screen.h"
+#include "screendirectory.h"
+#include "stage.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+class TestHub : public QObject
+{
+    Q_OBJECT
+private:
+    Stage *m_stage = nullptr;
+    QPointer<FrmExplainArabic> m_hub;
+    QStringList m_opened;
+
+    QAbstractButton *button(const QString &name) const
+    {
+        return m_hub->findChild<QAbstractButton *>(name);
+    }
+    QAbstractButton *lesson(int i) const { return button(QStringLiteral("ImgLessons%1").arg(i)); }
+    QString description() const
+    {
+        return m_hub->findChild<QLabel *>(QStringLiteral("LblAboutLesson"))->text();
+    }
+
+    void enterStandIn(const QString &name)
+    {
+        ScreenDirectory::enter(name, [this, name](Stage &stage) {
+            m_opened << name;
+            return new Screen(stage, name, QString());
+        });
+    }
+
+    void moveOverHub(const QPoint &position)
+    {
+        QMouseEvent move(QEvent::MouseMove, position, m_hub->mapToGlobal(position), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_hub, &move);
+    }
+
+    void openHub(qint16 level, const QString &visitorMode)
+    {
+        appState().UnlockedLevel = level;
+        appState().VisitorMode = visitorMode;
+        m_hub = new FrmExplainArabic(*m_stage);
+        m_stage->show(m_hub);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        appState() = AppState();
+        appState().StartupDone = QStringLiteral("true");
+        m_opened.clear();
+        for (const char *name : { "FrmArabicLesson", "frmArabicTests", "FrmExplainArabicTests",
+                 "FrmExplainArabicGames", "Form1" })
+            enterStandIn(QLatin1String(name));
+        m_stage = new Stage(nullptr);
+    }
+
+    void cleanup() { delete m_stage; }
+
+    void lessonLock_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("visitorMode");
+        QTest::addColumn<int>("openLessons");
+        QTest::newRow("trainee at 3") << 3 << QStringLiteral("no") << 3;
+        QTest::newRow("new trainee") << 1 << QStringLiteral("no") << 1;
+        QTest::newRow("visitor") << 1 << QStringLiteral("yes") << 14;
+        QTest::newRow("test 14 passed") << 15 << QStringLiteral("no") << 14;
+        QTest::newRow("level beyond 15") << 200 << QStringLiteral("no") << 14;
+        QTest::newRow("level 0") << 0 << QStringLiteral("no") << 0;
+    }
+
+    void lessonLock()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, visitorMode);
+        QFETCH(int, openLessons);
+        openHub(qint16(level), visitorMode);
+        QCOMPARE(appState().UnlockedLevel, level > 14 || visitorMode == "yes" ? 14 : level);
+        for (int i = 1; i <= 14; ++i) {
+            const bool open = i <= openLessons;
+            QCOMPARE(lesson(i)->toolTip(), open ? QString() : FrmExplainArabic::LockedLessonTip);
+            QCOMPARE(lesson(i)->cursor().shape(), open ? Qt::BitmapCursor : Qt::ArrowCursor);
+        }
+        for (const char *name : { "ImgExClick", "ImgTestsClick", "ImgGamesClick", "ImgExitClick" })
+            QCOMPARE(button(QLatin1String(name))->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    void lockedLessonsIgnoreClicksAndOpenOnesOpenOverTheHub()
+    {
+        openHub(3, QStringLiteral("no"));
+        lesson(4)->click();
+        QCOMPARE(appState().SelectedLesson, 0);
+        QVERIFY(m_opened.isEmpty());
+
+        lesson(3)->click();
+        QCOMPARE(appState().SelectedLesson, 3);
+        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmArabicLesson") });
+        QVERIFY(m_hub);
+        QVERIFY(!m_hub->isVisible());
+
+        // A pass test raises the level while the hub waits behind; closing the lesson shows it.
+        appState().UnlockedLevel = 4;
+        m_stage->close(m_stage->current());
+        QCOMPARE(m_stage->current(), m_hub.data());
+        QCOMPARE(lesson(4)->toolTip(), QString());
+        QCOMPARE(lesson(4)->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(lesson(5)->toolTip(), FrmExplainArabic::LockedLessonTip);
+    }
+
+    void aLessonWithoutItsScreenOnlyChoosesTheLesson()
+    {
+        ScreenDirectory::remove(QStringLiteral("FrmArabicLesson"));
+        openHub(2, QStringLiteral("no"));
+        lesson(2)->click();
+        QCOMPARE(appState().SelectedLesson, 2);
+        QCOMPARE(m_stage->current(), m_hub.data());
+    }
+
+    void sectionButtonsReplaceTheHub_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("exercises") << "ImgExClick"
+                                   << "frmArabicTests";
+        QTest::newRow("tests") << "ImgTestsClick"
+                               << "FrmExplainArabicTests";
+        QTest::newRow("games") << "ImgGamesClick"
+                               << "FrmExplainArabicGames";
+    }
+
+    void sectionButtonsReplaceTheHub()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(QString, opened);
+        openHub(1, QStringLiteral("no"));
+        button(buttonName)->click();
+        QCOMPARE(m_stage->current()->objectName(), opened);
+        QCOMPARE(appState().SelectedTest.toString(),
+            buttonName == "ImgExClick" ? QStringLiteral("Exercise") : QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_hub);
+    }
+
+    void reportOpensOverTheHubAndExitLeadsToTheMenu()
+    {
+        openHub(1, QStringLiteral("no"));
+        auto *reports = m_hub->findChild<QLabel *>(QStringLiteral("Label2"));
+        QCOMPARE(reports->text(), QStringLiteral("تقارير الطلاب"));
+        QTest::mouseClick(reports, Qt::LeftButton);
+        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("Form1"));
+        m_stage->close(m_stage->current());
+        QCOMPARE(m_stage->current(), m_hub.data());
+
+        button(QStringLiteral("ImgExitClick"))->click();
+        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("frm_main"));
+    }
+
+    void pointingShowsTheDescriptionAndTheBackgroundClearsIt()
+    {
+        openHub(1, QStringLiteral("no"));
+        QCOMPARE(description(), QString());
+        // Locked or open, every lesson describes itself.
+        for (int i : { 12, 14, 1 }) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(lesson(i), &enter);
+            QCOMPARE(description(), FrmExplainArabic::displayedDescription(i));
+        }
+        moveOverHub(button(QStringLiteral("ImgExClick"))->geometry().center());
+        QCOMPARE(description(), FrmExplainArabic::displayedDescription(1));
+        moveOverHub(QPoint(300, 580));
+        QCOMPARE(description(), QString());
+    }
+
+    void descriptionsAreJoinedByCarriageReturns_data()
+    {
+        QTest::addColumn<int>("lessonNumber");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("lesson 1") << 1
+                                  << QStringList { "الدرس الأول", "", "هذا الدرس يدرب على",
+                                         "حروف الارتكاز      ك م ن ت ش س ي ب" };
+        QTest::newRow("lesson 14") << 14
+                                   << QStringList { "الدرس الرابع عشر", "", "هذا الدرس يدرب على",
+                                          "الرموز الجديدة      9 8 7 6 5 4 3 ) % $ * بالإضافة إلى",
+                                          "تدريبات على الحروف السابقة" };
+    }
+
+    void descriptionsAreJoinedByCarriageReturns()
+    {
+        QFETCH(int, lessonNumber);
+        QFETCH(QStringList, lines);
+        QCOMPARE(LessonDescriptions::description(lessonNumber), lines.join(QChar(13)));
+    }
+
+    void theDescriptionStaysOnTheScreen()
+    {
+        openHub(14, QStringLiteral("no"));
+        auto *label = m_hub->findChild<QLabel *>(QStringLiteral("LblAboutLesson"));
+        for (int i = 1; i <= 14; ++i) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(lesson(i), &enter);
+            QVERIFY2(label->geometry().left() >= 16, qPrintable(QString::number(i)));
+            QCOMPARE(label->geometry().right() + 1, 508);
+        }
+    }
+};
+
+QTEST_MAIN(TestHub)
+#include "tst_frmexplainarabic.moc"

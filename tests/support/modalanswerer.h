@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+// Answers every modal dialog that opens while it lives: types the queued answers into text
+// dialogs (an empty answer cancels) and presses OK on message boxes, keeping their prompts.
+class ModalAnswerer : public QObject
+{
+public:
+    explicit ModalAnswerer(QStringList typedAnswers = {})
+        : m_typed(std::move(typedAnswers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::answer);
+        m_timer.start(0);
+    }
+
+    QStringList messages;
+    QStringList inputTitles;
+    QList<QPoint> inputPositions;
+
+private:
+    void answer()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (auto *input = dialog->findChild<QLineEdit *>(QStringLiteral("InputText"))) {
+            inputTitles << dialog->windowTitle();
+            inputPositions << dialog->pos();
+            const QString typed = m_typed.isEmpty() ? QString() : m_typed.takeFirst();
+            input->setText(typed);
+            const char *button = typed.isEmpty() ? "InputCancel" : "InputOk";
+            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+            return;
+        }
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1")))
+            messages << label->text();
+        if (auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdok")))
+            ok->click();
+    }
+
+    QStringList m_typed;
+    QTimer m_timer;
+};
