@@ -1,13 +1,14 @@
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
 #include "displayscaling.h"
+#include "examscreens.h"
 #include "fontsubstitutions.h"
 #include "frm_main.h"
 #include "frm_msgbox.h"
-#include "frmarabiclesson.h"
 #include "lessoncatalogue.h"
 #include "lessonscreens.h"
 #include "recordsscreens.h"
+#include "screendirectory.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -61,11 +62,17 @@ int main(int argc, char **argv)
                        "for development; the target speed is 120."),
         QStringLiteral("n"));
     parser.addOption(lessonOption);
+    QCommandLineOption passTestOption(QStringLiteral("pass-test"),
+        QStringLiteral("Open the pass test of lesson <n> (1 to 14) over the main menu, "
+                       "for development; the target speed is 120."),
+        QStringLiteral("n"));
+    parser.addOption(passTestOption);
     parser.process(app);
 
     FontSubstitutions::install();
     RecordsScreens::enterInDirectory();
     LessonScreens::enterInDirectory();
+    ExamScreens::enterInDirectory();
 
     ArabicKeyboardFilter keyboard;
     Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);
@@ -79,16 +86,23 @@ int main(int argc, char **argv)
     }
     stage.show(menu);
 
-    if (parser.isSet(lessonOption)) {
+    for (const QCommandLineOption &option : { lessonOption, passTestOption }) {
+        if (!parser.isSet(option))
+            continue;
         bool valid = false;
-        const int lesson = parser.value(lessonOption).toInt(&valid);
+        const int lesson = parser.value(option).toInt(&valid);
         if (!valid || lesson < 1 || lesson > LessonCatalogue::LessonCount) {
-            std::cerr << "raqim: --lesson takes a lesson number from 1 to 14." << std::endl;
+            std::cerr << "raqim: --" << qPrintable(option.names().first())
+                      << " takes a lesson number from 1 to 14." << std::endl;
             return 2;
         }
         appState().SelectedLesson = qint16(lesson);
         appState().TargetLettersPerMinute = QStringLiteral("120");
-        stage.showOver(new FrmArabicLesson(stage));
+        const QString screen = option.names() == lessonOption.names()
+            ? QStringLiteral("FrmArabicLesson")
+            : QStringLiteral("FrmArabicTest");
+        stage.showOver(ScreenDirectory::create(screen, stage));
+        break;
     }
     return QApplication::exec();
 }

@@ -1,26 +1,30 @@
 #include "frmarabiclesson.h"
 
 #include "appstate.h"
-#include "beeper.h"
 #include "clickablelabel.h"
-#include "frm_main.h"
 #include "frm_msgbox.h"
 #include "imagehotspot.h"
 #include "labelfit.h"
 #include "lessoncatalogue.h"
+#include "screendirectory.h"
 #include "stage.h"
 #include "twips.h"
-#include "typingbox.h"
-#include "typingpanel.h"
 #include "wordrowlayout.h"
 
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
 // Activation sets the key pictures on the keys of the drawn keyboard.
 const QPoint KeyPictureOffset(30, 70);
+
+QFont wordFont(int lesson)
+{
+    QFont font(QStringLiteral("Simplified Arabic"));
+    font.setBold(true);
+    font.setPointSize(WordRowLayout::lessonPointSize(lesson));
+    return font;
+}
 
 } // namespace
 
@@ -60,24 +64,14 @@ TypingLayout FrmArabicLesson::layout()
 }
 
 FrmArabicLesson::FrmArabicLesson(Stage &stage)
-    : Screen(
-        stage, QStringLiteral("FrmArabicLesson"), QStringLiteral(":/assets/FrmArabicLesson.svg"))
-    , m_exercise(TypingVariant::lesson())
+    : TypingScreen(stage, QStringLiteral("FrmArabicLesson"),
+        QStringLiteral(":/assets/FrmArabicLesson.svg"), TypingVariant::lesson(), layout(),
+        wordFont(appState().SelectedLesson), LessonCatalogue::sentences(appState().SelectedLesson))
 {
-    const int lesson = appState().SelectedLesson;
-    m_sentences = LessonCatalogue::sentences(lesson);
-
-    QFont wordFont(QStringLiteral("Simplified Arabic"));
-    wordFont.setBold(true);
-    wordFont.setPointSize(WordRowLayout::lessonPointSize(lesson));
-    m_panel = new TypingPanel(this, layout(), wordFont);
-    connect(
-        m_panel->typingBox(), &TypingBox::characterTyped, this, &FrmArabicLesson::TxtType_KeyPress);
-
-    m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(480, 7920, 2430, 525),
-        QStringLiteral("خروج"), this);
-    m_passTest = new ImageHotspot(QStringLiteral("ImgTestPassClick"),
+    addExit(QRect(480, 7920, 2430, 525));
+    auto *passTest = new ImageHotspot(QStringLiteral("ImgTestPassClick"),
         twipsRect(9120, 7920, 2415, 540), QStringLiteral("اختبار النجاح"), this);
+    addClickable(passTest);
     auto *passCaption = new ClickableLabel(QStringLiteral("Label20"), PassTestCaption, this);
     QFont captionFont(QStringLiteral("Arabic Transparent"));
     captionFont.setPointSize(12);
@@ -89,8 +83,7 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage)
     LabelFit::shrinkToFit(passCaption, QSize(twipsToPixels(2250), twipsToPixels(480)));
     passCaption->adjustSize();
     passCaption->move(twipsToPixels(9240), twipsToPixels(8040));
-    connect(passCaption, &ClickableLabel::clicked, this, &FrmArabicLesson::passTestRequested);
-    m_passTestCaption = passCaption;
+    addClickable(passCaption);
 
     auto *note = new QLabel(PassTestNote, this);
     note->setObjectName(QStringLiteral("Label30"));
@@ -105,94 +98,25 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage)
     note->adjustSize();
     note->move(twipsToPixels(3570), twipsToPixels(8400));
 
-    m_clockTimer = new QTimer(this);
-    m_clockTimer->setObjectName(QStringLiteral("Timer1"));
-    m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &FrmArabicLesson::Timer1_Timer);
-    m_refreshTimer = new QTimer(this);
-    m_refreshTimer->setObjectName(QStringLiteral("Timer2"));
-    m_refreshTimer->setInterval(500);
-    connect(m_refreshTimer, &QTimer::timeout, this, &FrmArabicLesson::Timer2_Timer);
-    m_refreshTimer->start();
-
-    connect(m_exit, &QAbstractButton::clicked, this, &FrmArabicLesson::returnToHub);
-    connect(m_passTest, &QAbstractButton::clicked, this, &FrmArabicLesson::passTestRequested);
+    connect(passTest, &QAbstractButton::clicked, this, &FrmArabicLesson::passTestRequested);
+    connect(passCaption, &ClickableLabel::clicked, this, &FrmArabicLesson::passTestRequested);
+    connect(this, &FrmArabicLesson::passTestRequested, this, &FrmArabicLesson::openPassTest);
 }
 
-void FrmArabicLesson::activate()
+void FrmArabicLesson::openPassTest()
 {
-    for (QWidget *clickable : { static_cast<QWidget *>(m_passTest),
-             static_cast<QWidget *>(m_passTestCaption), static_cast<QWidget *>(m_exit) })
-        stage().applyHandCursor(clickable);
-    // A lesson starts once per opening: coming back to it (after a message, say) must neither
-    // restart the trainee's work nor move the key pictures again.
-    if (!m_started) {
-        m_started = true;
-        m_panel->moveKeyPictures(KeyPictureOffset);
-        m_exercise.start(m_sentences);
-        appState().TypedLetterCount = 0;
-        m_panel->showLine(m_exercise.text().ExamWords());
-        showGuidance();
-    }
-    m_panel->typingBox()->setFocus(Qt::OtherFocusReason);
-}
-
-void FrmArabicLesson::showGuidance()
-{
-    m_panel->show(m_exercise.guidance());
-    if (m_exercise.guidance().clockRunning) {
-        if (!m_clockTimer->isActive())
-            m_clockTimer->start();
-    } else {
-        m_clockTimer->stop();
-    }
-}
-
-void FrmArabicLesson::TxtType_KeyPress(QChar character)
-{
-    const KeystrokeResult result = m_exercise.keystroke(character);
-    if (result.outcome == KeystrokeResult::Outcome::Ignored)
+    Screen *test = ScreenDirectory::create(QStringLiteral("FrmArabicTest"), stage());
+    if (!test)
         return;
-    if (result.beep())
-        Beeper::instance().beep();
-    appState().TypedLetterCount = qint16(m_exercise.guidance().typedLetterCount);
-    if (result.newLine)
-        m_panel->showLine(m_exercise.text().ExamWords());
-    showGuidance();
-    if (result.exerciseFinished)
-        finishLesson();
+    // The test takes the lesson's place over the hub; SelectedLesson still names the lesson.
+    stage().show(test);
 }
 
-void FrmArabicLesson::Timer1_Timer()
+void FrmArabicLesson::finishExercise()
 {
-    m_exercise.clockTick();
-    showGuidance();
-}
-
-void FrmArabicLesson::Timer2_Timer()
-{
-    m_exercise.refreshTick();
-    m_panel->show(m_exercise.guidance());
-}
-
-void FrmArabicLesson::finishLesson()
-{
-    m_clockTimer->stop();
-    m_refreshTimer->stop();
     const ExerciseGrade grade
-        = m_exercise.gradeExercise(appState().TargetLettersPerMinute.toString());
+        = exercise().gradeExercise(appState().TargetLettersPerMinute.toString());
     appState().ElapsedMinutes = qint16(grade.ElapsedMinutes);
     ShowMessageBox(grade.message, QStringLiteral("ok"));
     returnToHub();
-}
-
-void FrmArabicLesson::returnToHub()
-{
-    m_clockTimer->stop();
-    m_refreshTimer->stop();
-    Stage &host = stage();
-    // The hub stays open behind the lesson; opened on its own, the lesson returns to the menu.
-    host.close(this);
-    if (!host.current())
-        frm_main::open(host);
 }

@@ -1,0 +1,110 @@
+#include "passtestscore.h"
+
+#include <QtGlobal>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The largest whole number not greater than numerator / denominator (denominator > 0).
+qint64 floorDivide(qint64 numerator, qint64 denominator)
+{
+    qint64 quotient = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0)
+        --quotient;
+    return quotient;
+}
+
+// numerator / denominator rounded to a whole number, halves to the even one (denominator > 0).
+qint64 roundHalfToEven(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = floorDivide(numerator, denominator);
+    const qint64 twiceRemainder = 2 * (numerator - quotient * denominator);
+    if (twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 != 0))
+        return quotient + 1;
+    return quotient;
+}
+
+// The target is a short decimal typed by the trainee; a millionth is finer than any of them.
+constexpr qint64 TargetScale = 1000000;
+
+} // namespace
+
+PassTestScore PassTestScore::FinishPassTest(
+    int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed)
+{
+    PassTestScore score;
+    score.ElapsedMinutes = ExerciseGrade::elapsedMinutes(clockMinutes, clockSeconds);
+    score.grossSpeed = double(typedLetterCount) / score.ElapsedMinutes;
+    // letters / minutes - errors / 5, as one fraction over 5 * minutes.
+    score.NetSpeed
+        = int(floorDivide(qint64(typedLetterCount) * 5 - qint64(errors) * score.ElapsedMinutes,
+            qint64(score.ElapsedMinutes) * 5));
+
+    // NetSpeed * 100 / target in hundredths: NetSpeed * 10000 / target.
+    // A target too large to scale leaves any speed at a score of 0.
+    const double scaledTarget = targetSpeed * TargetScale;
+    const bool scalable = scaledTarget >= 1.0 && scaledTarget < 1e15;
+    const qint64 hundredths = scalable
+        ? roundHalfToEven(qint64(score.NetSpeed) * 10000 * TargetScale, std::llround(scaledTarget))
+        : 0;
+    score.TestScore = double(hundredths) / 100.0;
+
+    if (hundredths < 3000)
+        score.band = Band::BelowThirty;
+    else if (hundredths > 10000)
+        score.band = Band::AboveHundred;
+    else if (hundredths >= 9000)
+        score.band = Band::WellDone;
+    else if (hundredths >= 6000)
+        score.band = Band::Good;
+    else
+        score.band = Band::Fair;
+
+    // The pass test says what the lesson's grade says, with its score in hundredths.
+    switch (score.band) {
+    case Band::BelowThirty:
+        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::BelowThirty, QString());
+        break;
+    case Band::AboveHundred:
+        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::WellDone, scoreText(10000));
+        break;
+    case Band::WellDone:
+        score.message
+            = ExerciseGrade::messageFor(ExerciseGrade::Band::WellDone, scoreText(hundredths));
+        break;
+    case Band::Good:
+        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::Good, scoreText(hundredths));
+        break;
+    case Band::Fair:
+        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::Fair, scoreText(hundredths));
+        break;
+    }
+    return score;
+}
+
+double PassTestScore::storedScore() const
+{
+    return qBound(0.0, TestScore, 100.0);
+}
+
+int PassTestScore::unlockedLevelAfter(int lesson, int unlockedLevel) const
+{
+    if (passed() && unlockedLevel < HighestLesson && unlockedLevel == lesson)
+        return unlockedLevel + 1;
+    return unlockedLevel;
+}
+
+QString PassTestScore::scoreText(qint64 hundredths)
+{
+    const QString sign = hundredths < 0 ? QStringLiteral("-") : QString();
+    const qint64 magnitude = std::llabs(hundredths);
+    QString text = sign + QString::number(magnitude / 100);
+    const qint64 fraction = magnitude % 100;
+    if (fraction == 0)
+        return text;
+    text += QLatin1Char('.') + QString::number(fraction / 10);
+    if (fraction % 10 != 0)
+        text += QString::number(fraction % 10);
+    return text;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "exercisegrade.h"
+
+#include <QString>
+
+// The rating of a finished pass test: the net speed (correct letters per minute, less a fifth of
+// the errors of the whole test) as a percentage of the trainee's target speed. 60 or more passes
+// and may open the next lesson. Worked in whole numbers and hundredths so that a score on a
+// band's edge lands on it exactly.
+class PassTestScore
+{
+public:
+    static constexpr double PassingScore = 60.0;
+    static constexpr int HighestLesson = 14;
+
+    enum class Band {
+        BelowThirty, // try again; a negative score is kept as 0
+        AboveHundred, // a pass, kept as 100
+        WellDone, // 90 to 100, a pass
+        Good, // 60 to below 90, a pass
+        Fair, // 30 to below 60, try again
+    };
+
+    int ElapsedMinutes = 1; // whole minutes of the test, at least 1
+    double grossSpeed = 0.0; // correct letters per minute
+    int NetSpeed = 0; // may be negative
+    // NetSpeed as a percentage of the target, rounded to hundredths (halves to even).
+    double TestScore = 0.0;
+    Band band = Band::BelowThirty;
+    // The verdict's text, lines joined by CR LF.
+    QString message;
+
+    static PassTestScore FinishPassTest(
+        int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed);
+
+    bool passed() const { return TestScore >= PassingScore; }
+    // The score kept in the trainee's record: TestScore limited to 0 to 100.
+    double storedScore() const;
+    // The level the trainee may take after this test of lesson: one more when the test was the
+    // one of the trainee's current level, below the last lesson; otherwise unchanged.
+    int unlockedLevelAfter(int lesson, int unlockedLevel) const;
+
+    // Hundredths written as a decimal number without trailing zeros: 8667 → "86.67",
+    // 6080 → "60.8", 7500 → "75".
+    static QString scoreText(qint64 hundredths);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "typingscreen.h"
+
+class PassTestScore;
+
+// The pass test of a lesson: three or four of its sentences, each typed four times with the
+// same guidance as the lesson. Finishing it rates the net speed against the trainee's target,
+// may open the next lesson and stores the score in the trainee's record.
+class FrmArabicTest : public TypingScreen
+{
+    Q_OBJECT
+public:
+    explicit FrmArabicTest(Stage &stage);
+
+    static TypingLayout layout();
+
+protected:
+    void finishExercise() override;
+
+private:
+    void FinishPassTest();
+    void recordScore(const PassTestScore &score);
+};

@@ -1,0 +1,266 @@
+#include "appstate.h"
+#include "examscreens.h"
+#include "frmarabiclesson.h"
+#include "frmarabictest.h"
+#include "frmexplainarabic.h"
+#include "keytable.h"
+#include "lessonscreens.h"
+#include "modalanswerer.h"
+#include "passtestcatalogue.h"
+#include "stage.h"
+#include "traineedatabase.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class TestPassTestScreen : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    Stage *m_stage = nullptr;
+    FrmExplainArabic *m_hub = nullptr;
+    QPointer<FrmArabicTest> m_test;
+
+    void signIn(const QString &name, int level)
+    {
+        TraineeDatabase trainees(appState().AppFolder);
+        QVERIFY(trainees.OpenTraineeTable());
+        QVERIFY(trainees.AddTrainee(name));
+        for (int lesson = 1; lesson < level; ++lesson)
+            QVERIFY(trainees.RecordTestScore(name, lesson, 75));
+        appState().CurrentUserName = name;
+        appState().UnlockedLevel = qint16(level);
+        m_hub->activate();
+    }
+
+    TraineeRecord storedRecord(const QString &name) const
+    {
+        TraineeDatabase trainees(appState().AppFolder);
+        if (!trainees.OpenTraineeTable()
+            || trainees.FindTrainee(name) != TraineeDatabase::Lookup::Found)
+            return {};
+        return trainees.currentRecord();
+    }
+
+    void open(int lesson)
+    {
+        appState().SelectedLesson = qint16(lesson);
+        m_test = new FrmArabicTest(*m_stage);
+        m_stage->showOver(m_test);
+    }
+
+    QWidget *typingBox() const { return m_test->findChild<QWidget *>(QStringLiteral("TxtType")); }
+
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(
+                QTest::Click, typingBox(), Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+    }
+
+    QString text(const char *name) const
+    {
+        return m_test->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+
+    // Types every line of the test four times; the last Enter finishes it.
+    QString typeWholeTest(int lesson)
+    {
+        QString sentences;
+        for (const QString &line : PassTestCatalogue::lines(lesson)) {
+            for (int repeat = 0; repeat < 4; ++repeat) {
+                type(line);
+                sentences = text("LblNumberSentence");
+                QTest::keyClick(typingBox(), Qt::Key_Return);
+            }
+        }
+        return sentences;
+    }
+
+    bool lessonOpens(int lesson)
+    {
+        m_hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons%1").arg(lesson))->click();
+        auto *opened = qobject_cast<FrmArabicLesson *>(m_stage->current());
+        if (opened)
+            m_stage->close(opened);
+        return opened;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        LessonScreens::enterInDirectory();
+        ExamScreens::enterInDirectory();
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        appState() = AppState();
+        appState().AppFolder = m_folder->path() + QLatin1Char('/');
+        appState().TargetLettersPerMinute = QStringLiteral("120");
+        m_stage = new Stage(nullptr);
+        m_hub = new FrmExplainArabic(*m_stage);
+        m_stage->show(m_hub);
+        m_stage->QWidget::show();
+    }
+
+    void cleanup() { delete m_stage; }
+
+    void opensOnTheFirstLineOfTheLessonsTest()
+    {
+        open(12);
+        QCOMPARE(m_test->exercise().text().Sentences, PassTestCatalogue::lines(12));
+        QCOMPARE(m_test->exercise().text().SentenceIndex, 1);
+        for (const char *counter : { "LblErrors", "LblNumberSentence" })
+            QCOMPARE(text(counter), QStringLiteral("0"));
+        QCOMPARE(text("LblTime"), QStringLiteral("00:00"));
+        QCOMPARE(text("Label3"), QStringLiteral("ل"));
+        QVERIFY(!m_test->findChild<QWidget *>(QStringLiteral("ImgTestPassClick")));
+        QVERIFY(!m_test->findChild<QWidget *>(QStringLiteral("Label20")));
+    }
+
+    void comingBackKeepsTheTestAndTheKeys()
+    {
+        open(1);
+        auto *picture = m_test->findChild<QWidget *>(QStringLiteral("ImgTypePress17"));
+        const QPoint placed = picture->pos();
+        const QRect design = KeyTable::key(17).twips;
+        QCOMPARE(placed, QPoint((design.x() + 30) / 15, (design.y() + 70) / 15));
+        type(QStringLiteral("كم"));
+        m_test->activate();
+        QCOMPARE(picture->pos(), placed);
+        QCOMPARE(
+            m_test->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("كم"));
+    }
+
+    void passOpensTheNextLessonAndIsRecorded()
+    {
+        const QString trainee = QStringLiteral("سارة");
+        signIn(trainee, 1);
+        QVERIFY(!lessonOpens(2));
+        open(1);
+        type(QStringLiteral("x")); // one wrong key, counted for the whole test
+        ModalAnswerer answerer;
+        QCOMPARE(typeWholeTest(1), QStringLiteral("15"));
+
+        // Typed in well under a minute: far above the target.
+        QCOMPARE(answerer.messages,
+            QStringList { QStringLiteral("أحسنت ، لقد حصلت على نسبة 100 بالمئة\nتستطيع الآن "
+                                         "الإنتقال إلى المرحلة التالية") });
+        QCOMPARE(m_stage->current(), m_hub);
+        QCOMPARE(appState().UnlockedLevel, qint16(2));
+        QCOMPARE(appState().ElapsedMinutes, qint16(1));
+        const TraineeRecord record = storedRecord(trainee);
+        QCOMPARE(record.level, 2);
+        QCOMPARE(record.scores[0].toDouble(), 100.0);
+        QVERIFY(lessonOpens(2));
+        QVERIFY(!lessonOpens(3));
+    }
+
+    void failKeepsTheLevelButStoresTheScore()
+    {
+        const QString trainee = QStringLiteral("Omar");
+        signIn(trainee, 13);
+        // No trainee can reach this target: the score is far below 30.
+        appState().TargetLettersPerMinute = QStringLiteral("100000000");
+        open(13);
+        ModalAnswerer answerer;
+        QCOMPARE(typeWholeTest(13), QStringLiteral("11"));
+        QCOMPARE(answerer.messages,
+            QStringList {
+                QStringLiteral("ما هذا ؟، لقد حصلت على نسبة أقل من 30 بالمئة حاول مرة أخرى") });
+        QCOMPARE(appState().UnlockedLevel, qint16(13));
+        const TraineeRecord record = storedRecord(trainee);
+        QCOMPARE(record.level, 13);
+        QVERIFY(!record.scores[12].isNull());
+        QCOMPARE(record.scores[12].toDouble(), 0.0);
+    }
+
+    void retakeKeepsTheHigherLevel()
+    {
+        const QString trainee = QStringLiteral("Lina");
+        signIn(trainee, 5);
+        open(3);
+        ModalAnswerer answerer;
+        typeWholeTest(3);
+        QCOMPARE(appState().UnlockedLevel, qint16(5));
+        QCOMPARE(storedRecord(trainee).level, 5);
+    }
+
+    void visitorsPassIsKeptUnderTheVisitorsName()
+    {
+        appState().VisitorMode = QStringLiteral("yes");
+        appState().CurrentUserName = QStringLiteral("unknown user");
+        m_hub->activate();
+        open(7);
+        ModalAnswerer answerer;
+        typeWholeTest(7);
+        QCOMPARE(appState().UnlockedLevel, qint16(14));
+        const TraineeRecord record = storedRecord(QStringLiteral("unknown user"));
+        QCOMPARE(record.scores[6].toDouble(), 100.0);
+        QCOMPARE(record.level, 8);
+    }
+
+    void exitRecordsNothing()
+    {
+        const QString trainee = QStringLiteral("Huda");
+        signIn(trainee, 4);
+        open(4);
+        type(PassTestCatalogue::lines(4).first());
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        m_test->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        QCOMPARE(m_stage->current(), m_hub);
+        QCOMPARE(appState().UnlockedLevel, qint16(4));
+        const TraineeRecord record = storedRecord(trainee);
+        QCOMPARE(record.level, 4);
+        QVERIFY(record.scores[3].isNull());
+    }
+
+    void failedSaveStillShowsTheVerdict()
+    {
+        // Something that is not a trainee database sits where the records belong.
+        QFile foreign(appState().AppFolder + TraineeDatabase::FileName);
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write("a letter to the school, not a database");
+        foreign.close();
+        appState().CurrentUserName = QStringLiteral("Sami");
+        appState().UnlockedLevel = 2;
+        open(2);
+        ModalAnswerer answerer;
+        typeWholeTest(2);
+        QCOMPARE(answerer.messages.size(), 2);
+        QVERIFY(answerer.messages.first().contains(QStringLiteral("100")));
+        QVERIFY2(answerer.messages.last().contains(TraineeDatabase::FileName),
+            qPrintable(answerer.messages.last()));
+        QCOMPARE(m_stage->current(), m_hub);
+        QCOMPARE(appState().UnlockedLevel, qint16(3));
+    }
+
+    void lessonHandsOverToItsTest()
+    {
+        appState().VisitorMode = QStringLiteral("yes");
+        m_hub->activate();
+        m_hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons12"))->click();
+        QPointer<FrmArabicLesson> lesson = qobject_cast<FrmArabicLesson *>(m_stage->current());
+        QVERIFY(lesson);
+        lesson->findChild<QAbstractButton *>(QStringLiteral("ImgTestPassClick"))->click();
+        auto *test = qobject_cast<FrmArabicTest *>(m_stage->current());
+        QVERIFY(test);
+        QCOMPARE(test->exercise().text().Sentences, PassTestCatalogue::lines(12));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(lesson.isNull());
+        test->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        QCOMPARE(m_stage->current(), m_hub);
+    }
+};
+
+QTEST_MAIN(TestPassTestScreen)
+#include "tst_frmarabictest.moc"
