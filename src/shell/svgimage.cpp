@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-SvgImage::SvgImage(const QString &name, const QString &resource, const QRect &geometry,
-                   QWidget *parent)
+SvgImage::SvgImage(
+    const QString &name, const QString &resource, const QRect &geometry, QWidget *parent)
     : QWidget(parent)
     , m_resource(resource)
 {
