@@ -24,14 +24,8 @@ QFont wordFont()
 
 TypingLayout FrmArabicTest::layout()
 {
-    TypingLayout layout;
-    // As on the lesson screen: activation sets the key pictures on the drawn keys.
-    layout.keyOffset = QPoint(30, 70);
+    TypingLayout layout = TypingLayout::withKeyboardAndHands();
     layout.spaceBarMark = QRect(4960, 5680, 3615, 255);
-    layout.fingerDots = { QPoint(4440, 6720), QPoint(4845, 6480), QPoint(5330, 6360),
-        QPoint(5850, 6360), QPoint(6540, 7440), QPoint(7215, 7440), QPoint(7890, 6360),
-        QPoint(8450, 6360), QPoint(8900, 6480), QPoint(9300, 6720) };
-    layout.hands = QRect(4050, 6150, 6000, 1680);
     layout.wordRowFrame = QRect(2655, 375, 8850, 525);
     layout.wordAnchor = QPoint(WordRowLayout::PassTestAnchorLeft, 390);
     layout.echo = QRect(2655, 1185, 8850, 525);

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Activation sets the key pictures on the keys of the drawn keyboard.
-const QPoint KeyPictureOffset(30, 70);
-
 QFont wordFont(int lesson)
 {
     QFont font(QStringLiteral("Simplified Arabic"));
@@ -34,13 +31,8 @@ const QString FrmArabicLesson::PassTestNote
 
 TypingLayout FrmArabicLesson::layout()
 {
-    TypingLayout layout;
-    layout.keyOffset = KeyPictureOffset;
+    TypingLayout layout = TypingLayout::withKeyboardAndHands();
     layout.spaceBarMark = QRect(4920, 5680, 3615, 255);
-    layout.fingerDots = { QPoint(4440, 6720), QPoint(4845, 6480), QPoint(5330, 6360),
-        QPoint(5850, 6360), QPoint(6540, 7440), QPoint(7215, 7440), QPoint(7890, 6360),
-        QPoint(8450, 6360), QPoint(8900, 6480), QPoint(9300, 6720) };
-    layout.hands = QRect(4050, 6150, 6000, 1680);
     layout.wordRowFrame = QRect(2640, 375, 8880, 570);
     // The word labels take the frame's Top.
     layout.wordAnchor = QPoint(WordRowLayout::LessonAnchorLeft, 375);

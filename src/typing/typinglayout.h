@@ -32,4 +32,18 @@ struct TypingLayout
     QPoint nextLetterCaption; // Label2
     int nextLetterCaptionRoom = 0; // how wide Label2 may grow, in twips
     QRect nextLetter; // Label3
+
+    // The keyboard and the hands as the lesson and the pass test draw them; the screen adds
+    // the rest.
+    static TypingLayout withKeyboardAndHands()
+    {
+        TypingLayout layout;
+        // Activation sets the key pictures on the keys of the drawn keyboard.
+        layout.keyOffset = QPoint(30, 70);
+        layout.fingerDots = { QPoint(4440, 6720), QPoint(4845, 6480), QPoint(5330, 6360),
+            QPoint(5850, 6360), QPoint(6540, 7440), QPoint(7215, 7440), QPoint(7890, 6360),
+            QPoint(8450, 6360), QPoint(8900, 6480), QPoint(9300, 6720) };
+        layout.hands = QRect(4050, 6150, 6000, 1680);
+        return layout;
+    }
 };
