@@ -1,11 +1,12 @@
 #include "shrinktofitlabel.h"
 
+#include "labelfit.h"
+
 #include <QFontMetrics>
 
 namespace {
 
 constexpr qreal SmallestPointSize = 8.0;
-constexpr qreal Step = 0.25;
 
 } // namespace
 
@@ -26,24 +27,14 @@ void ShrinkToFitLabel::setCaption(const QString &caption)
     fit();
 }
 
-bool ShrinkToFitLabel::fits(const QFont &font) const
-{
-    const QFontMetrics metrics(font);
-    const int width = m_designGeometry.width() - 2 * margin();
-    if (!wordWrap())
-        return metrics.horizontalAdvance(text()) <= width;
-    const QRect needed
-        = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | alignment(), text());
-    return needed.width() <= width && needed.height() <= m_designGeometry.height();
-}
-
 void ShrinkToFitLabel::fit()
 {
-    QFont font = m_designFont;
-    for (qreal size = m_designFont.pointSizeF(); size > SmallestPointSize && !fits(font);
-         size -= Step)
-        font.setPointSizeF(size - Step);
-    setFont(font);
+    setFont(m_designFont);
+    // A single line may grow taller than the label (below); only its width is bounded.
+    const QSize room(
+        m_designGeometry.width(), wordWrap() ? m_designGeometry.height() : QWIDGETSIZE_MAX);
+    LabelFit::shrinkToFit(this, room, SmallestPointSize / m_designFont.pointSizeF());
+    const QFont font = this->font();
 
     QRect geometry = m_designGeometry;
     const int lineHeight = QFontMetrics(font).height();

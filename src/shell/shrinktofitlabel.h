@@ -18,7 +18,6 @@ public:
 
 private:
     void fit();
-    bool fits(const QFont &font) const;
 
     QFont m_designFont;
     QRect m_designGeometry;
