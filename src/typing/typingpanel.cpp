@@ -42,7 +42,9 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
         frame->setFrameShape(QFrame::Box);
         frame->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(42,42,144); }"));
     }
-    m_wordRow = std::make_unique<WordRow>(screen, layout.wordAnchor, wordFont);
+    // The words stay clear of the frame's left border.
+    const int wordsLeftLimit = layout.wordRowFrame.isEmpty() ? 0 : layout.wordRowFrame.left() + 30;
+    m_wordRow = std::make_unique<WordRow>(screen, layout.wordAnchor, wordFont, wordsLeftLimit);
     m_echo = new EchoBox(toPixels(layout.echo), screen);
     m_typingBox = new TypingBox(toPixels(layout.typingBox), screen);
 

@@ -19,10 +19,11 @@ void setColour(QLabel *label, const QColor &colour)
 
 const QString WordRow::CurrentWordDescription = QStringLiteral("الكلمة الحالية");
 
-WordRow::WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font)
+WordRow::WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font, int leftLimitTwips)
     : m_screen(screen)
     , m_anchor(anchorTwips)
     , m_font(font)
+    , m_leftLimit(leftLimitTwips)
 {
     QLabel *anchor = createLabel(0);
     anchor->setText(QStringLiteral("عدد الجمل"));
@@ -43,7 +44,7 @@ QLabel *WordRow::createLabel(int index)
     return label;
 }
 
-void WordRow::showLine(const QStringList &words)
+QVector<int> WordRow::measure(const QStringList &words, const QFont &font)
 {
     // Each label sizes itself to its word; the row is then laid out from those widths.
     const int count = int(words.size()) - 1;
@@ -51,12 +52,28 @@ void WordRow::showLine(const QStringList &words)
     widths.reserve(count);
     for (int n = 1; n <= count; ++n) {
         QLabel *label = n < m_labels.size() ? m_labels.at(n) : createLabel(n);
-        label->setFont(m_font);
+        label->setFont(font);
         label->setText(VisibleMarks::forDisplay(words.at(n)));
         label->adjustSize();
         widths.append(words.at(n).isEmpty() ? 0 : label->width() * TwipsPerPixel);
     }
-    const QVector<int> lefts = WordRowLayout::wordLefts(m_anchor.x(), widths);
+    return widths;
+}
+
+void WordRow::showLine(const QStringList &words)
+{
+    const int count = int(words.size()) - 1;
+    QFont font = m_font;
+    QVector<int> widths = measure(words, font);
+    QVector<int> lefts = WordRowLayout::wordLefts(m_anchor.x(), widths);
+    // Our substitute face is wider than the one the rows were designed for; the longest lines
+    // would run past the frame.
+    const qreal smallest = m_font.pointSizeF() * 0.75;
+    while (count > 0 && lefts.last() < m_leftLimit && font.pointSizeF() - 0.25 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        widths = measure(words, font);
+        lefts = WordRowLayout::wordLefts(m_anchor.x(), widths);
+    }
 
     for (int n = 1; n <= count; ++n) {
         QLabel *label = m_labels.at(n);

@@ -17,7 +17,9 @@ class WordRow
 public:
     static const QString CurrentWordDescription;
 
-    WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font);
+    // A line too long to end right of leftLimitTwips (the row's frame) is set in a smaller
+    // size, down to three quarters of the font's, so that its last words stay in view.
+    WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font, int leftLimitTwips = 0);
 
     void setFont(const QFont &font) { m_font = font; }
     QFont font() const { return m_font; }
@@ -32,10 +34,12 @@ public:
 
 private:
     QLabel *createLabel(int index);
+    QVector<int> measure(const QStringList &words, const QFont &font);
 
     QWidget *m_screen;
     QPoint m_anchor;
     QFont m_font;
+    int m_leftLimit;
     QVector<QLabel *> m_labels;
     int m_redWord = 0;
 };

@@ -1,6 +1,7 @@
 #include "appstate.h"
 #include "beeper.h"
 #include "frmarabiclesson.h"
+#include "fontsubstitutions.h"
 #include "frmexplainarabic.h"
 #include "keytable.h"
 #include "lessoncatalogue.h"
@@ -92,6 +93,9 @@ private:
     }
 
 private Q_SLOTS:
+    // The faces the program runs with, so that rows are measured as the trainee sees them.
+    void initTestCase() { FontSubstitutions::install(); }
+
     void init()
     {
         appState() = AppState();
