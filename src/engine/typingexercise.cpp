@@ -116,8 +116,6 @@ void TypingExercise::completeLine(KeystrokeResult &result)
     state.keyboard.spaceBar = false;
 
     ++RepeatCount;
-    if (rules.lightsLineStartOnCompletion)
-        lightLetterAt(1);
     ++state.completedLines;
 
     if (RepeatCount > rules.repetitionsPerLine) {
@@ -133,6 +131,8 @@ void TypingExercise::completeLine(KeystrokeResult &result)
     exercise.LoadLine();
     state.typedText.clear();
     result.newLine = true;
+    if (rules.lightsLineStartOnCompletion)
+        guideToLineStart();
 }
 
 void TypingExercise::clockTick()
@@ -153,6 +153,12 @@ void TypingExercise::refreshTick()
     // Before the first key the exercise start has already lit the first letter.
     if (state.clockText == QLatin1String("00:00"))
         return;
+    guideToLineStart();
+}
+
+void TypingExercise::guideToLineStart()
+{
+    state.nextLetterCaption = exercise.ExamLetter(1);
     state.keyboard.keys.reset(KeyTable::EnterIndex);
     lightLetterAt(1);
     PositionHand(exercise.ExamLetter(1));

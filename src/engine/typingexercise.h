@@ -51,6 +51,8 @@ private:
     void acceptCharacter(QChar k);
     void completeLine(KeystrokeResult &result);
     void lightLetterAt(int position);
+    // The first letter of the current line: its caption, its key and its finger.
+    void guideToLineStart();
     void PositionHand(const QString &c);
     void syncCounters();
 

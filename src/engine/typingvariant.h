@@ -12,8 +12,9 @@ struct TypingVariant
 
     // Completions of a line before the next one is loaded.
     int repetitionsPerLine = 4;
-    // The pass test lights the first letter of the line just completed as soon as it is
-    // completed, instead of leaving the Enter key lit until the next refresh.
+    // The pass test guides to the first letter of the line now loaded (the same line again or
+    // the next one) as soon as a line is completed, instead of leaving the Enter key lit until
+    // the next refresh.
     bool lightsLineStartOnCompletion = false;
     // The dictation starts its recording with the first correct character of the exercise.
     bool reportsFirstCorrectCharacter = false;

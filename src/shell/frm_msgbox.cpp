@@ -5,10 +5,12 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +18,8 @@ const QSize DesignSize(twipsToPixels(7305), twipsToPixels(1875));
 const QRect LabelGeometry = twipsRect(600, 360, 6375, 975);
 const QColor ButtonColour(128, 128, 255);
 const int ButtonHeight = 28;
+// The widest a box may grow for a long line, leaving a margin on the 800 x 600 screen.
+const int MaximumWidth = 760;
 
 // The Arabic face that stands in for the designed one is wider, so each button grows about its
 // designed centre until its caption fits.
@@ -60,6 +64,8 @@ frm_msgbox::frm_msgbox(QWidget *parent)
         widenedButton(twipsRect(3840, 1320, 495, 375), 44));
     m_ok = createButton(QStringLiteral("cmdok"), QStringLiteral("حسنا"),
         widenedButton(twipsRect(3360, 1320, 735, 375), 66));
+    for (QPushButton *button : { m_yes, m_no, m_ok })
+        m_designedButtons.insert(button, button->geometry());
     // Tab order: Yes, No, OK.
     setTabOrder(m_yes, m_no);
     setTabOrder(m_no, m_ok);
@@ -116,13 +122,25 @@ void frm_msgbox::showButtonsFor(const QString &style)
 
 void frm_msgbox::fitToPrompt()
 {
-    // A prompt too long for the designed label makes the box taller rather than being cut off.
-    const int needed = m_label->heightForWidth(LabelGeometry.width()) + 4;
-    const int extra = std::max(0, needed - LabelGeometry.height());
-    setFixedSize(DesignSize.width(), DesignSize.height() + extra);
-    m_label->setGeometry(LabelGeometry.adjusted(0, 0, 0, extra));
-    for (QPushButton *button : { m_ok, m_yes, m_no })
-        button->move(button->x(), twipsToPixels(1320) - 1 + extra);
+    // Our stand-in face is wider than the designed one: a line that would no longer fit is given
+    // a wider box, up to nearly the width of the screen, before it is wrapped. A prompt still too
+    // long makes the box taller rather than being cut off.
+    const QFontMetrics metrics(m_label->font());
+    int widest = 0;
+    for (const QString &line : m_label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line) + 2 * metrics.averageCharWidth());
+    const int extraWidth
+        = std::clamp(widest - LabelGeometry.width(), 0, MaximumWidth - DesignSize.width());
+    const QRect label = LabelGeometry.adjusted(0, 0, extraWidth, 0);
+    const int needed = m_label->heightForWidth(label.width()) + 4;
+    const int extraHeight = std::max(0, needed - label.height());
+
+    setFixedSize(DesignSize.width() + extraWidth, DesignSize.height() + extraHeight);
+    m_label->setGeometry(label.adjusted(0, 0, 0, extraHeight));
+    for (QPushButton *button : { m_ok, m_yes, m_no }) {
+        const QRect designed = m_designedButtons.value(button);
+        button->move(designed.x() + extraWidth / 2, designed.y() + extraHeight);
+    }
 }
 
 void frm_msgbox::paintEvent(QPaintEvent *)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QRect>
 
 class QLabel;
 class QPushButton;
@@ -26,6 +28,7 @@ private:
     void centreOnScreen();
 
     QLabel *m_label;
+    QHash<QPushButton *, QRect> m_designedButtons;
     QPushButton *m_ok;
     QPushButton *m_yes;
     QPushButton *m_no;

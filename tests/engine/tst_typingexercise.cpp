@@ -300,20 +300,21 @@ private Q_SLOTS:
         QCOMPARE(exercise.guidance().wordsPerMinute, 1);
     }
 
-    // The pass test lights the first letter of the completed line at once and scores itself.
-    void passTestRelightsTheCompletedLineAndFinishesAfterFourRounds()
+    // The pass test guides to the start of the line now loaded at once and scores itself.
+    void passTestGuidesToTheNewLineAtOnceAndFinishesAfterFourRounds()
     {
         TypingExercise exercise(TypingVariant::passTest());
         QCOMPARE(exercise.variant().finish, TypingVariant::Finish::FinishPassTest);
         exercise.start({ QStringLiteral("كت"), QStringLiteral("شب"), QStringLiteral("من") });
         completeLines(exercise, 1);
         QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
-        QCOMPARE(exercise.guidance().fingerDot, int(Finger::LeftLittle));
-        // On moving to the next line the key lit is still that of the line just completed,
-        // until the refresh lights the new one.
+        QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ك"));
+        // Moving to the next line lights its first letter, not the completed line's.
         completeLines(exercise, 3);
         QCOMPARE(exercise.text().TxtExam, QStringLiteral("شب"));
-        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
+        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 46 });
+        QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ش"));
+        QCOMPARE(exercise.guidance().fingerDot, int(Finger::LeftLittle));
         exercise.clockTick();
         exercise.refreshTick();
         QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 46 });

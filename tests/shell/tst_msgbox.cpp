@@ -2,6 +2,7 @@
 #include "frm_msgbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -119,13 +120,33 @@ private Q_SLOTS:
         QVERIFY(seen.alignment & Qt::AlignHCenter);
     }
 
+    void longLineWidensTheBoxBeforeWrapping()
+    {
+        frm_msgbox box;
+        const int designWidth = box.width();
+        const int designHeight = box.height();
+        box.setPrompt(QStringLiteral("أحسنت ، لقد حصلت على نسبة 100 بالمئة\r\nتستطيع الآن الإنتقال "
+                                     "إلى المرحلة التالية"));
+        QVERIFY(box.width() > designWidth);
+        QVERIFY(box.width() <= 760);
+        auto *label = box.findChild<QLabel *>(QStringLiteral("Label1"));
+        // Each of the two lines stays whole.
+        QVERIFY(
+            label->heightForWidth(label->width()) < 3 * QFontMetrics(label->font()).lineSpacing());
+        QCOMPARE(box.height(), designHeight);
+        auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdok"));
+        // The button keeps its designed place about the middle (a few pixels right of it).
+        QVERIFY(qAbs(ok->geometry().center().x() - box.width() / 2) <= 6);
+    }
+
     void longPromptGrowsTheBoxInsteadOfBeingCut()
     {
         frm_msgbox box;
         const int designHeight = box.height();
-        box.setPrompt(QStringLiteral(
-            "تعذّرت قراءة ملف الإعدادات\r\n/a/very/long/path/to/the/program/folder/main.ini"));
+        box.setPrompt(QStringLiteral("تعذّرت قراءة ملف الإعدادات\r\n")
+            + QStringLiteral("/a/very/long/path").repeated(12) + QStringLiteral("/main.ini"));
         QVERIFY(box.height() > designHeight);
+        QVERIFY(box.width() <= 760);
         auto *label = box.findChild<QLabel *>(QStringLiteral("Label1"));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
         auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdok"));
