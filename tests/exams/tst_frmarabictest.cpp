@@ -9,6 +9,7 @@
 #include "passtestcatalogue.h"
 #include "stage.h"
 #include "traineedatabase.h"
+#include "typingscreenkeys.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -23,6 +24,11 @@ class TestPassTestScreen : public QObject
 {
     Q_OBJECT
 private:
+    void type(const QString &text) const { TypingScreenKeys::type(m_test, text); }
+    void pressEnter() const { TypingScreenKeys::pressEnter(m_test); }
+    QWidget *typingBox() const { return TypingScreenKeys::typingBox(m_test); }
+    QString text(const char *name) const { return TypingScreenKeys::caption(m_test, name); }
+
     std::unique_ptr<QTemporaryDir> m_folder;
     Stage *m_stage = nullptr;
     FrmExplainArabic *m_hub = nullptr;
@@ -56,20 +62,6 @@ private:
         m_stage->showOver(m_test);
     }
 
-    QWidget *typingBox() const { return m_test->findChild<QWidget *>(QStringLiteral("TxtType")); }
-
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(
-                QTest::Click, typingBox(), Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-    }
-
-    QString text(const char *name) const
-    {
-        return m_test->findChild<QLabel *>(QLatin1String(name))->text();
-    }
-
     // Types every line of the test four times; the last Enter finishes it.
     QString typeWholeTest(int lesson)
     {
@@ -78,7 +70,7 @@ private:
             for (int repeat = 0; repeat < 4; ++repeat) {
                 type(line);
                 sentences = text("LblNumberSentence");
-                QTest::keyClick(typingBox(), Qt::Key_Return);
+                pressEnter();
             }
         }
         return sentences;
@@ -215,7 +207,7 @@ private Q_SLOTS:
         signIn(trainee, 4);
         open(4);
         type(PassTestCatalogue::lines(4).first());
-        QTest::keyClick(typingBox(), Qt::Key_Return);
+        pressEnter();
         m_test->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().UnlockedLevel, qint16(4));

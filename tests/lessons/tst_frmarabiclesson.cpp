@@ -1,12 +1,13 @@
 #include "appstate.h"
 #include "beeper.h"
-#include "frmarabiclesson.h"
 #include "fontsubstitutions.h"
+#include "frmarabiclesson.h"
 #include "frmexplainarabic.h"
 #include "keytable.h"
 #include "lessoncatalogue.h"
 #include "lessonscreens.h"
 #include "stage.h"
+#include "typingscreenkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,6 +39,11 @@ class TestLessonScreen : public QObject
 {
     Q_OBJECT
 private:
+    void type(const QString &text) const { TypingScreenKeys::type(m_lesson, text); }
+    void pressEnter() const { TypingScreenKeys::pressEnter(m_lesson); }
+    QWidget *typingBox() const { return TypingScreenKeys::typingBox(m_lesson); }
+    QString text(const char *name) const { return TypingScreenKeys::caption(m_lesson, name); }
+
     Stage *m_stage = nullptr;
     HubStandIn *m_hub = nullptr;
     QPointer<FrmArabicLesson> m_lesson;
@@ -47,22 +53,6 @@ private:
         appState().SelectedLesson = qint16(lesson);
         m_lesson = new FrmArabicLesson(*m_stage);
         m_stage->showOver(m_lesson);
-    }
-
-    QWidget *typingBox() const { return m_lesson->findChild<QWidget *>(QStringLiteral("TxtType")); }
-
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(
-                QTest::Click, typingBox(), Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-    }
-
-    void pressEnter() { QTest::keyClick(typingBox(), Qt::Key_Return); }
-
-    QString text(const char *name) const
-    {
-        return m_lesson->findChild<QLabel *>(QLatin1String(name))->text();
     }
 
     bool isShown(const QString &name) const

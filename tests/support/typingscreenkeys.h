@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+// Keys as the Arabic keyboard filter delivers them to a typing screen's hidden typing box:
+// one key event per character, the character as its text.
+namespace TypingScreenKeys {
+
+inline QWidget *typingBox(const QWidget *screen)
+{
+    return screen->findChild<QWidget *>(QStringLiteral("TxtType"));
+}
+
+inline void type(const QWidget *screen, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(
+            QTest::Click, typingBox(screen), Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+}
+
+inline void pressEnter(const QWidget *screen)
+{
+    QTest::keyClick(typingBox(screen), Qt::Key_Return);
+}
+
+// The caption of the screen's label of that name (a counter, the clock, the next letter).
+inline QString caption(const QWidget *screen, const char *name)
+{
+    return screen->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+} // namespace TypingScreenKeys
