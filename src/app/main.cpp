@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -86,7 +87,11 @@ int main(int argc, char **argv)
     }
     stage.show(menu);
 
-    for (const QCommandLineOption &option : { lessonOption, passTestOption }) {
+    // The development options: each opens its screen for a lesson over the menu.
+    const std::pair<QCommandLineOption, QString> directScreens[]
+        = { { lessonOption, QStringLiteral("FrmArabicLesson") },
+              { passTestOption, QStringLiteral("FrmArabicTest") } };
+    for (const auto &[option, screen] : directScreens) {
         if (!parser.isSet(option))
             continue;
         bool valid = false;
@@ -98,9 +103,6 @@ int main(int argc, char **argv)
         }
         appState().SelectedLesson = qint16(lesson);
         appState().TargetLettersPerMinute = QStringLiteral("120");
-        const QString screen = option.names() == lessonOption.names()
-            ? QStringLiteral("FrmArabicLesson")
-            : QStringLiteral("FrmArabicTest");
         stage.showOver(ScreenDirectory::create(screen, stage));
         break;
     }

@@ -1,6 +1,7 @@
 #include "passtestscore.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,6 +24,22 @@ qint64 roundHalfToEven(qint64 numerator, qint64 denominator)
     if (twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 != 0))
         return quotient + 1;
     return quotient;
+}
+
+ExerciseGrade::Band gradeBand(PassTestScore::Band band)
+{
+    switch (band) {
+    case PassTestScore::Band::BelowThirty:
+        return ExerciseGrade::Band::BelowThirty;
+    case PassTestScore::Band::AboveHundred:
+    case PassTestScore::Band::WellDone:
+        return ExerciseGrade::Band::WellDone;
+    case PassTestScore::Band::Good:
+        return ExerciseGrade::Band::Good;
+    case PassTestScore::Band::Fair:
+        return ExerciseGrade::Band::Fair;
+    }
+    return ExerciseGrade::Band::BelowThirty;
 }
 
 // The target is a short decimal typed by the trainee; a millionth is finer than any of them.
@@ -61,25 +78,10 @@ PassTestScore PassTestScore::FinishPassTest(
     else
         score.band = Band::Fair;
 
-    // The pass test says what the lesson's grade says, with its score in hundredths.
-    switch (score.band) {
-    case Band::BelowThirty:
-        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::BelowThirty, QString());
-        break;
-    case Band::AboveHundred:
-        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::WellDone, scoreText(10000));
-        break;
-    case Band::WellDone:
-        score.message
-            = ExerciseGrade::messageFor(ExerciseGrade::Band::WellDone, scoreText(hundredths));
-        break;
-    case Band::Good:
-        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::Good, scoreText(hundredths));
-        break;
-    case Band::Fair:
-        score.message = ExerciseGrade::messageFor(ExerciseGrade::Band::Fair, scoreText(hundredths));
-        break;
-    }
+    // The pass test says what the lesson's grade says, with its score in hundredths; above 100
+    // it says 100.
+    const QString shown = scoreText(std::min<qint64>(hundredths, 10000));
+    score.message = ExerciseGrade::messageFor(gradeBand(score.band), shown);
     return score;
 }
 
