@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     Stage stage(nullptr);
     stage.QWidget::show();
     auto *lesson = new FrmArabicLesson(stage);
-    stage.show(lesson);
+    stage.present(lesson, Stage::Opening::Instead);
     QWidget *box = lesson->findChild<QWidget *>(QStringLiteral("TxtType"));
 
     std::vector<double> costs;

@@ -1,15 +1,12 @@
+#include "allscreens.h"
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
 #include "displayscaling.h"
-#include "examscreens.h"
 #include "fontsubstitutions.h"
-#include "frm_main.h"
-#include "frm_msgbox.h"
 #include "lessoncatalogue.h"
-#include "lessonscreens.h"
-#include "recordsscreens.h"
-#include "screendirectory.h"
+#include "messagebox.h"
 #include "stage.h"
+#include "traineename.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -59,38 +56,39 @@ int main(int argc, char **argv)
     parser.addOption(QCommandLineOption(QStringLiteral("windowed"),
         QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).")));
     QCommandLineOption lessonOption(QStringLiteral("lesson"),
-        QStringLiteral("Open lesson <n> (1 to 14) over the main menu, "
-                       "for development; the target speed is 120."),
+        QStringLiteral("Open lesson <n> (1 to %1) over the main menu, "
+                       "for development; the target speed is 120.")
+            .arg(LessonCatalogue::LessonCount),
         QStringLiteral("n"));
     parser.addOption(lessonOption);
     QCommandLineOption passTestOption(QStringLiteral("pass-test"),
-        QStringLiteral("Open the pass test of lesson <n> (1 to 14) over the main menu, "
-                       "for development; the target speed is 120."),
+        QStringLiteral("Open the pass test of lesson <n> (1 to %1) over the main menu, "
+                       "for development; the target speed is 120.")
+            .arg(LessonCatalogue::LessonCount),
         QStringLiteral("n"));
     parser.addOption(passTestOption);
     parser.process(app);
 
     FontSubstitutions::install();
-    RecordsScreens::enterInDirectory();
-    LessonScreens::enterInDirectory();
-    ExamScreens::enterInDirectory();
 
     ArabicKeyboardFilter keyboard;
     Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);
+    AllScreens::enterInto(stage.directory());
 
-    auto *menu = new frm_main(stage);
-    const Startup::Result startup = menu->load();
+    // The menu's load step runs the start-up once a run; it runs here first so that a missing
+    // main.ini is reported before any screen shows.
+    const Startup::Result startup
+        = Startup::run(appState(), stage.programFolder(), stage.startupHooks());
     if (startup.outcome == Startup::Outcome::ConfigUnreadable) {
-        delete menu;
         reportUnreadableConfig(startup.configPath);
         return 2;
     }
-    stage.show(menu);
+    stage.open(ScreenId::MainMenu, Stage::Opening::Instead);
 
-    // The development options: each opens its screen for a lesson over the menu.
-    const std::pair<QCommandLineOption, QString> directScreens[]
-        = { { lessonOption, QStringLiteral("FrmArabicLesson") },
-              { passTestOption, QStringLiteral("FrmArabicTest") } };
+    // The development options: each opens its screen for a lesson over the menu, as a visitor,
+    // so that leaving it finds every lesson open on the hub.
+    const std::pair<QCommandLineOption, ScreenId> directScreens[]
+        = { { lessonOption, ScreenId::Lesson }, { passTestOption, ScreenId::PassTest } };
     for (const auto &[option, screen] : directScreens) {
         if (!parser.isSet(option))
             continue;
@@ -98,12 +96,16 @@ int main(int argc, char **argv)
         const int lesson = parser.value(option).toInt(&valid);
         if (!valid || lesson < 1 || lesson > LessonCatalogue::LessonCount) {
             std::cerr << "raqim: --" << qPrintable(option.names().first())
-                      << " takes a lesson number from 1 to 14." << std::endl;
+                      << " takes a lesson number from 1 to " << LessonCatalogue::LessonCount << "."
+                      << std::endl;
             return 2;
         }
-        appState().SelectedLesson = qint16(lesson);
-        appState().TargetLettersPerMinute = QStringLiteral("120");
-        stage.showOver(ScreenDirectory::create(screen, stage));
+        AppState &state = appState();
+        state.SelectedLesson = qint16(lesson);
+        state.TargetLettersPerMinute = QStringLiteral("120");
+        state.CurrentUserName = TraineeName::VisitorName;
+        state.VisitorMode = QStringLiteral("yes");
+        stage.open(screen, Stage::Opening::Over);
         break;
     }
     return QApplication::exec();

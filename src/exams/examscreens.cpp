@@ -3,8 +3,8 @@
 #include "frmarabictest.h"
 #include "screendirectory.h"
 
-void ExamScreens::enterInDirectory()
+void ExamScreens::enterInto(ScreenDirectory &directory)
 {
-    ScreenDirectory::enter(QStringLiteral("FrmArabicTest"),
-        [](Stage &stage) -> Screen * { return new FrmArabicTest(stage); });
+    directory.enter(
+        ScreenId::PassTest, [](Stage &stage) -> Screen * { return new FrmArabicTest(stage); });
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-// Enters the test screens in the screen directory, so that the lesson screen and the hub open
-// them by name.
+class ScreenDirectory;
+
+// Enters the test screens in the directory, so that the lesson screen and the hub open them by
+// their ids.
 class ExamScreens
 {
 public:
-    static void enterInDirectory();
+    static void enterInto(ScreenDirectory &directory);
 };

@@ -13,8 +13,6 @@ class FrmArabicTest : public TypingScreen
 public:
     explicit FrmArabicTest(Stage &stage);
 
-    static TypingLayout layout();
-
 protected:
     void finishExercise() override;
 

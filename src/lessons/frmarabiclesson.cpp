@@ -2,11 +2,10 @@
 
 #include "appstate.h"
 #include "clickablelabel.h"
-#include "frm_msgbox.h"
 #include "imagehotspot.h"
 #include "labelfit.h"
 #include "lessoncatalogue.h"
-#include "screendirectory.h"
+#include "messagebox.h"
 #include "stage.h"
 #include "twips.h"
 #include "wordrowlayout.h"
@@ -29,36 +28,10 @@ const QString FrmArabicLesson::PassTestCaption = QStringLiteral("انقر هنا
 const QString FrmArabicLesson::PassTestNote
     = QStringLiteral("للإنتقال إلى الدرس التالي عليك اجتياز اختبار النجاح");
 
-TypingLayout FrmArabicLesson::layout()
-{
-    TypingLayout layout = TypingLayout::withKeyboardAndHands();
-    layout.spaceBarMark = QRect(4920, 5680, 3615, 255);
-    layout.wordRowFrame = QRect(2640, 375, 8880, 570);
-    // The word labels take the frame's Top.
-    layout.wordAnchor = QPoint(WordRowLayout::LessonAnchorLeft, 375);
-    layout.echo = QRect(2640, 1170, 8880, 570);
-    layout.typingBox = QRect(100000, 4920, 8655, 495);
-    layout.sentencesCaption = QPoint(9840, 2280);
-    layout.sentencesValue = QPoint(8850, 2280);
-    layout.wordSpeedCaption = QPoint(3840, 2280);
-    layout.wordSpeedValue = QPoint(2850, 2280);
-    layout.errorsCaption = QPoint(10080, 3120);
-    layout.errorsValue = QPoint(8850, 3120);
-    layout.letterSpeedCaption = QPoint(3840, 3120);
-    layout.letterSpeedValue = QPoint(2850, 3120);
-    layout.countersRight = 11640;
-    layout.help = QRect(120, 840, 2055, 5580);
-    layout.clock = QRect(480, 6960, 1320, 555);
-    layout.nextLetterCaption = QPoint(5760, 7920);
-    layout.nextLetterCaptionRoom = 3150;
-    layout.nextLetter = QRect(3240, 7920, 2340, 420);
-    return layout;
-}
-
 FrmArabicLesson::FrmArabicLesson(Stage &stage)
-    : TypingScreen(stage, QStringLiteral("FrmArabicLesson"),
-        QStringLiteral(":/assets/FrmArabicLesson.svg"), TypingVariant::lesson(), layout(),
-        wordFont(appState().SelectedLesson), LessonCatalogue::sentences(appState().SelectedLesson))
+    : TypingScreen(stage, ScreenId::Lesson, QStringLiteral(":/assets/FrmArabicLesson.svg"),
+        TypingVariant::lesson(), TypingLayout::lesson(), wordFont(appState().SelectedLesson),
+        LessonCatalogue::sentences(appState().SelectedLesson))
 {
     addExit(QRect(480, 7920, 2430, 525));
     auto *passTest = new ImageHotspot(QStringLiteral("ImgTestPassClick"),
@@ -97,11 +70,8 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage)
 
 void FrmArabicLesson::openPassTest()
 {
-    Screen *test = ScreenDirectory::create(QStringLiteral("FrmArabicTest"), stage());
-    if (!test)
-        return;
     // The test takes the lesson's place over the hub; SelectedLesson still names the lesson.
-    stage().show(test);
+    stage().open(ScreenId::PassTest, Stage::Opening::Instead);
 }
 
 void FrmArabicLesson::finishExercise()

@@ -15,8 +15,6 @@ public:
 
     explicit FrmArabicLesson(Stage &stage);
 
-    static TypingLayout layout();
-
 Q_SIGNALS:
     // The trainee asked for the pass test of this lesson.
     void passTestRequested();

@@ -3,8 +3,8 @@
 #include "frmarabiclesson.h"
 #include "screendirectory.h"
 
-void LessonScreens::enterInDirectory()
+void LessonScreens::enterInto(ScreenDirectory &directory)
 {
-    ScreenDirectory::enter(QStringLiteral("FrmArabicLesson"),
-        [](Stage &stage) -> Screen * { return new FrmArabicLesson(stage); });
+    directory.enter(
+        ScreenId::Lesson, [](Stage &stage) -> Screen * { return new FrmArabicLesson(stage); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// Enters the lesson screen in the screen directory, so that the hub opens it by name.
+class ScreenDirectory;
+
+// Enters the lesson screen in the directory, so that the hub opens it by its id.
 class LessonScreens
 {
 public:
-    static void enterInDirectory();
+    static void enterInto(ScreenDirectory &directory);
 };

@@ -1,5 +1,7 @@
 #include "traineename.h"
 
+const QString TraineeName::VisitorName = QStringLiteral("unknown user");
+
 QString TraineeName::trimmed(const QString &name)
 {
     const QChar space(QLatin1Char(' '));

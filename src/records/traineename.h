@@ -6,6 +6,9 @@
 class TraineeName
 {
 public:
+    // The name a visitor's records are kept under.
+    static const QString VisitorName;
+
     // The name without its leading and trailing spaces. Only the space character is removed:
     // tabs and other controls are part of what was typed and are kept exactly.
     static QString trimmed(const QString &name);

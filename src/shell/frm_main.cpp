@@ -1,11 +1,8 @@
 #include "frm_main.h"
 
 #include "appstate.h"
-#include "frm_msgbox.h"
-#include "frmabout.h"
-#include "frmproduct.h"
 #include "imagehotspot.h"
-#include "screendirectory.h"
+#include "messagebox.h"
 #include "stage.h"
 #include "svgpicture.h"
 #include "targetspeed.h"
@@ -22,7 +19,7 @@ const QString frm_main::SpeedPrompt = QStringLiteral("أدخل عدد الحرو
 const QString frm_main::SpeedRefusal = QStringLiteral("أدخل عدد حروف أكبر من 99 حرف");
 
 frm_main::frm_main(Stage &stage)
-    : Screen(stage, QStringLiteral("frm_main"), QStringLiteral(":/assets/frm_main.svg"))
+    : Screen(stage, ScreenId::MainMenu, QStringLiteral(":/assets/frm_main.svg"))
 {
     m_arabic = new ImageHotspot(QStringLiteral("ImgArabicClick"), twipsRect(2040, 2400, 6135, 1095),
         QStringLiteral("اللغة العربية"), this);
@@ -48,23 +45,15 @@ frm_main::frm_main(Stage &stage)
     connect(m_arabic, &QAbstractButton::clicked, this, &frm_main::ImgArabicClick_Click);
     // The keyboard introduction is reached from here once it exists.
     connect(m_about, &QAbstractButton::clicked, this,
-        [this] { this->stage().show(new FrmAbout(this->stage())); });
+        [this] { this->stage().open(ScreenId::About, Stage::Opening::Instead); });
     connect(m_product, &QAbstractButton::clicked, this,
-        [this] { this->stage().show(new FrmProduct(this->stage())); });
+        [this] { this->stage().open(ScreenId::Product, Stage::Opening::Instead); });
     connect(m_exit, &QAbstractButton::clicked, qApp, [] { QApplication::exit(0); });
 }
 
 Startup::Result frm_main::load()
 {
     return Startup::run(appState(), stage().programFolder(), stage().startupHooks());
-}
-
-frm_main *frm_main::open(Stage &stage)
-{
-    auto *menu = new frm_main(stage);
-    menu->load();
-    stage.show(menu);
-    return menu;
 }
 
 void frm_main::activate()
@@ -95,8 +84,7 @@ void frm_main::acceptSpeedAnswer(const QString &answer)
 {
     appState().TargetLettersPerMinute = answer;
     if (TargetSpeed::isAcceptable(answer)) {
-        if (Screen *signIn = ScreenDirectory::create(QStringLiteral("FrmUserState"), stage()))
-            stage().show(signIn);
+        stage().open(ScreenId::SignIn, Stage::Opening::Instead);
         return;
     }
     ShowMessageBox(SpeedRefusal, QStringLiteral("ok"));

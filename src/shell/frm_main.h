@@ -21,9 +21,6 @@ public:
     // The menu's load step: the run's start-up, which only the first menu of a run performs.
     Startup::Result load();
 
-    // Creates a menu, loads it and makes it the current screen.
-    static frm_main *open(Stage &stage);
-
     void activate() override;
 
     // What the Arabic button does once the speed has been asked: remembers the answer and

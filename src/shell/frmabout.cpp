@@ -1,6 +1,5 @@
 #include "frmabout.h"
 
-#include "frm_main.h"
 #include "imagehotspot.h"
 #include "stage.h"
 #include "twips.h"
@@ -8,7 +7,7 @@
 #include <QLabel>
 
 FrmAbout::FrmAbout(Stage &stage)
-    : Screen(stage, QStringLiteral("FrmAbout"), QStringLiteral(":/assets/FrmAbout.svg"))
+    : Screen(stage, ScreenId::About, QStringLiteral(":/assets/FrmAbout.svg"))
 {
     auto *credits = new QLabel(this);
     credits->setObjectName(QStringLiteral("LblCredits"));
@@ -21,7 +20,8 @@ FrmAbout::FrmAbout(Stage &stage)
 
     m_exit = new ImageHotspot(
         QStringLiteral("Image1"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
-    connect(m_exit, &QAbstractButton::clicked, this, [this] { frm_main::open(this->stage()); });
+    connect(m_exit, &QAbstractButton::clicked, this,
+        [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
 }
 
 void FrmAbout::activate()

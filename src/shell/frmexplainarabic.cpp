@@ -2,17 +2,14 @@
 
 #include "appstate.h"
 #include "clickablelabel.h"
-#include "frm_main.h"
+#include "hovercaption.h"
 #include "imagehotspot.h"
 #include "lessondescriptions.h"
-#include "screendirectory.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "twips.h"
 
-#include <QEvent>
 #include <QFontMetrics>
-#include <QMouseEvent>
 
 const QString FrmExplainArabic::LockedLessonTip
     = QStringLiteral("يجب عليك إنهاء المرحلة السابقة قبل أن تبدأ  بالمرحلة الجديدة");
@@ -43,16 +40,16 @@ QFont arabicTransparent(qreal pointSize)
 } // namespace
 
 FrmExplainArabic::FrmExplainArabic(Stage &stage)
-    : Screen(
-        stage, QStringLiteral("FrmExplainArabic"), QStringLiteral(":/assets/FrmExplainArabic.svg"))
+    : Screen(stage, ScreenId::Hub, QStringLiteral(":/assets/FrmExplainArabic.svg"))
 {
-    setMouseTracking(true);
-
+    auto *descriptions = new HoverCaption(
+        this, [this](const QString &caption) { showDescription(caption); },
+        HoverCaption::OnBackground::Clear);
     for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
         auto *button = new ImageHotspot(QStringLiteral("ImgLessons%1").arg(lesson),
             twipsRect(8400, LessonTops[lesson - 1], 2415, 375), LessonDescriptions::title(lesson),
             this);
-        button->installEventFilter(this);
+        descriptions->watch(button, displayedDescription(lesson));
         connect(
             button, &QAbstractButton::clicked, this, [this, lesson] { ImgLessons_Click(lesson); });
         m_lessons[lesson - 1] = button;
@@ -93,15 +90,16 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
 
     connect(m_exercises, &QAbstractButton::clicked, this, [this] {
         appState().SelectedTest = QStringLiteral("Exercise");
-        openInstead(QStringLiteral("frmArabicTests"));
+        this->stage().open(ScreenId::Dictation, Stage::Opening::Instead);
     });
     connect(m_tests, &QAbstractButton::clicked, this,
-        [this] { openInstead(QStringLiteral("FrmExplainArabicTests")); });
+        [this] { this->stage().open(ScreenId::DictationSpeed, Stage::Opening::Instead); });
     connect(m_games, &QAbstractButton::clicked, this,
-        [this] { openInstead(QStringLiteral("FrmExplainArabicGames")); });
-    connect(m_exit, &QAbstractButton::clicked, this, [this] { frm_main::open(this->stage()); });
-    connect(
-        m_reports, &ClickableLabel::clicked, this, [this] { openOver(QStringLiteral("Form1")); });
+        [this] { this->stage().open(ScreenId::GameLevels, Stage::Opening::Instead); });
+    connect(m_exit, &QAbstractButton::clicked, this,
+        [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
+    connect(m_reports, &ClickableLabel::clicked, this,
+        [this] { this->stage().open(ScreenId::Report, Stage::Opening::Over); });
 }
 
 QFont FrmExplainArabic::descriptionFont() const
@@ -151,25 +149,6 @@ void FrmExplainArabic::activate()
         button->setCursor(m_exit->cursor());
 }
 
-bool FrmExplainArabic::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
-            if (watched == m_lessons[lesson - 1])
-                showDescription(displayedDescription(lesson));
-        }
-    }
-    return Screen::eventFilter(watched, event);
-}
-
-void FrmExplainArabic::mouseMoveEvent(QMouseEvent *event)
-{
-    // Only the bare background clears the description; other controls leave it as it is.
-    if (!childAt(event->position().toPoint()))
-        showDescription(QString());
-    Screen::mouseMoveEvent(event);
-}
-
 void FrmExplainArabic::showDescription(const QString &caption)
 {
     m_description->setText(caption);
@@ -183,17 +162,5 @@ void FrmExplainArabic::ImgLessons_Click(int lesson)
     if (lesson > appState().UnlockedLevel)
         return;
     appState().SelectedLesson = static_cast<qint16>(lesson);
-    openOver(QStringLiteral("FrmArabicLesson"));
-}
-
-void FrmExplainArabic::openOver(const QString &screenName)
-{
-    if (Screen *next = ScreenDirectory::create(screenName, stage()))
-        stage().showOver(next);
-}
-
-void FrmExplainArabic::openInstead(const QString &screenName)
-{
-    if (Screen *next = ScreenDirectory::create(screenName, stage()))
-        stage().show(next);
+    stage().open(ScreenId::Lesson, Stage::Opening::Over);
 }

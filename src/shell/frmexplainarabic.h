@@ -27,15 +27,9 @@ public:
     // The description caption as displayed: its carriage returns shown as line breaks.
     static QString displayedDescription(int lesson);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     void showDescription(const QString &caption);
     void ImgLessons_Click(int lesson);
-    void openOver(const QString &screenName);
-    void openInstead(const QString &screenName);
     QFont descriptionFont() const;
 
     std::array<ImageHotspot *, 14> m_lessons {};

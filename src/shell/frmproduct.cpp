@@ -2,7 +2,6 @@
 
 #include "appstate.h"
 #include "caseinsensitivepath.h"
-#include "frm_main.h"
 #include "imagehotspot.h"
 #include "stage.h"
 #include "twips.h"
@@ -12,7 +11,7 @@
 #include <QUrl>
 
 FrmProduct::FrmProduct(Stage &stage)
-    : Screen(stage, QStringLiteral("FrmProduct"), QStringLiteral(":/assets/FrmProduct.svg"))
+    : Screen(stage, ScreenId::Product, QStringLiteral(":/assets/FrmProduct.svg"))
 {
     // The page leaves the bottom strip free so that the drawn exit button stays visible.
     m_browser = new QTextBrowser(this);
@@ -37,7 +36,8 @@ FrmProduct::FrmProduct(Stage &stage)
     m_exit = new ImageHotspot(
         QStringLiteral("Image1"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
 
-    const auto backToMenu = [this] { frm_main::open(this->stage()); };
+    const auto backToMenu
+        = [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); };
     connect(close, &QPushButton::clicked, this, backToMenu);
     connect(m_exit, &QAbstractButton::clicked, this, backToMenu);
 

@@ -7,11 +7,12 @@
 
 const QColor Screen::DefaultBackground(128, 128, 255);
 
-Screen::Screen(Stage &stage, const QString &name, const QString &backgroundResource)
+Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     : m_stage(stage)
+    , m_id(id)
     , m_backgroundResource(backgroundResource)
 {
-    setObjectName(name);
+    setObjectName(screenName(id));
     setFixedSize(DisplayScaling::DesignWidth, DisplayScaling::DesignHeight);
     setFocusPolicy(Qt::StrongFocus);
     // The backdrop shows the hand everywhere; a screen shows the arrow except where it says so.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenid.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -12,9 +14,10 @@ class Screen : public QWidget
 public:
     static const QColor DefaultBackground;
 
-    Screen(Stage &stage, const QString &name, const QString &backgroundResource);
+    Screen(Stage &stage, ScreenId id, const QString &backgroundResource);
 
     Stage &stage() const { return m_stage; }
+    ScreenId id() const { return m_id; }
 
     // Runs each time the screen becomes the active one.
     virtual void activate() { }
@@ -25,6 +28,7 @@ protected:
 
 private:
     Stage &m_stage;
+    ScreenId m_id;
     QString m_backgroundResource;
     QColor m_background = DefaultBackground;
 };

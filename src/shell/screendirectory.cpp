@@ -1,36 +1,19 @@
 #include "screendirectory.h"
 
-#include <QHash>
-
-namespace {
-
-QHash<QString, ScreenDirectory::Factory> &factories()
+void ScreenDirectory::enter(ScreenId id, Factory factory)
 {
-    static QHash<QString, ScreenDirectory::Factory> entries;
-    return entries;
+    m_factories[id] = std::move(factory);
 }
 
-} // namespace
-
-void ScreenDirectory::enter(const QString &name, Factory factory)
+bool ScreenDirectory::contains(ScreenId id) const
 {
-    factories().insert(name, std::move(factory));
+    return m_factories.count(id) > 0;
 }
 
-void ScreenDirectory::remove(const QString &name)
+Screen *ScreenDirectory::create(ScreenId id, Stage &stage) const
 {
-    factories().remove(name);
-}
-
-bool ScreenDirectory::contains(const QString &name)
-{
-    return factories().contains(name);
-}
-
-Screen *ScreenDirectory::create(const QString &name, Stage &stage)
-{
-    const auto entry = factories().constFind(name);
-    if (entry == factories().constEnd() || !*entry)
+    const auto entry = m_factories.find(id);
+    if (entry == m_factories.end() || !entry->second)
         return nullptr;
-    return (*entry)(stage);
+    return entry->second(stage);
 }

@@ -1,24 +1,26 @@
 #pragma once
 
-#include <QString>
+#include "screenid.h"
+
 #include <functional>
+#include <map>
 
 class Screen;
 class Stage;
 
-// Where a screen finds the screens it opens by name. Sections that live outside the shell
-// (records, lessons, tests, games) enter their screens here at start-up, so that the shell's
-// menu and hub can open them without depending on those sections. Opening a screen that no
-// section has entered does nothing.
+// The factories of the screens, entered by the sections at start-up, so that a screen can open
+// a screen of another section through the stage without depending on that section.
 class ScreenDirectory
 {
 public:
     using Factory = std::function<Screen *(Stage &)>;
 
-    static void enter(const QString &name, Factory factory);
-    static void remove(const QString &name);
-    static bool contains(const QString &name);
+    void enter(ScreenId id, Factory factory);
+    bool contains(ScreenId id) const;
 
-    // A screen made by the factory entered under name, or nullptr when there is none.
-    static Screen *create(const QString &name, Stage &stage);
+    // A new screen made by the factory entered for id, or nullptr when there is none.
+    Screen *create(ScreenId id, Stage &stage) const;
+
+private:
+    std::map<ScreenId, Factory> m_factories;
 };

@@ -1,6 +1,7 @@
 #include "stage.h"
 
 #include "arabickeyboardfilter.h"
+#include "devicesoundoutput.h"
 #include "handcursor.h"
 #include "layoutindicator.h"
 #include "screen.h"
@@ -18,10 +19,11 @@ const QColor Navy(0, 0, 128);
 
 } // namespace
 
-Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode)
+Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound)
     : m_keyboard(keyboard)
     , m_mode(mode)
     , m_programFolder(QCoreApplication::applicationDirPath())
+    , m_sound(sound ? sound : new DeviceSoundOutput(this))
 {
     setObjectName(QStringLiteral("frm_back_ground"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -69,25 +71,40 @@ Screen *Stage::current() const
     return nullptr;
 }
 
-void Stage::show(Screen *next)
+Screen *Stage::openScreen(ScreenId id) const
 {
-    Screen *previous = current();
-    adopt(next);
-    makeCurrent(next);
-    if (previous && previous != next) {
-        m_screens.removeAll(previous);
-        previous->hide();
-        previous->deleteLater();
+    for (const QPointer<Screen> &screen : m_screens) {
+        if (screen && screen->id() == id)
+            return screen;
     }
+    return nullptr;
 }
 
-void Stage::showOver(Screen *next)
+Screen *Stage::open(ScreenId id, Opening opening)
+{
+    Screen *next = openScreen(id);
+    if (!next)
+        next = m_directory.create(id, *this);
+    if (!next) {
+        qWarning("No screen has been entered for %s", qUtf8Printable(screenName(id)));
+        return nullptr;
+    }
+    present(next, opening);
+    return next;
+}
+
+void Stage::present(Screen *next, Opening opening)
 {
     Screen *previous = current();
     adopt(next);
     makeCurrent(next);
-    if (previous && previous != next)
-        previous->hide();
+    if (!previous || previous == next)
+        return;
+    previous->hide();
+    if (opening == Opening::Instead) {
+        m_screens.removeAll(previous);
+        previous->deleteLater();
+    }
 }
 
 void Stage::close(Screen *screen)

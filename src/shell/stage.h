@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screendirectory.h"
 #include "startup.h"
 
 #include <QCursor>
@@ -10,26 +11,43 @@
 class ArabicKeyboardFilter;
 class LayoutIndicator;
 class Screen;
+class SoundOutput;
 
 // The backdrop: the one top-level window of the run, navy, full screen. It hosts the current
-// screen centred on it, keeps screens that stay open behind another, and holds the hand cursor.
+// screen centred on it, keeps screens that stay open behind another, holds the hand cursor and
+// the sound output, and opens every screen by its id.
 class Stage : public QWidget
 {
     Q_OBJECT
 public:
     enum class WindowMode { FullScreen, Windowed };
 
-    explicit Stage(ArabicKeyboardFilter *keyboard, WindowMode mode = WindowMode::Windowed);
+    // How a screen is opened: in place of the current one, which is closed and destroyed, or
+    // over it, which stays open behind.
+    enum class Opening { Instead, Over };
+
+    // Without a sound output of its own the stage plays through the system's.
+    explicit Stage(ArabicKeyboardFilter *keyboard, WindowMode mode = WindowMode::Windowed,
+        SoundOutput *sound = nullptr);
     ~Stage() override;
 
-    // Shows next as the current screen, then closes and destroys the current one.
-    void show(Screen *next);
-    // Shows next; the current screen stays open behind it.
-    void showOver(Screen *next);
+    // Where the sections enter their screens.
+    ScreenDirectory &directory() { return m_directory; }
+
+    // Makes the screen of id the current one. A screen of id that is still open behind another
+    // is shown again rather than made anew. Returns the screen, or nullptr when no section has
+    // entered one under id.
+    Screen *open(ScreenId id, Opening opening);
+    // Makes a screen made elsewhere (by a test, say) the current one.
+    void present(Screen *next, Opening opening);
     // Closes and destroys the screen; the screen behind it, if any, becomes current again.
     void close(Screen *screen);
 
     Screen *current() const;
+    // The open screen of id, current or behind, or nullptr.
+    Screen *openScreen(ScreenId id) const;
+
+    SoundOutput &sound() const { return *m_sound; }
 
     // Start-up's hooks: the Arabic keyboard and the backdrop.
     Startup::Hooks startupHooks();
@@ -60,6 +78,8 @@ private:
     ArabicKeyboardFilter *m_keyboard;
     WindowMode m_mode;
     QString m_programFolder;
+    ScreenDirectory m_directory;
+    SoundOutput *m_sound;
     // Open screens from the bottom (oldest) to the top (current).
     QVector<QPointer<Screen>> m_screens;
     LayoutIndicator *m_layoutIndicator = nullptr;

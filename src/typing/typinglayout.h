@@ -4,8 +4,8 @@
 #include <QRect>
 #include <array>
 
-// Where one typing screen puts the shared typing widgets, in the design's twips. The lesson,
-// pass-test and dictation screens each describe their own layout; the widgets know none.
+// Where one typing screen puts the shared typing widgets, in the design's twips. Every typing
+// screen's layout is written here, side by side; the widgets know none.
 struct TypingLayout
 {
     // Moves every red key picture (and the drawn keyboard under them) from the key table's
@@ -33,17 +33,11 @@ struct TypingLayout
     int nextLetterCaptionRoom = 0; // how wide Label2 may grow, in twips
     QRect nextLetter; // Label3
 
-    // The keyboard and the hands as the lesson and the pass test draw them; the screen adds
-    // the rest.
-    static TypingLayout withKeyboardAndHands()
-    {
-        TypingLayout layout;
-        // Activation sets the key pictures on the keys of the drawn keyboard.
-        layout.keyOffset = QPoint(30, 70);
-        layout.fingerDots = { QPoint(4440, 6720), QPoint(4845, 6480), QPoint(5330, 6360),
-            QPoint(5850, 6360), QPoint(6540, 7440), QPoint(7215, 7440), QPoint(7890, 6360),
-            QPoint(8450, 6360), QPoint(8900, 6480), QPoint(9300, 6720) };
-        layout.hands = QRect(4050, 6150, 6000, 1680);
-        return layout;
-    }
+    // Where the lesson screen and the pass-test screen put them.
+    static TypingLayout lesson();
+    static TypingLayout passTest();
+
+private:
+    // The keyboard and the hands as the lesson and the pass test draw them.
+    static TypingLayout withKeyboardAndHands();
 };

@@ -1,9 +1,8 @@
 #include "typingscreen.h"
 
 #include "appstate.h"
-#include "beeper.h"
-#include "frm_main.h"
 #include "imagehotspot.h"
+#include "soundoutput.h"
 #include "stage.h"
 #include "twips.h"
 #include "typingbox.h"
@@ -11,10 +10,10 @@
 
 #include <QTimer>
 
-TypingScreen::TypingScreen(Stage &stage, const QString &name, const QString &backgroundResource,
+TypingScreen::TypingScreen(Stage &stage, ScreenId id, const QString &backgroundResource,
     const TypingVariant &variant, const TypingLayout &layout, const QFont &wordFont,
     const QStringList &sentences)
-    : Screen(stage, name, backgroundResource)
+    : Screen(stage, id, backgroundResource)
     , m_exercise(variant)
     , m_sentences(sentences)
     , m_keyOffset(layout.keyOffset)
@@ -43,8 +42,22 @@ void TypingScreen::addExit(const QRect &exitTwips)
     addClickable(exit);
 }
 
+void TypingScreen::keepKeysOnTypingBox()
+{
+    // Nothing else on the screen may take the focus, by click or by Tab; the screen itself hands
+    // it on to the typing box, so that activating the window gives it back there too.
+    QWidget *typingBox = m_panel->typingBox();
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child != typingBox)
+            child->setFocusPolicy(Qt::NoFocus);
+    }
+    setFocusProxy(typingBox);
+}
+
 void TypingScreen::activate()
 {
+    // The screen's own controls are all in place by now, whatever the subclass added.
+    keepKeysOnTypingBox();
     for (QWidget *clickable : std::as_const(m_clickables))
         stage().applyHandCursor(clickable);
     // An exercise starts once per opening: coming back to the screen (after a message, say)
@@ -77,15 +90,22 @@ void TypingScreen::TxtType_KeyPress(QChar character)
     if (result.outcome == KeystrokeResult::Outcome::Ignored)
         return;
     if (result.beep())
-        Beeper::instance().beep();
+        stage().sound().beep();
     appState().TypedLetterCount = qint16(m_exercise.guidance().typedLetterCount);
     if (result.newLine)
         m_panel->showLine(m_exercise.text().ExamWords());
     showGuidance();
+    keystrokeHandled(result);
     if (result.exerciseFinished) {
         stopTimers();
         finishExercise();
     }
+}
+
+void TypingScreen::endExercise()
+{
+    stopTimers();
+    finishExercise();
 }
 
 void TypingScreen::Timer1_Timer()
@@ -109,10 +129,5 @@ void TypingScreen::stopTimers()
 void TypingScreen::returnToHub()
 {
     stopTimers();
-    Stage &host = stage();
-    // The hub stays open behind the exercise; opened on its own, the exercise returns to the
-    // menu.
-    host.close(this);
-    if (!host.current())
-        frm_main::open(host);
+    stage().open(ScreenId::Hub, Stage::Opening::Instead);
 }

@@ -8,14 +8,17 @@ class ImageHotspot;
 class QTimer;
 class TypingPanel;
 
-// A screen on which the trainee types an exercise line by line: the lesson and the pass test.
-// It turns key events and its two timers into calls on the exercise and shows the guidance;
-// what happens once the last line is done is the screen's own.
+// A screen on which the trainee types an exercise line by line: the lesson, the pass test and
+// the dictation. It turns key events and its two timers into calls on the exercise and shows
+// the guidance; what happens once the last line is done is the screen's own.
+//
+// The hidden typing box keeps the keyboard focus whatever the trainee clicks on the screen: a
+// click on the keyboard picture, the words or the counters must never silence the keys.
 class TypingScreen : public Screen
 {
     Q_OBJECT
 public:
-    TypingScreen(Stage &stage, const QString &name, const QString &backgroundResource,
+    TypingScreen(Stage &stage, ScreenId id, const QString &backgroundResource,
         const TypingVariant &variant, const TypingLayout &layout, const QFont &wordFont,
         const QStringList &sentences);
 
@@ -23,26 +26,36 @@ public:
 
     const TypingExercise &exercise() const { return m_exercise; }
 
+    // The clock (Timer1) and the guidance refresh (Timer2), each once. Their timers call them;
+    // tests call them to move time on exactly.
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Ends the exercise from outside, as a time limit does: the timers stop and the screen's
+    // finish runs as if the last line had been completed.
+    void endExercise();
+
 protected:
     // The exit button; exitTwips is its place on the screen's background picture.
     void addExit(const QRect &exitTwips);
     // Widgets that take the hand cursor on every activation, besides the exit button.
     void addClickable(QWidget *clickable) { m_clickables.append(clickable); }
 
-    // The last line is done; the clock has stopped.
+    // Each keystroke the exercise took in (not the ignored ones), after the screen shows it.
+    virtual void keystrokeHandled(const KeystrokeResult &) { }
+    // The last line is done, or the exercise was ended from outside; the timers have stopped.
     virtual void finishExercise() = 0;
-    // Closes the screen: the hub behind it becomes current again or, when the screen was
-    // opened on its own, the main menu opens.
+    // Closes the screen and returns to the hub: the hub behind it becomes current again or,
+    // when it is no longer open, a new hub opens.
     void returnToHub();
 
     TypingPanel &panel() const { return *m_panel; }
 
 private:
     void TxtType_KeyPress(QChar character);
-    void Timer1_Timer();
-    void Timer2_Timer();
     void showGuidance();
     void stopTimers();
+    void keepKeysOnTypingBox();
 
     TypingExercise m_exercise;
     QStringList m_sentences;

@@ -1,10 +1,9 @@
+#include "allscreens.h"
 #include "appstate.h"
-#include "examscreens.h"
 #include "frmarabiclesson.h"
 #include "frmarabictest.h"
 #include "frmexplainarabic.h"
 #include "keytable.h"
-#include "lessonscreens.h"
 #include "modalanswerer.h"
 #include "passtestcatalogue.h"
 #include "stage.h"
@@ -59,7 +58,7 @@ private:
     {
         appState().SelectedLesson = qint16(lesson);
         m_test = new FrmArabicTest(*m_stage);
-        m_stage->showOver(m_test);
+        m_stage->present(m_test, Stage::Opening::Over);
     }
 
     // Types every line of the test four times; the last Enter finishes it.
@@ -86,12 +85,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        LessonScreens::enterInDirectory();
-        ExamScreens::enterInDirectory();
-    }
-
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
@@ -99,8 +92,9 @@ private Q_SLOTS:
         appState().AppFolder = m_folder->path() + QLatin1Char('/');
         appState().TargetLettersPerMinute = QStringLiteral("120");
         m_stage = new Stage(nullptr);
+        AllScreens::enterInto(m_stage->directory());
         m_hub = new FrmExplainArabic(*m_stage);
-        m_stage->show(m_hub);
+        m_stage->present(m_hub, Stage::Opening::Instead);
         m_stage->QWidget::show();
     }
 

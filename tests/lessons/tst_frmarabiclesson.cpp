@@ -1,5 +1,5 @@
 #include "appstate.h"
-#include "beeper.h"
+#include "fakesoundoutput.h"
 #include "fontsubstitutions.h"
 #include "frmarabiclesson.h"
 #include "frmexplainarabic.h"
@@ -26,7 +26,7 @@ class HubStandIn : public Screen
 {
 public:
     explicit HubStandIn(Stage &stage)
-        : Screen(stage, QStringLiteral("FrmExplainArabic"), QString())
+        : Screen(stage, ScreenId::Hub, QString())
     {
     }
     void activate() override { ++activations; }
@@ -44,6 +44,7 @@ private:
     QWidget *typingBox() const { return TypingScreenKeys::typingBox(m_lesson); }
     QString text(const char *name) const { return TypingScreenKeys::caption(m_lesson, name); }
 
+    FakeSoundOutput m_sound;
     Stage *m_stage = nullptr;
     HubStandIn *m_hub = nullptr;
     QPointer<FrmArabicLesson> m_lesson;
@@ -52,7 +53,7 @@ private:
     {
         appState().SelectedLesson = qint16(lesson);
         m_lesson = new FrmArabicLesson(*m_stage);
-        m_stage->showOver(m_lesson);
+        m_stage->present(m_lesson, Stage::Opening::Over);
     }
 
     bool isShown(const QString &name) const
@@ -90,9 +91,9 @@ private Q_SLOTS:
     {
         appState() = AppState();
         appState().TargetLettersPerMinute = QStringLiteral("120");
-        m_stage = new Stage(nullptr);
+        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound);
         m_hub = new HubStandIn(*m_stage);
-        m_stage->show(m_hub);
+        m_stage->present(m_hub, Stage::Opening::Instead);
         m_stage->QWidget::show();
     }
 
@@ -116,12 +117,12 @@ private Q_SLOTS:
     void typingTheFirstWordsOfLessonOne()
     {
         open(1);
-        const int beepsBefore = Beeper::instance().count();
+        const int beepsBefore = m_sound.beeps;
         type(QStringLiteral("كمنت"));
         type(QStringLiteral("x")); // wrong key
         type(QStringLiteral(" ش"));
         QCOMPARE(text("LblErrors"), QStringLiteral("1"));
-        QCOMPARE(Beeper::instance().count(), beepsBefore + 1);
+        QCOMPARE(m_sound.beeps, beepsBefore + 1);
         QCOMPARE(m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
             QStringLiteral("كمنت ش"));
         QCOMPARE(redWord(), 2);
@@ -255,10 +256,10 @@ private Q_SLOTS:
 
     void hubOpensTheLessonAndGetsItBack()
     {
-        LessonScreens::enterInDirectory();
+        LessonScreens::enterInto(m_stage->directory());
         appState().VisitorMode = QStringLiteral("yes");
         auto *hub = new FrmExplainArabic(*m_stage);
-        m_stage->show(hub);
+        m_stage->present(hub, Stage::Opening::Instead);
         hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons3"))->click();
         auto *lesson = qobject_cast<FrmArabicLesson *>(m_stage->current());
         QVERIFY(lesson);

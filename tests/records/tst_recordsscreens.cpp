@@ -1,12 +1,13 @@
+#include "allscreens.h"
 #include "appstate.h"
 #include "form1.h"
 #include "frm_main.h"
 #include "frmexplainarabic.h"
 #include "frmuserstate.h"
 #include "modalanswerer.h"
-#include "recordsscreens.h"
 #include "stage.h"
 #include "traineedatabase.h"
+#include "traineename.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -71,23 +72,20 @@ private:
 
     FrmUserState *openSignIn()
     {
-        auto *signIn = FrmUserState::loadedOrNew(*m_stage);
-        m_stage->show(signIn);
-        return signIn;
+        return qobject_cast<FrmUserState *>(
+            m_stage->open(ScreenId::SignIn, Stage::Opening::Instead));
     }
 
     Form1 *openReport()
     {
         auto *report = new Form1(*m_stage);
-        m_stage->showOver(report);
+        m_stage->present(report, Stage::Opening::Over);
         return report;
     }
 
     QString currentName() const { return m_stage->current()->objectName(); }
 
 private Q_SLOTS:
-    void initTestCase() { RecordsScreens::enterInDirectory(); }
-
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
@@ -96,6 +94,7 @@ private Q_SLOTS:
         appState().AppFolder = m_folder->path() + QLatin1Char('/');
         m_stage = new Stage(nullptr);
         m_stage->setProgramFolder(m_folder->path());
+        AllScreens::enterInto(m_stage->directory());
     }
 
     void cleanup()
@@ -188,7 +187,7 @@ private Q_SLOTS:
         QPointer<FrmUserState> signIn = openSignIn();
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgVisitor"))->click();
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
-        QCOMPARE(appState().CurrentUserName, FrmUserState::VisitorName);
+        QCOMPARE(appState().CurrentUserName, TraineeName::VisitorName);
         QCOMPARE(appState().VisitorMode, QStringLiteral("yes"));
         QCOMPARE(appState().UnlockedLevel, 14);
         QVERIFY(!QFile::exists(databasePath()));
@@ -311,7 +310,7 @@ private Q_SLOTS:
     {
         appState().UnlockedLevel = 2;
         QPointer<Screen> hub = new FrmExplainArabic(*m_stage);
-        m_stage->show(hub);
+        m_stage->present(hub, Stage::Opening::Instead);
         Form1 *report = openReport();
         appState().UnlockedLevel = 3;
         report->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
@@ -320,7 +319,7 @@ private Q_SLOTS:
             hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons3"))->toolTip(), QString());
 
         // Opened on its own, the report still leads to a hub.
-        m_stage->show(new Form1(*m_stage));
+        m_stage->present(new Form1(*m_stage), Stage::Opening::Instead);
         m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
     }

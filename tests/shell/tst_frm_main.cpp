@@ -3,6 +3,7 @@
 #include "frm_main.h"
 #include "screen.h"
 #include "screendirectory.h"
+#include "shellscreens.h"
 #include "stage.h"
 
 #include <QAbstractButton>
@@ -62,11 +63,6 @@ private Q_SLOTS:
         QFile ini(m_program.filePath(QStringLiteral("main.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("MediaFolder=media\r\n");
-        // The menu opens the sign-in screen by name; a stand-in counts how often it does.
-        ScreenDirectory::enter(QStringLiteral("FrmUserState"), [this](Stage &stage) {
-            ++m_signInsOpened;
-            return new Screen(stage, QStringLiteral("FrmUserState"), QString());
-        });
     }
 
     void init()
@@ -76,7 +72,13 @@ private Q_SLOTS:
         m_keyboard = new ArabicKeyboardFilter;
         m_stage = new Stage(m_keyboard);
         m_stage->setProgramFolder(m_program.path());
-        frm_main::open(*m_stage);
+        ShellScreens::enterInto(m_stage->directory());
+        // The menu opens the sign-in screen by its id; a stand-in counts how often it does.
+        m_stage->directory().enter(ScreenId::SignIn, [this](Stage &stage) {
+            ++m_signInsOpened;
+            return new Screen(stage, ScreenId::SignIn, QString());
+        });
+        m_stage->open(ScreenId::MainMenu, Stage::Opening::Instead);
         QVERIFY(menu());
     }
 
@@ -154,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
 
         // A later menu starts with the picture hidden, and no sequence can show it again.
-        m_stage->show(new frm_main(*m_stage));
+        m_stage->present(new frm_main(*m_stage), Stage::Opening::Instead);
         QCoreApplication::processEvents();
         for (QChar c : frm_main::HiddenKeySequence)
             typeCharacter(menu(), c);

@@ -29,11 +29,11 @@ private:
         return m_hub->findChild<QLabel *>(QStringLiteral("LblAboutLesson"))->text();
     }
 
-    void enterStandIn(const QString &name)
+    void enterStandIn(ScreenId id)
     {
-        ScreenDirectory::enter(name, [this, name](Stage &stage) {
-            m_opened << name;
-            return new Screen(stage, name, QString());
+        m_stage->directory().enter(id, [this, id](Stage &stage) {
+            m_opened << screenName(id);
+            return new Screen(stage, id, QString());
         });
     }
 
@@ -49,7 +49,7 @@ private:
         appState().UnlockedLevel = level;
         appState().VisitorMode = visitorMode;
         m_hub = new FrmExplainArabic(*m_stage);
-        m_stage->show(m_hub);
+        m_stage->present(m_hub, Stage::Opening::Instead);
     }
 
 private Q_SLOTS:
@@ -58,10 +58,10 @@ private Q_SLOTS:
         appState() = AppState();
         appState().StartupDone = QStringLiteral("true");
         m_opened.clear();
-        for (const char *name : { "FrmArabicLesson", "frmArabicTests", "FrmExplainArabicTests",
-                 "FrmExplainArabicGames", "Form1" })
-            enterStandIn(QLatin1String(name));
         m_stage = new Stage(nullptr);
+        for (ScreenId id : { ScreenId::Lesson, ScreenId::Dictation, ScreenId::DictationSpeed,
+                 ScreenId::GameLevels, ScreenId::Report, ScreenId::MainMenu })
+            enterStandIn(id);
     }
 
     void cleanup() { delete m_stage; }
@@ -119,7 +119,8 @@ private Q_SLOTS:
 
     void aLessonWithoutItsScreenOnlyChoosesTheLesson()
     {
-        ScreenDirectory::remove(QStringLiteral("FrmArabicLesson"));
+        delete m_stage;
+        m_stage = new Stage(nullptr);
         openHub(2, QStringLiteral("no"));
         lesson(2)->click();
         QCOMPARE(appState().SelectedLesson, 2);

@@ -1,5 +1,6 @@
 #include "appstate.h"
 #include "frm_msgbox.h"
+#include "messagebox.h"
 
 #include <QApplication>
 #include <QFontMetrics>

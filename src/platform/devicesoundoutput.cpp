@@ -1,4 +1,4 @@
-#include "beeper.h"
+#include "devicesoundoutput.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -31,26 +31,19 @@ QByteArray makeTone()
 
 } // namespace
 
-Beeper &Beeper::instance()
-{
-    static Beeper beeper;
-    return beeper;
-}
-
-Beeper::Beeper()
-    : m_tone(makeTone())
+DeviceSoundOutput::DeviceSoundOutput(QObject *parent)
+    : SoundOutput(parent)
+    , m_tone(makeTone())
 {
 }
 
-void Beeper::beep()
+void DeviceSoundOutput::beep()
 {
-    ++m_count;
     if (!playTone())
         QApplication::beep();
-    Q_EMIT beeped();
 }
 
-bool Beeper::playTone()
+bool DeviceSoundOutput::playTone()
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())

@@ -1,6 +1,5 @@
 #include "frm_msgbox.h"
 
-#include "appstate.h"
 #include "svgpicture.h"
 #include "twips.h"
 
@@ -42,9 +41,6 @@ frm_msgbox::frm_msgbox(QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(DesignSize);
 
-    // Opening a box starts a new answer.
-    appState().MessageAnswer = QString();
-
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setGeometry(LabelGeometry);
@@ -72,11 +68,11 @@ frm_msgbox::frm_msgbox(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_yes, &QPushButton::clicked, this, [this] {
-        appState().MessageAnswer = QStringLiteral("yes");
+        m_answer = QStringLiteral("yes");
         accept();
     });
     connect(m_no, &QPushButton::clicked, this, [this] {
-        appState().MessageAnswer = QStringLiteral("no");
+        m_answer = QStringLiteral("no");
         accept();
     });
 }
@@ -173,7 +169,7 @@ void frm_msgbox::centreOnScreen()
     move(area.center() - rect().center());
 }
 
-void ShowMessageBox(const QString &prompt, const QString &style)
+QString frm_msgbox::ask(const QString &prompt, const QString &style)
 {
     QWidget *parent = QApplication::activeWindow();
     if (!parent) {
@@ -186,4 +182,5 @@ void ShowMessageBox(const QString &prompt, const QString &style)
     box.showButtonsFor(style);
     box.setPrompt(prompt);
     box.exec();
+    return box.answer();
 }

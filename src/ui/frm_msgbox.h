@@ -8,15 +8,20 @@ class QLabel;
 class QPushButton;
 
 // The program's own message box: an Arabic prompt with an OK button, or Yes and No.
-// Each message gets a freshly created box; ShowMessageBox() is the way to use it.
+// Each message gets a freshly created box; ask() is the way to use it.
 class frm_msgbox : public QDialog
 {
     Q_OBJECT
 public:
     explicit frm_msgbox(QWidget *parent = nullptr);
 
+    // Shows prompt in a modal box over the active window and waits. The style "YesNo" gives
+    // Yes and No buttons, any other an OK button. The answer is "yes", "no" or empty (OK).
+    static QString ask(const QString &prompt, const QString &style);
+
     void setPrompt(const QString &prompt);
     void showButtonsFor(const QString &style);
+    QString answer() const { return m_answer; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,8 +37,5 @@ private:
     QPushButton *m_ok;
     QPushButton *m_yes;
     QPushButton *m_no;
+    QString m_answer;
 };
-
-// Shows prompt in a modal box and waits; the answer ("yes", "no" or empty) is left in
-// appState().MessageAnswer. The style "YesNo" gives Yes and No buttons, any other an OK button.
-void ShowMessageBox(const QString &prompt, const QString &style);

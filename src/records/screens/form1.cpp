@@ -1,9 +1,8 @@
 #include "form1.h"
 
 #include "appstate.h"
-#include "frm_msgbox.h"
-#include "frmexplainarabic.h"
 #include "imagehotspot.h"
+#include "messagebox.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "traineedatabase.h"
@@ -49,7 +48,7 @@ QFont gradeFont()
 } // namespace
 
 Form1::Form1(Stage &stage)
-    : Screen(stage, QStringLiteral("Form1"), QStringLiteral(":/assets/Form1.svg"))
+    : Screen(stage, ScreenId::Report, QStringLiteral(":/assets/Form1.svg"))
 {
     auto *prompt = new ShrinkToFitLabel(
         QStringLiteral("Label1"), twipsRect(3570, 1485, 4575, 330), arabicTransparent(), this);
@@ -137,9 +136,6 @@ void Form1::Command1_Click()
 
 void Form1::Image1_Click()
 {
-    Stage &host = stage();
-    host.close(this);
     // The hub normally waits behind the report; if it is gone, a new one takes its place.
-    if (!qobject_cast<FrmExplainArabic *>(host.current()))
-        host.show(new FrmExplainArabic(host));
+    stage().open(ScreenId::Hub, Stage::Opening::Instead);
 }

@@ -1,20 +1,15 @@
 #include "frmuserstate.h"
 
 #include "appstate.h"
-#include "frm_main.h"
-#include "frm_msgbox.h"
-#include "frmexplainarabic.h"
+#include "hovercaption.h"
 #include "imagehotspot.h"
+#include "messagebox.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "textinputdialog.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 #include "twips.h"
-
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPointer>
 
 const QString FrmUserState::RegisteredHint = QStringLiteral(
     "للمتدربين الذي لا يريدون الإنتقال إلى الدرس التالي إلا بعد اجتياز الدرس السابق");
@@ -23,12 +18,8 @@ const QString FrmUserState::VisitorHint
 const QString FrmUserState::NamePrompt = QStringLiteral("الرجاء إدخال الاسم");
 const QString FrmUserState::NameTitle = QStringLiteral("اسم المستخدم");
 const QString FrmUserState::Welcome = QStringLiteral("أهلا و سهلا بك ، أنت مستخدم جديد");
-const QString FrmUserState::VisitorName = QStringLiteral("unknown user");
 
 namespace {
-
-// A visitor's sign-in screen stays loaded behind the hub and is shown again, not remade.
-QPointer<FrmUserState> loadedScreen;
 
 const QString ContinueWithoutSaving = QStringLiteral("تستطيع متابعة التدريب، لكن تقدّمك لن يُحفظ.");
 const QString ContinueAsVisitor = QStringLiteral("تستطيع التدريب كزائر.");
@@ -36,9 +27,8 @@ const QString ContinueAsVisitor = QStringLiteral("تستطيع التدريب ك
 } // namespace
 
 FrmUserState::FrmUserState(Stage &stage)
-    : Screen(stage, QStringLiteral("FrmUserState"), QStringLiteral(":/assets/FrmUserState.svg"))
+    : Screen(stage, ScreenId::SignIn, QStringLiteral(":/assets/FrmUserState.svg"))
 {
-    setMouseTracking(true);
     m_user = new ImageHotspot(QStringLiteral("ImgUser"), twipsRect(480, 3000, 9135, 1335),
         QStringLiteral("متدرّب مسجّل"), this);
     m_visitor = new ImageHotspot(QStringLiteral("ImgVisitor"), twipsRect(480, 4800, 9135, 1335),
@@ -47,8 +37,6 @@ FrmUserState::FrmUserState(Stage &stage)
         QStringLiteral("ImgExit"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
     // The registered-trainee button carries the hand itself and lends it to the other two.
     m_user->setCursor(stage.handCursor());
-    for (ImageHotspot *hotspot : { m_user, m_visitor })
-        hotspot->installEventFilter(this);
 
     QFont hintFont(QStringLiteral("Arabic Transparent"));
     hintFont.setPointSizeF(14.25);
@@ -60,44 +48,21 @@ FrmUserState::FrmUserState(Stage &stage)
     m_hint->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_hint->setMargin(6);
     m_hint->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    auto *hints = new HoverCaption(
+        this, [this](const QString &caption) { m_hint->setCaption(caption); },
+        HoverCaption::OnBackground::Clear);
+    hints->watch(m_user, RegisteredHint);
+    hints->watch(m_visitor, VisitorHint);
 
     connect(m_user, &QAbstractButton::clicked, this, &FrmUserState::ImgUser_Click);
     connect(m_visitor, &QAbstractButton::clicked, this, &FrmUserState::ImgVisitor_Click);
     connect(m_exit, &QAbstractButton::clicked, this, &FrmUserState::ImgExit_Click);
-    loadedScreen = this;
-}
-
-FrmUserState::~FrmUserState() = default;
-
-FrmUserState *FrmUserState::loadedOrNew(Stage &stage)
-{
-    if (loadedScreen && &loadedScreen->stage() == &stage)
-        return loadedScreen;
-    return new FrmUserState(stage);
 }
 
 void FrmUserState::activate()
 {
     m_exit->setCursor(m_user->cursor());
     m_visitor->setCursor(m_user->cursor());
-}
-
-bool FrmUserState::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        if (watched == m_user)
-            m_hint->setCaption(RegisteredHint);
-        else if (watched == m_visitor)
-            m_hint->setCaption(VisitorHint);
-    }
-    return Screen::eventFilter(watched, event);
-}
-
-void FrmUserState::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!childAt(event->position().toPoint()))
-        m_hint->setCaption(QString());
-    Screen::mouseMoveEvent(event);
 }
 
 void FrmUserState::ImgUser_Click()
@@ -143,21 +108,20 @@ void FrmUserState::signInWithName(const QString &typed)
         break;
     }
     }
-    loadedScreen = nullptr;
-    stage().show(new FrmExplainArabic(stage()));
+    stage().open(ScreenId::Hub, Stage::Opening::Instead);
 }
 
 void FrmUserState::ImgVisitor_Click()
 {
     AppState &state = appState();
-    state.CurrentUserName = VisitorName;
+    state.CurrentUserName = TraineeName::VisitorName;
     state.UnlockedLevel = 1;
     state.VisitorMode = QStringLiteral("yes");
-    stage().showOver(new FrmExplainArabic(stage()));
+    // The sign-in screen stays open behind the hub, and is shown again from the menu.
+    stage().open(ScreenId::Hub, Stage::Opening::Over);
 }
 
 void FrmUserState::ImgExit_Click()
 {
-    loadedScreen = nullptr;
-    frm_main::open(stage());
+    stage().open(ScreenId::MainMenu, Stage::Opening::Instead);
 }

@@ -16,22 +16,13 @@ public:
     static const QString NamePrompt;
     static const QString NameTitle;
     static const QString Welcome;
-    static const QString VisitorName;
 
     explicit FrmUserState(Stage &stage);
-    ~FrmUserState() override;
-
-    // The sign-in screen a visitor left loaded behind the hub, or a new one.
-    static FrmUserState *loadedOrNew(Stage &stage);
 
     void activate() override;
 
     // The registered sign-in once the name has been asked for.
     void signInWithName(const QString &typed);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void ImgUser_Click();

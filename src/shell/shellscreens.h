@@ -1,0 +1,10 @@
+#pragma once
+
+class ScreenDirectory;
+
+// Enters the shell's own screens in the directory: the main menu, about, product and the hub.
+class ShellScreens
+{
+public:
+    static void enterInto(ScreenDirectory &directory);
+};

@@ -1,0 +1,52 @@
+#include "allscreens.h"
+#include "appstate.h"
+#include "screen.h"
+#include "stage.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program opens screens by id only: every id must lead to the screen of its name.
+class TestAllScreens : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyIdOpensItsScreen_data()
+    {
+        QTest::addColumn<ScreenId>("id");
+        for (ScreenId id : AllScreenIds)
+            QTest::newRow(qPrintable(screenName(id))) << id;
+    }
+
+    void everyIdOpensItsScreen()
+    {
+        QFETCH(ScreenId, id);
+        // Screens whose sections are still to be built; each leaves this list with its section.
+        const QSet<ScreenId> coming { ScreenId::Dictation, ScreenId::DictationSpeed,
+            ScreenId::GameLevels };
+
+        QTemporaryDir folder;
+        appState() = AppState();
+        appState().StartupDone = QStringLiteral("true");
+        appState().AppFolder = folder.path() + QLatin1Char('/');
+        appState().SelectedLesson = 1;
+        appState().TargetLettersPerMinute = QStringLiteral("120");
+        Stage stage(nullptr);
+        AllScreens::enterInto(stage.directory());
+
+        QCOMPARE(stage.directory().contains(id), !coming.contains(id));
+        if (coming.contains(id))
+            return;
+        Screen *screen = stage.open(id, Stage::Opening::Instead);
+        QVERIFY(screen);
+        QCOMPARE(screen->id(), id);
+        QCOMPARE(screen->objectName(), screenName(id));
+        QCOMPARE(stage.current(), screen);
+        // Opened again, the open screen is shown again rather than made anew.
+        QCOMPARE(stage.open(id, Stage::Opening::Over), screen);
+    }
+};
+
+QTEST_MAIN(TestAllScreens)
+#include "tst_allscreens.moc"
