@@ -178,6 +178,54 @@ private Q_SLOTS:
         QVERIFY(second->geometry().right() < first->geometry().left());
     }
 
+    // A click anywhere on the screen must leave the keys with the exercise: the next key typed,
+    // through the window as the keyboard delivers it, is taken in.
+    void clickThenTypeKeepsTheKeys_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        for (const char *name :
+            { "ArabicKeyboard", "ImgTypePress17", "LblExam1", "Text2", "LblErrors", "LblTime",
+                "Label3", "Label4", "ImgHands", "ShpHand10", "FrmArabicLesson" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void clickThenTypeKeepsTheKeys()
+    {
+        QFETCH(QString, clicked);
+        open(1);
+        QApplication::setActiveWindow(m_stage);
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        QWidget *target = clicked == m_lesson->objectName()
+            ? m_lesson.data()
+            : m_lesson->findChild<QWidget *>(clicked);
+        QVERIFY(target);
+        // The bare background lies left of the word row's frame.
+        const QPoint at = target == m_lesson ? QPoint(10, 10) : target->rect().center();
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+
+        QTest::sendKeyEvent(QTest::Click, m_stage->windowHandle(), Qt::Key(u'ك'),
+            QStringLiteral("ك"), Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), typingBox());
+        QCOMPARE(
+            m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("ك"));
+        QCOMPARE(text("LblErrors"), QStringLiteral("0"));
+    }
+
+    void windowComingBackGivesTheKeysBack()
+    {
+        open(1);
+        QApplication::setActiveWindow(m_stage);
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::mouseClick(m_lesson, Qt::LeftButton, {}, QPoint(10, 10));
+        QApplication::setActiveWindow(m_stage);
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        QCOMPARE(QApplication::focusWidget(), typingBox());
+    }
+
     void keyPicturesSitOnTheirKeysOnce()
     {
         open(1);
