@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <array>
 
-// The variables every screen shares. One object lives for the whole run; screens read and write
-// it on the user-interface thread only, so it needs no locking. Nothing in it is ever saved.
+// What the screens share: choices that travel from one screen to the next (no arguments pass
+// between screens), the folders of the run and the trainee signed in. One object lives for the
+// whole run; screens use it on the user-interface thread only, so it needs no locking. Nothing
+// in it is ever saved. A screen's own state, and the typing exercise's, live with the screen.
 struct AppState
 {
     QString StartupDone;
-    QString ConfigText;
-    QString SourceFolder;
     QString MediaFolder;
     QString AppFolder;
     QVariant TargetLettersPerMinute;
@@ -20,17 +18,8 @@ struct AppState
     QString CurrentUserName;
     qint16 SelectedLesson = 0;
     QVariant SelectedTest;
-    QString DictationSpeed;
     qint16 TypedLetterCount = 0;
     qint16 ElapsedMinutes = 0;
-    std::array<QString, 151> ExamLetters;
-    QStringList ExamWords;
-    QString SplitRemainder;
-    QVariant DictationLength;
-    QString GameLevelKey;
-    QString TypedWord;
-    qint16 DropSlot = 0;
-    qint16 DropCounter = 0;
     QVariant MessageAnswer;
     qint16 LoopIndex = 0;
 

@@ -74,10 +74,7 @@ Startup::Result Startup::run(AppState &state, const QString &programFolder, cons
     if (config.error() != QFileDevice::NoError)
         return { Outcome::ConfigUnreadable, configPath };
     config.close();
-    state.ConfigText = decodeConfig(bytes);
-
-    state.SourceFolder = mediaFolderFromConfig(state.ConfigText);
-    state.MediaFolder = state.SourceFolder;
+    state.MediaFolder = mediaFolderFromConfig(decodeConfig(bytes));
     if (hooks.loadArabicLayout)
         hooks.loadArabicLayout();
     state.StartupDone = QStringLiteral("true");

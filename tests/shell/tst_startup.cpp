@@ -101,8 +101,7 @@ private Q_SLOTS:
         const Startup::Result first = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(first.outcome, Startup::Outcome::Done);
         QCOMPARE(appState().StartupDone, QStringLiteral("true"));
-        QCOMPARE(appState().SourceFolder, QStringLiteral("MEDIA/"));
-        QCOMPARE(appState().MediaFolder, appState().SourceFolder);
+        QCOMPARE(appState().MediaFolder, QStringLiteral("MEDIA/"));
         QCOMPARE(appState().AppFolder, program.path() + QLatin1Char('/'));
         QCOMPARE(m_layoutLoads, 1);
         QCOMPARE(m_backdropShows, 1);
@@ -111,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(program.filePath(QStringLiteral("main.ini"))));
         const Startup::Result again = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(again.outcome, Startup::Outcome::AlreadyDone);
-        QCOMPARE(appState().SourceFolder, QStringLiteral("MEDIA/"));
+        QCOMPARE(appState().MediaFolder, QStringLiteral("MEDIA/"));
         QCOMPARE(m_layoutLoads, 1);
         QCOMPARE(m_backdropShows, 1);
     }
