@@ -22,6 +22,7 @@ ArabicKeyboardView::ArabicKeyboardView(const QPoint &offsetTwips, QWidget *paren
     , m_offset(offsetTwips)
 {
     setObjectName(QStringLiteral("ArabicKeyboard"));
+    setAccessibleName(QStringLiteral("لوحة المفاتيح"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(placed(CaseTwips, offsetTwips));
 }

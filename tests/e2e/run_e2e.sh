@@ -143,7 +143,7 @@ fi
 stop_program
 
 # --- scenario D: a lesson typed on real keys ---------------------------------------------------
-note "D: lesson 1, its first line typed on the Arabic keys with one wrong key"
+note "D: lesson 1, its first line typed on the Arabic keys with one wrong key, after clicks"
 # Lesson 1's first line "كمنت شسيب" seven times, by X keycode: ك ; م l ن k ت j, ش a س s ي d ب f.
 WORD1=(47 46 45 44)
 WORD2=(38 39 40 41)
@@ -155,6 +155,9 @@ if ! wait_shown "$EXIT_BUTTON"; then
     dump_tree
 else
     focus_newest_window || fail "D: could not focus the window"
+    # Clicks on the drawn keyboard and on a counter must leave the keys with the exercise.
+    click "لوحة المفاتيح" || fail "D: could not click the drawn keyboard"
+    click "الأخطاء" || fail "D: could not click the errors caption"
     xdotool key --delay 40 "${WORD1[@]}" $SPACE "${WORD2[@]}" 24 $SPACE
     if wait_described "الأخطاء" 1 && wait_described "الكلمة الحالية" "كمنت"; then
         pass "D: a wrong key counts one error; the red word moves on after a space"
@@ -178,10 +181,12 @@ else
         fail "D: the line was not completed as expected"
     fi
     screenshot e2e-lesson.png || true
-    if click "$EXIT_BUTTON" && wait_shown "اللغة العربية"; then
-        pass "D: Exit leaves the lesson for the menu"
+    # Opened for development as a visitor, the lesson returns to a hub with every lesson open.
+    if click "$EXIT_BUTTON" && wait_shown "الدرس الرابع عشر" \
+            && [ -z "$(atspi description "الدرس الرابع عشر")" ]; then
+        pass "D: Exit leaves the lesson for the hub, every lesson open"
     else
-        fail "D: Exit did not lead back to the menu"
+        fail "D: Exit did not lead to the hub with every lesson open"
     fi
 fi
 stop_program
