@@ -131,8 +131,8 @@ void TypingExercise::completeLine(KeystrokeResult &result)
     exercise.LoadLine();
     state.typedText.clear();
     result.newLine = true;
-    if (rules.lightsLineStartOnCompletion)
-        guideToLineStart();
+    if (rules.lightsFirstKeyOfLoadedLine)
+        lightLetterAt(1);
 }
 
 void TypingExercise::clockTick()

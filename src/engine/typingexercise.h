@@ -32,7 +32,7 @@ public:
     // The screen's one-second timer, while guidance().clockRunning.
     void clockTick();
     // The screen's half-second timer: once a new line is waiting for its first character, its
-    // key and finger are lit again (after a line completion the Enter key is still lit).
+    // caption, key and finger are shown again (a line completion leaves the Enter guidance).
     void refreshTick();
 
     const TypingGuidance &guidance() const { return state; }
