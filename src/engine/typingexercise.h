@@ -35,10 +35,10 @@ public:
     // caption, key and finger are shown again (a line completion leaves the Enter guidance).
     void refreshTick();
 
-    const TypingGuidance &guidance() const { return state; }
-    const ExerciseText &text() const { return exercise; }
-    const TypingClock &clock() const { return timer; }
-    const TypingVariant &variant() const { return rules; }
+    const TypingGuidance &guidance() const { return m_guidance; }
+    const ExerciseText &text() const { return m_text; }
+    const TypingClock &clock() const { return m_clock; }
+    const TypingVariant &variant() const { return m_variant; }
     // 1 + the number of completions of the current sentence.
     int repeatCount() const { return RepeatCount; }
 
@@ -46,20 +46,20 @@ public:
     ExerciseGrade gradeExercise(const QString &traineeTarget) const;
 
 private:
-    bool isRunning() const { return exercise.SentenceIndex > 0 && !state.exerciseFinished; }
+    bool isRunning() const { return m_text.SentenceIndex > 0 && !m_guidance.exerciseFinished; }
     QString captionAfter(int position) const;
     void acceptCharacter(QChar k);
     void completeLine(KeystrokeResult &result);
-    void lightLetterAt(int position);
+    void LightLetter(int position);
     // The first letter of the current line: its caption, its key and its finger.
     void guideToLineStart();
     void PositionHand(const QString &c);
     void syncCounters();
 
-    TypingVariant rules;
-    ExerciseText exercise;
-    TypingClock timer;
-    TypingGuidance state;
+    TypingVariant m_variant;
+    ExerciseText m_text;
+    TypingClock m_clock;
+    TypingGuidance m_guidance;
     int RepeatCount = 1;
-    bool firstCorrectCharacterSeen = false;
+    bool m_firstCorrectCharacterSeen = false;
 };
