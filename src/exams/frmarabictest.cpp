@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "frm_msgbox.h"
 #include "frmuserstate.h"
+#include "lessoncatalogue.h"
 #include "passtestcatalogue.h"
 #include "passtestscore.h"
 #include "targetspeed.h"
@@ -71,8 +72,8 @@ void FrmArabicTest::FinishPassTest()
     state.ElapsedMinutes = qint16(score.ElapsedMinutes);
 
     ShowMessageBox(score.message, QStringLiteral("ok"));
-    state.UnlockedLevel
-        = qint16(score.unlockedLevelAfter(state.SelectedLesson, state.UnlockedLevel));
+    state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
+        state.SelectedLesson, score.TestScore, state.UnlockedLevel));
     recordScore(score);
     returnToHub();
 }
@@ -85,6 +86,7 @@ void FrmArabicTest::recordScore(const PassTestScore &score)
                                                                         : state.CurrentUserName;
     TraineeDatabase trainees(state.AppFolder);
     if (!trainees.OpenTraineeTable()
-        || !trainees.RecordTestScore(trainee, state.SelectedLesson, score.storedScore()))
+        || !trainees.RecordTestScore(
+            trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress()))
         ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
 }

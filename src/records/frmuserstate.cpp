@@ -5,6 +5,7 @@
 #include "frm_msgbox.h"
 #include "frmexplainarabic.h"
 #include "imagehotspot.h"
+#include "lessoncatalogue.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "textinputdialog.h"
@@ -139,7 +140,7 @@ void FrmUserState::signInWithName(const QString &typed)
         break;
     case TraineeDatabase::Lookup::Found: {
         const int level = trainees.ReadTraineeLevel();
-        state.UnlockedLevel = static_cast<qint16>(qBound(0, level, 15));
+        state.UnlockedLevel = static_cast<qint16>(LessonCatalogue::progress().signInLevel(level));
         break;
     }
     }
