@@ -3,6 +3,7 @@
 #include "exercisegrade.h"
 #include "exercisetext.h"
 #include "keystrokeresult.h"
+#include "passtestscore.h"
 #include "typingclock.h"
 #include "typingguidance.h"
 #include "typingvariant.h"
@@ -44,6 +45,8 @@ public:
 
     ExerciseGrade gradeExercise(double targetSpeed) const;
     ExerciseGrade gradeExercise(const QString &traineeTarget) const;
+    // The rating of a finished pass test, from the exercise's own errors, letters and clock.
+    PassTestScore scorePassTest(double targetSpeed) const;
 
 private:
     bool isRunning() const { return m_text.SentenceIndex > 0 && !m_guidance.exerciseFinished; }

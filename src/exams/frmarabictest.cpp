@@ -64,11 +64,9 @@ void FrmArabicTest::finishExercise()
 void FrmArabicTest::FinishPassTest()
 {
     AppState &state = appState();
-    const TypingExercise &test = exercise();
     const double target = TargetSpeed::parse(state.TargetLettersPerMinute.toString())
                               .value_or(TargetSpeed::Minimum);
-    const PassTestScore score = PassTestScore::FinishPassTest(test.guidance().errors,
-        test.clock().ClockMinutes, test.clock().ClockSeconds, state.TypedLetterCount, target);
+    const PassTestScore score = exercise().scorePassTest(target);
     state.ElapsedMinutes = qint16(score.ElapsedMinutes);
 
     ShowMessageBox(score.message, QStringLiteral("ok"));

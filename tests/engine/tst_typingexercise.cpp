@@ -441,6 +441,22 @@ private Q_SLOTS:
         QCOMPARE(dictation.ExerciseScore, 1.0 - 0.01 - 1.18);
         QCOMPARE(exercise.gradeExercise(QStringLiteral("100")).ExerciseScore, 1.0 - 0.01 - 0.98);
     }
+
+    void scoresThePassTestFromItsOwnCounters()
+    {
+        TypingExercise exercise(TypingVariant::passTest());
+        exercise.start({ QStringLiteral("كت من") });
+        for (int i = 0; i < 3; ++i)
+            exercise.keystroke(QChar(u'x'));
+        completeLines(exercise, 1);
+        for (int i = 0; i < 90; ++i)
+            exercise.clockTick();
+        // 5 letters in 01:30, which counts as 2 minutes, less 3 / 5 for the errors: 1.9 a minute.
+        const PassTestScore score = exercise.scorePassTest(8.0);
+        QCOMPARE(score.ElapsedMinutes, 2);
+        QCOMPARE(score.NetSpeed, 1);
+        QCOMPARE(score.TestScore, 12.5);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTypingExercise)
