@@ -195,12 +195,6 @@ ExerciseGrade TypingExercise::gradeExercise(double targetSpeed) const
         m_clock.ClockSeconds, m_guidance.typedLetterCount, targetSpeed);
 }
 
-ExerciseGrade TypingExercise::gradeExercise(const QString &traineeTarget) const
-{
-    return ExerciseGrade::GradeExercise(m_guidance.errors, m_clock.ClockMinutes,
-        m_clock.ClockSeconds, m_guidance.typedLetterCount, traineeTarget);
-}
-
 PassTestScore TypingExercise::scorePassTest(double targetSpeed) const
 {
     return PassTestScore::FinishPassTest(m_guidance.errors, m_clock.ClockMinutes,

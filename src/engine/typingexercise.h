@@ -44,7 +44,6 @@ public:
     int repeatCount() const { return RepeatCount; }
 
     ExerciseGrade gradeExercise(double targetSpeed) const;
-    ExerciseGrade gradeExercise(const QString &traineeTarget) const;
     // The rating of a finished pass test, from the exercise's own errors, letters and clock.
     PassTestScore scorePassTest(double targetSpeed) const;
 

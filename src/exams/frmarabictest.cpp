@@ -64,9 +64,8 @@ void FrmArabicTest::finishExercise()
 void FrmArabicTest::FinishPassTest()
 {
     AppState &state = appState();
-    const double target = TargetSpeed::parse(state.TargetLettersPerMinute.toString())
-                              .value_or(TargetSpeed::Minimum);
-    const PassTestScore score = exercise().scorePassTest(target);
+    const PassTestScore score
+        = exercise().scorePassTest(TargetSpeed::fromAnswer(state.TargetLettersPerMinute));
     state.ElapsedMinutes = qint16(score.ElapsedMinutes);
 
     ShowMessageBox(score.message, QStringLiteral("ok"));

@@ -439,7 +439,7 @@ private Q_SLOTS:
         const ExerciseGrade dictation = exercise.gradeExercise(ExerciseGrade::DictationTargetSpeed);
         QCOMPARE(dictation.ElapsedMinutes, 1);
         QCOMPARE(dictation.ExerciseScore, 1.0 - 0.01 - 1.18);
-        QCOMPARE(exercise.gradeExercise(QStringLiteral("100")).ExerciseScore, 1.0 - 0.01 - 0.98);
+        QCOMPARE(exercise.gradeExercise(100.0).ExerciseScore, 1.0 - 0.01 - 0.98);
     }
 
     void scoresThePassTestFromItsOwnCounters()
