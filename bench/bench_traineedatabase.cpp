@@ -1,5 +1,6 @@
 // Prints the cost of finding a trainee and of recording a pass-test score with 100, 10 000 and
 // 100 000 trainees in the table, and the engine's plan for the lookup.
+#include "lessoncatalogue.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 
@@ -81,7 +82,8 @@ void measure(int count)
     const int writes = 200;
     clock.restart();
     for (int i = 0; i < writes; ++i)
-        trainees.RecordTestScore(traineeName((i * 104729) % count), 1 + i % 14, 50 + i % 50);
+        trainees.RecordTestScore(traineeName((i * 104729) % count),
+            1 + i % LessonCatalogue::LessonCount, 50 + i % 50, LessonCatalogue::progress());
     const double recordMicros = clock.nsecsElapsed() / 1000.0 / writes;
 
     std::printf("%7d trainees: FindTrainee %8.1f us/op (%d of %d found), "

@@ -1,7 +1,5 @@
 #include "exercisegrade.h"
 
-#include "targetspeed.h"
-
 #include <QLatin1String>
 #include <cmath>
 
@@ -70,13 +68,6 @@ ExerciseGrade ExerciseGrade::GradeExercise(
     grade.band = bandOf(grade.ExerciseScore);
     grade.message = messageFor(grade.band, QString::number(grade.ScorePercent));
     return grade;
-}
-
-ExerciseGrade ExerciseGrade::GradeExercise(int errors, int clockMinutes, int clockSeconds,
-    int typedLetterCount, const QString &traineeTarget)
-{
-    const double target = TargetSpeed::parse(traineeTarget).value_or(TargetSpeed::Minimum);
-    return GradeExercise(errors, clockMinutes, clockSeconds, typedLetterCount, target);
 }
 
 QString ExerciseGrade::messageFor(Band band, const QString &percent)

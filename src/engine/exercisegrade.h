@@ -29,11 +29,6 @@ public:
 
     static ExerciseGrade GradeExercise(
         int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed);
-    // The lesson's target is the text the trainee typed at the main menu, compared as the number
-    // it reads as. The Arabic section only opens once it reads as at least 100; should it not
-    // read as a number at all, that least target stands in for it.
-    static ExerciseGrade GradeExercise(int errors, int clockMinutes, int clockSeconds,
-        int typedLetterCount, const QString &traineeTarget);
 
     // The clock in whole minutes: 30 seconds or more count as a further minute, and a finished
     // exercise takes at least one minute.

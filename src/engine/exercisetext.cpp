@@ -28,15 +28,15 @@ void ExerciseText::SplitLetter()
 
 void ExerciseText::SplitWord()
 {
-    examWords = QStringList { QString() };
+    m_examWords = QStringList { QString() };
     QString remainder = TxtExam;
     while (!remainder.isEmpty()) {
         const int spacePos = remainder.indexOf(QLatin1Char(' '));
         if (spacePos < 0) {
-            examWords.append(remainder);
+            m_examWords.append(remainder);
             break;
         }
-        examWords.append(remainder.left(spacePos));
+        m_examWords.append(remainder.left(spacePos));
         remainder = remainder.mid(spacePos + 1);
     }
 }
@@ -53,7 +53,7 @@ QString ExerciseText::sentence(int position) const
     return Sentences.at(position - 1);
 }
 
-QString ExerciseText::ExamLetter(int position) const
+QString ExerciseText::ExamLetters(int position) const
 {
     const QChar letter = letterAt(position);
     return letter.isNull() ? QString() : QString(letter);
@@ -70,6 +70,6 @@ std::array<QString, ExerciseText::LetterSlots> ExerciseText::ExamLetters() const
 {
     std::array<QString, LetterSlots> letters;
     for (int i = 1; i < LetterSlots; ++i)
-        letters[i] = ExamLetter(i);
+        letters[i] = ExamLetters(i);
     return letters;
 }

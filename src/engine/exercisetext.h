@@ -30,7 +30,7 @@ public:
 
     // Letter at a 1-based position of the current line; empty before and after the line, so the
     // look-ahead of the keystroke procedure and the highlighter may read past its end.
-    QString ExamLetter(int position) const;
+    QString ExamLetters(int position) const;
     QChar letterAt(int position) const;
 
     // The current line's letters in the shape of the shared list: position i holds letter i,
@@ -39,8 +39,8 @@ public:
 
     // The words of the current line, split at single spaces: position i holds word i, position
     // 0 is empty. A run of k spaces makes k - 1 empty words.
-    const QStringList &ExamWords() const { return examWords; }
-    int wordCount() const { return examWords.size() - 1; }
+    const QStringList &ExamWords() const { return m_examWords; }
+    int wordCount() const { return m_examWords.size() - 1; }
 
     QStringList Sentences;
     int SentenceCount = 0;
@@ -55,5 +55,5 @@ public:
     int WordIndex = 0;
 
 private:
-    QStringList examWords { QString() };
+    QStringList m_examWords { QString() };
 };

@@ -90,13 +90,6 @@ double PassTestScore::storedScore() const
     return qBound(0.0, TestScore, 100.0);
 }
 
-int PassTestScore::unlockedLevelAfter(int lesson, int unlockedLevel) const
-{
-    if (passed() && unlockedLevel < HighestLesson && unlockedLevel == lesson)
-        return unlockedLevel + 1;
-    return unlockedLevel;
-}
-
 QString PassTestScore::scoreText(qint64 hundredths)
 {
     const QString sign = hundredths < 0 ? QStringLiteral("-") : QString();

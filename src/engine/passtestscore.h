@@ -5,15 +5,12 @@
 #include <QString>
 
 // The rating of a finished pass test: the net speed (correct letters per minute, less a fifth of
-// the errors of the whole test) as a percentage of the trainee's target speed. 60 or more passes
-// and may open the next lesson. Worked in whole numbers and hundredths so that a score on a
-// band's edge lands on it exactly.
+// the errors of the whole test) as a percentage of the trainee's target speed; whether it passes
+// and what it opens is LessonProgress's to say. Worked in whole numbers and hundredths so that a
+// score on a band's edge lands on it exactly.
 class PassTestScore
 {
 public:
-    static constexpr double PassingScore = 60.0;
-    static constexpr int HighestLesson = 14;
-
     enum class Band {
         BelowThirty, // try again; a negative score is kept as 0
         AboveHundred, // a pass, kept as 100
@@ -34,12 +31,8 @@ public:
     static PassTestScore FinishPassTest(
         int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed);
 
-    bool passed() const { return TestScore >= PassingScore; }
     // The score kept in the trainee's record: TestScore limited to 0 to 100.
     double storedScore() const;
-    // The level the trainee may take after this test of lesson: one more when the test was the
-    // one of the trainee's current level, below the last lesson; otherwise unchanged.
-    int unlockedLevelAfter(int lesson, int unlockedLevel) const;
 
     // Hundredths written as a decimal number without trailing zeros: 8667 → "86.67",
     // 6080 → "60.8", 7500 → "75".

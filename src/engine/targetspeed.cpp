@@ -40,3 +40,8 @@ bool TargetSpeed::isAcceptable(const QString &answer)
     const std::optional<double> value = parse(answer);
     return value && *value >= Minimum;
 }
+
+double TargetSpeed::fromAnswer(const QVariant &answer)
+{
+    return parse(answer.toString()).value_or(Minimum);
+}

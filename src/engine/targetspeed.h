@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 // The trainee's target speed in letters per minute, as typed in the speed dialog.
@@ -14,4 +15,10 @@ public:
     static std::optional<double> parse(const QString &answer);
 
     static bool isAcceptable(const QString &answer);
+
+    // The target a typing screen measures the trainee against, from the answer kept in the
+    // application state: the number it reads as. The Arabic section only opens once the answer
+    // reads as at least Minimum; should it not read as a number at all, that least target
+    // stands in for it.
+    static double fromAnswer(const QVariant &answer);
 };

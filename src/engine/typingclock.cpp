@@ -5,12 +5,12 @@ void TypingClock::start()
     if (ClockStarted)
         return;
     ClockStarted = true;
-    running = true;
+    m_running = true;
 }
 
 void TypingClock::tick()
 {
-    if (!running)
+    if (!m_running)
         return;
     ++ClockSeconds;
     if (ClockSeconds == 60) {

@@ -9,7 +9,7 @@ class TypingClock
 public:
     // Starts the clock if it has not started yet; a stopped clock stays stopped.
     void start();
-    void stop() { running = false; }
+    void stop() { m_running = false; }
 
     // One second passed. On every full minute the counts of that minute become the shown
     // speeds and counting starts again.
@@ -19,7 +19,7 @@ public:
     void countWord() { ++WordsThisMinute; }
 
     bool isStarted() const { return ClockStarted; }
-    bool isRunning() const { return running; }
+    bool isRunning() const { return m_running; }
     // The clock as the trainee reads it: "00:00" until the first tick.
     QString text() const { return format(ClockMinutes, ClockSeconds); }
 
@@ -37,5 +37,5 @@ public:
     int SpeedWordPerMin = 0;
 
 private:
-    bool running = false;
+    bool m_running = false;
 };

@@ -11,28 +11,28 @@ const QString EnterKeyCaption = QStringLiteral("مفتاح الإدخال");
 } // namespace
 
 TypingExercise::TypingExercise(TypingVariant variant)
-    : rules(variant)
+    : m_variant(variant)
 {
 }
 
 void TypingExercise::start(const QStringList &sentences)
 {
-    exercise = ExerciseText();
-    exercise.setSentences(sentences);
-    timer = TypingClock();
-    state = TypingGuidance();
+    m_text = ExerciseText();
+    m_text.setSentences(sentences);
+    m_clock = TypingClock();
+    m_guidance = TypingGuidance();
     RepeatCount = 1;
-    firstCorrectCharacterSeen = false;
+    m_firstCorrectCharacterSeen = false;
     if (sentences.isEmpty())
         return;
 
-    exercise.SentenceIndex = 1;
-    exercise.LoadLine();
-    lightLetterAt(1);
-    PositionHand(exercise.ExamLetter(1));
+    m_text.SentenceIndex = 1;
+    m_text.LoadLine();
+    LightLetter(1);
+    PositionHand(m_text.ExamLetters(1));
     // The refresh would show the first letter within half a second; showing it at once spares
     // the trainee a blank caption.
-    state.nextLetterCaption = exercise.ExamLetter(1);
+    m_guidance.nextLetterCaption = m_text.ExamLetters(1);
     syncCounters();
 }
 
@@ -43,32 +43,32 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
         return result;
 
     // A space after a fully typed line completes it, exactly as Enter does.
-    if (k == Space && state.typedText == exercise.currentSentence())
+    if (k == Space && m_guidance.typedText == m_text.currentSentence())
         k = QChar(Enter);
 
-    const QChar expected = exercise.letterAt(exercise.LetterIndex);
+    const QChar expected = m_text.letterAt(m_text.LetterIndex);
     const bool correct = !expected.isNull() && k == expected;
     if (correct) {
-        ++state.typedLetterCount;
-        state.nextLetterCaption = captionAfter(exercise.LetterIndex);
-        if (rules.reportsFirstCorrectCharacter && !firstCorrectCharacterSeen) {
-            firstCorrectCharacterSeen = true;
+        ++m_guidance.typedLetterCount;
+        m_guidance.nextLetterCaption = captionAfter(m_text.LetterIndex);
+        if (m_variant.reportsFirstCorrectCharacter && !m_firstCorrectCharacterSeen) {
+            m_firstCorrectCharacterSeen = true;
             result.firstCorrectCharacter = true;
         }
-        state.keyboard.keys.reset();
+        m_guidance.keyboard.keys.reset();
     }
 
     // The clock starts with the first key of the exercise, right or wrong.
-    timer.start();
+    m_clock.start();
 
-    if (k == Enter && state.typedText == exercise.TxtExam) {
+    if (k == Enter && m_guidance.typedText == m_text.TxtExam) {
         completeLine(result);
     } else if (correct) {
         acceptCharacter(k);
         result.outcome = KeystrokeResult::Outcome::Accepted;
     } else {
         // Nothing else changes: the lit key, the finger and the caption still show what to type.
-        ++state.errors;
+        ++m_guidance.errors;
         result.outcome = KeystrokeResult::Outcome::Refused;
     }
     syncCounters();
@@ -77,126 +77,126 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
 
 QString TypingExercise::captionAfter(int position) const
 {
-    const QString next = exercise.ExamLetter(position + 1);
+    const QString next = m_text.ExamLetters(position + 1);
     if (next == QLatin1String(" "))
         return SpaceBarCaption;
-    if (position == exercise.LineLength)
+    if (position == m_text.LineLength)
         return EnterKeyCaption;
     return next;
 }
 
 void TypingExercise::acceptCharacter(QChar k)
 {
-    const int position = exercise.LetterIndex;
-    if (position == exercise.LineLength) {
-        state.keyboard.keys.set(KeyTable::EnterIndex);
-        state.fingerDot = static_cast<int>(Finger::RightLittle);
+    const int position = m_text.LetterIndex;
+    if (position == m_text.LineLength) {
+        m_guidance.keyboard.keys.set(KeyTable::EnterIndex);
+        m_guidance.fingerDot = static_cast<int>(Finger::RightLittle);
     } else {
-        PositionHand(exercise.ExamLetter(position + 1));
+        PositionHand(m_text.ExamLetters(position + 1));
     }
-    state.keyboard.spaceBar = false;
+    m_guidance.keyboard.spaceBar = false;
     // After the last letter there is nothing to light and the Enter key stays lit.
-    if (!exercise.letterAt(position + 1).isNull())
-        lightLetterAt(position + 1);
+    if (!m_text.letterAt(position + 1).isNull())
+        LightLetter(position + 1);
 
-    timer.countLetter();
+    m_clock.countLetter();
     if (k == Space) {
-        timer.countWord();
-        exercise.TxtExamColor();
+        m_clock.countWord();
+        m_text.TxtExamColor();
     }
-    ++exercise.LetterIndex;
-    state.typedText.append(k);
+    ++m_text.LetterIndex;
+    m_guidance.typedText.append(k);
 }
 
 void TypingExercise::completeLine(KeystrokeResult &result)
 {
     result.outcome = KeystrokeResult::Outcome::LineCompleted;
-    state.fingerDot = static_cast<int>(Finger::LeftLittle);
-    state.keyboard.keys.set(KeyTable::EnterIndex);
-    state.keyboard.spaceBar = false;
+    m_guidance.fingerDot = static_cast<int>(Finger::LeftLittle);
+    m_guidance.keyboard.keys.set(KeyTable::EnterIndex);
+    m_guidance.keyboard.spaceBar = false;
 
     ++RepeatCount;
-    ++state.completedLines;
+    ++m_guidance.completedLines;
 
-    if (RepeatCount > rules.repetitionsPerLine) {
-        if (exercise.SentenceIndex == exercise.SentenceCount) {
-            timer.stop();
-            state.exerciseFinished = true;
+    if (RepeatCount > m_variant.repetitionsPerLine) {
+        if (m_text.SentenceIndex == m_text.SentenceCount) {
+            m_clock.stop();
+            m_guidance.exerciseFinished = true;
             result.exerciseFinished = true;
             return;
         }
         RepeatCount = 1;
-        ++exercise.SentenceIndex;
+        ++m_text.SentenceIndex;
     }
-    exercise.LoadLine();
-    state.typedText.clear();
+    m_text.LoadLine();
+    m_guidance.typedText.clear();
     result.newLine = true;
-    if (rules.lightsLineStartOnCompletion)
-        guideToLineStart();
+    if (m_variant.lightsFirstKeyOfLoadedLine)
+        LightLetter(1);
 }
 
 void TypingExercise::clockTick()
 {
-    if (!timer.isRunning())
+    if (!m_clock.isRunning())
         return;
-    timer.tick();
+    m_clock.tick();
     // The clock text changes only here; formatting it on every key would be wasted work.
-    state.clockText = timer.text();
+    m_guidance.clockText = m_clock.text();
     syncCounters();
 }
 
 void TypingExercise::refreshTick()
 {
-    if (exercise.SentenceIndex == 0 || !state.typedText.isEmpty())
+    if (m_text.SentenceIndex == 0 || !m_guidance.typedText.isEmpty())
         return;
-    state.nextLetterCaption = exercise.ExamLetter(exercise.LetterIndex);
+    m_guidance.nextLetterCaption = m_text.ExamLetters(m_text.LetterIndex);
     // Before the first key the exercise start has already lit the first letter.
-    if (state.clockText == QLatin1String("00:00"))
+    if (m_guidance.clockText == QLatin1String("00:00"))
         return;
     guideToLineStart();
 }
 
 void TypingExercise::guideToLineStart()
 {
-    state.nextLetterCaption = exercise.ExamLetter(1);
-    state.keyboard.keys.reset(KeyTable::EnterIndex);
-    lightLetterAt(1);
-    PositionHand(exercise.ExamLetter(1));
+    m_guidance.nextLetterCaption = m_text.ExamLetters(1);
+    m_guidance.keyboard.keys.reset(KeyTable::EnterIndex);
+    LightLetter(1);
+    PositionHand(m_text.ExamLetters(1));
 }
 
-void TypingExercise::lightLetterAt(int position)
+void TypingExercise::LightLetter(int position)
 {
-    const QChar c = exercise.letterAt(position);
+    const QChar c = m_text.letterAt(position);
     const KeyLighting lighting = KeyHighlighter::LightLetter(
-        c.unicode(), exercise.ExamLetter(position), exercise.ExamLetter(position + 1));
+        c.unicode(), m_text.ExamLetters(position), m_text.ExamLetters(position + 1));
     // Lighting a letter replaces the lit keys; the space-bar mark is only ever added here.
-    state.keyboard.keys = lighting.keys;
+    m_guidance.keyboard.keys = lighting.keys;
     if (lighting.spaceBar)
-        state.keyboard.spaceBar = true;
+        m_guidance.keyboard.spaceBar = true;
 }
 
 void TypingExercise::PositionHand(const QString &c)
 {
     const std::optional<Finger> finger = FingerGroups::fingerFor(c);
-    state.fingerDot = finger ? static_cast<int>(*finger) : 0;
+    m_guidance.fingerDot = finger ? static_cast<int>(*finger) : 0;
 }
 
 void TypingExercise::syncCounters()
 {
-    state.redWord = exercise.WordIndex <= exercise.wordCount() ? exercise.WordIndex : 0;
-    state.lettersPerMinute = timer.SpeedLetterPerMin;
-    state.wordsPerMinute = timer.SpeedWordPerMin;
-    state.clockRunning = timer.isRunning();
+    m_guidance.redWord = m_text.WordIndex <= m_text.wordCount() ? m_text.WordIndex : 0;
+    m_guidance.lettersPerMinute = m_clock.SpeedLetterPerMin;
+    m_guidance.wordsPerMinute = m_clock.SpeedWordPerMin;
+    m_guidance.clockRunning = m_clock.isRunning();
 }
 
 ExerciseGrade TypingExercise::gradeExercise(double targetSpeed) const
 {
-    return ExerciseGrade::GradeExercise(
-        state.errors, timer.ClockMinutes, timer.ClockSeconds, state.typedLetterCount, targetSpeed);
+    return ExerciseGrade::GradeExercise(m_guidance.errors, m_clock.ClockMinutes,
+        m_clock.ClockSeconds, m_guidance.typedLetterCount, targetSpeed);
 }
 
-ExerciseGrade TypingExercise::gradeExercise(const QString &traineeTarget) const
+PassTestScore TypingExercise::scorePassTest(double targetSpeed) const
 {
-    return ExerciseGrade::GradeExercise(state.errors, timer.ClockMinutes, timer.ClockSeconds,
-        state.typedLetterCount, traineeTarget);
+    return PassTestScore::FinishPassTest(m_guidance.errors, m_clock.ClockMinutes,
+        m_clock.ClockSeconds, m_guidance.typedLetterCount, targetSpeed);
 }

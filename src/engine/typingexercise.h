@@ -3,6 +3,7 @@
 #include "exercisegrade.h"
 #include "exercisetext.h"
 #include "keystrokeresult.h"
+#include "passtestscore.h"
 #include "typingclock.h"
 #include "typingguidance.h"
 #include "typingvariant.h"
@@ -32,34 +33,35 @@ public:
     // The screen's one-second timer, while guidance().clockRunning.
     void clockTick();
     // The screen's half-second timer: once a new line is waiting for its first character, its
-    // key and finger are lit again (after a line completion the Enter key is still lit).
+    // caption, key and finger are shown again (a line completion leaves the Enter guidance).
     void refreshTick();
 
-    const TypingGuidance &guidance() const { return state; }
-    const ExerciseText &text() const { return exercise; }
-    const TypingClock &clock() const { return timer; }
-    const TypingVariant &variant() const { return rules; }
+    const TypingGuidance &guidance() const { return m_guidance; }
+    const ExerciseText &text() const { return m_text; }
+    const TypingClock &clock() const { return m_clock; }
+    const TypingVariant &variant() const { return m_variant; }
     // 1 + the number of completions of the current sentence.
     int repeatCount() const { return RepeatCount; }
 
     ExerciseGrade gradeExercise(double targetSpeed) const;
-    ExerciseGrade gradeExercise(const QString &traineeTarget) const;
+    // The rating of a finished pass test, from the exercise's own errors, letters and clock.
+    PassTestScore scorePassTest(double targetSpeed) const;
 
 private:
-    bool isRunning() const { return exercise.SentenceIndex > 0 && !state.exerciseFinished; }
+    bool isRunning() const { return m_text.SentenceIndex > 0 && !m_guidance.exerciseFinished; }
     QString captionAfter(int position) const;
     void acceptCharacter(QChar k);
     void completeLine(KeystrokeResult &result);
-    void lightLetterAt(int position);
+    void LightLetter(int position);
     // The first letter of the current line: its caption, its key and its finger.
     void guideToLineStart();
     void PositionHand(const QString &c);
     void syncCounters();
 
-    TypingVariant rules;
-    ExerciseText exercise;
-    TypingClock timer;
-    TypingGuidance state;
+    TypingVariant m_variant;
+    ExerciseText m_text;
+    TypingClock m_clock;
+    TypingGuidance m_guidance;
     int RepeatCount = 1;
-    bool firstCorrectCharacterSeen = false;
+    bool m_firstCorrectCharacterSeen = false;
 };

@@ -12,10 +12,11 @@ struct TypingVariant
 
     // Completions of a line before the next one is loaded.
     int repetitionsPerLine = 4;
-    // The pass test guides to the first letter of the line now loaded (the same line again or
-    // the next one) as soon as a line is completed, instead of leaving the Enter key lit until
-    // the next refresh.
-    bool lightsLineStartOnCompletion = false;
+    // On the pass test a completed line hands the lit key over to the first letter of the line
+    // now loaded (the same line again or the next one) at once, so the Enter key goes dark; the
+    // finger and the caption still show the completion until the next refresh guides to that
+    // letter in full.
+    bool lightsFirstKeyOfLoadedLine = false;
     // The dictation starts its recording with the first correct character of the exercise.
     bool reportsFirstCorrectCharacter = false;
     Finish finish = Finish::GradeExercise;

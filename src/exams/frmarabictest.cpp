@@ -1,6 +1,7 @@
 #include "frmarabictest.h"
 
 #include "appstate.h"
+#include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "passtestcatalogue.h"
 #include "passtestscore.h"
@@ -37,16 +38,13 @@ void FrmArabicTest::finishExercise()
 void FrmArabicTest::FinishPassTest()
 {
     AppState &state = appState();
-    const TypingExercise &test = exercise();
-    const double target = TargetSpeed::parse(state.TargetLettersPerMinute.toString())
-                              .value_or(TargetSpeed::Minimum);
-    const PassTestScore score = PassTestScore::FinishPassTest(test.guidance().errors,
-        test.clock().ClockMinutes, test.clock().ClockSeconds, state.TypedLetterCount, target);
+    const PassTestScore score
+        = exercise().scorePassTest(TargetSpeed::fromAnswer(state.TargetLettersPerMinute));
     state.ElapsedMinutes = qint16(score.ElapsedMinutes);
 
     ShowMessageBox(score.message, QStringLiteral("ok"));
-    state.UnlockedLevel
-        = qint16(score.unlockedLevelAfter(state.SelectedLesson, state.UnlockedLevel));
+    state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
+        state.SelectedLesson, score.TestScore, state.UnlockedLevel));
     recordScore(score);
     returnToHub();
 }
@@ -59,6 +57,7 @@ void FrmArabicTest::recordScore(const PassTestScore &score)
                                                                         : state.CurrentUserName;
     TraineeDatabase trainees(state.AppFolder);
     if (!trainees.OpenTraineeTable()
-        || !trainees.RecordTestScore(trainee, state.SelectedLesson, score.storedScore()))
+        || !trainees.RecordTestScore(
+            trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress()))
         ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
 }

@@ -7,6 +7,7 @@
 #include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "stage.h"
+#include "targetspeed.h"
 #include "twips.h"
 #include "wordrowlayout.h"
 
@@ -77,7 +78,7 @@ void FrmArabicLesson::openPassTest()
 void FrmArabicLesson::finishExercise()
 {
     const ExerciseGrade grade
-        = exercise().gradeExercise(appState().TargetLettersPerMinute.toString());
+        = exercise().gradeExercise(TargetSpeed::fromAnswer(appState().TargetLettersPerMinute));
     appState().ElapsedMinutes = qint16(grade.ElapsedMinutes);
     ShowMessageBox(grade.message, QStringLiteral("ok"));
     returnToHub();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lessonprogress.h"
+
 #include <QStringList>
 
 // The sentences of the fourteen lessons, the program's teaching material. They are typed
@@ -13,4 +15,7 @@ public:
     // The sentences of lesson 1 to 14 in order (eight for lessons 1 to 11, five for 12 to 14);
     // empty for any other number.
     static QStringList sentences(int lesson);
+
+    // The progress rules of this course of LessonCount lessons.
+    static LessonProgress progress() { return LessonProgress(LessonCount); }
 };

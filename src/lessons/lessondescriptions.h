@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lessoncatalogue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,7 @@
 class LessonDescriptions
 {
 public:
-    static constexpr int LessonCount = 14;
+    static constexpr int LessonCount = LessonCatalogue::LessonCount;
     static const QString Introduction;
 
     // The lesson's name, as drawn on its button: "الدرس الأول" for lesson 1.

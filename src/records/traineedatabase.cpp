@@ -269,53 +269,53 @@ int TraineeDatabase::ReadTraineeLevel() const
     return m_current.level;
 }
 
-TraineeDatabase::Lookup TraineeDatabase::findRowId(const QString &name, qint64 *rowId)
+TraineeDatabase::Lookup TraineeDatabase::findLevel(const QString &name, qint64 *rowId, int *level)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                      .arg(quoted(TableName), quoted(MatchKeyColumn)));
+    query.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                      .arg(quoted(LevelColumn), quoted(TableName), quoted(MatchKeyColumn)));
     query.addBindValue(TraineeName::matchKey(name));
     if (!query.exec())
         return Lookup::Failed;
     if (!query.next())
         return Lookup::NotFound;
     *rowId = query.value(0).toLongLong();
+    // An empty level reads as 0, as ReadTraineeLevel reads it.
+    *level = query.value(1).toInt();
     return Lookup::Found;
 }
 
-bool TraineeDatabase::RecordTestScore(const QString &name, int lesson, double score)
+bool TraineeDatabase::RecordTestScore(
+    const QString &name, int lesson, double score, const LessonProgress &progress)
 {
     if (lesson < 1 || lesson > TraineeRecord::TestCount || !std::isfinite(score))
         return fail(Failure::CannotSave);
     if (!m_db.isOpen() || !m_db.transaction())
         return fail(Failure::CannotSave);
 
+    // The score as stored decides the pass, so the record never shows a failing score beside
+    // a raised level.
     const double stored = std::round(score * 100.0) / 100.0;
-    const bool passed = stored >= PassingScore;
     const QString column = quoted(testColumn(lesson));
 
+    // The new level is worked out from the stored one within the transaction that writes it.
     qint64 rowId = 0;
-    const Lookup lookup = findRowId(name, &rowId);
+    int storedLevel = 0;
+    const Lookup lookup = findLevel(name, &rowId, &storedLevel);
     QSqlQuery query(m_db);
     if (lookup == Lookup::NotFound) {
         query.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
                           .arg(quoted(TableName), quoted(UserNameColumn), quoted(LevelColumn),
                               column, quoted(MatchKeyColumn)));
         query.addBindValue(TraineeName::trimmed(name));
-        query.addBindValue(passed ? lesson + 1 : lesson);
+        query.addBindValue(progress.storedLevelAfter(lesson, stored, std::nullopt));
         query.addBindValue(stored);
         query.addBindValue(TraineeName::matchKey(name));
-    } else if (passed) {
-        query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = MAX(COALESCE(%3, 0), ?) "
-                                     "WHERE rowid = ?")
+    } else if (lookup == Lookup::Found) {
+        query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?")
                           .arg(quoted(TableName), column, quoted(LevelColumn)));
         query.addBindValue(stored);
-        query.addBindValue(lesson + 1);
-        query.addBindValue(rowId);
-    } else {
-        query.prepare(
-            QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(quoted(TableName), column));
-        query.addBindValue(stored);
+        query.addBindValue(progress.storedLevelAfter(lesson, stored, storedLevel));
         query.addBindValue(rowId);
     }
     const bool succeeded = lookup != Lookup::Failed && query.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessonprogress.h"
 #include "traineerecord.h"
 
 #include <QSqlDatabase>
@@ -24,7 +25,6 @@ public:
 
     static const QString FileName;
     static const QString TableName;
-    static constexpr double PassingScore = 60.0;
 
     // appFolder is the program folder; the file's name is matched there without regard to case.
     explicit TraineeDatabase(const QString &appFolder);
@@ -46,10 +46,12 @@ public:
     // The stored level of the current record.
     int ReadTraineeLevel() const;
 
-    // Stores the score of pass test lesson (1 to 14), rounded to two decimals, in the record of
-    // name, creating the record when there is none. A pass raises the stored level to lesson + 1
-    // but never lowers a higher one, so retaking an early test keeps the trainee's progress.
-    bool RecordTestScore(const QString &name, int lesson, double score);
+    // Stores the score of pass test lesson (1 to TestCount), rounded to two decimals, in the
+    // record of name, creating the record when there is none, and the level progress gives for
+    // it from the stored one: a pass raises the stored level to lesson + 1 but never lowers a
+    // higher one, so retaking an early test keeps the trainee's progress.
+    bool RecordTestScore(
+        const QString &name, int lesson, double score, const LessonProgress &progress);
 
     // The fourteen scores of the current record as text, empty where a test was never taken.
     QStringList ReadTestScores() const;
@@ -68,7 +70,7 @@ private:
     bool addMatchKeys();
     bool ensureMatchKeyIndex();
     QStringList tableColumns(bool *ok);
-    Lookup findRowId(const QString &name, qint64 *rowId);
+    Lookup findLevel(const QString &name, qint64 *rowId, int *level);
     bool commitOrRollBack(bool succeeded);
 
     QString m_appFolder;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "lessoncatalogue.h"
+
 #include <QString>
 #include <QVariant>
 #include <array>
 
-// One trainee's row: the name, the highest lesson they may open and the last score of each of
-// the fourteen pass tests (null until the test is first completed).
+// One trainee's row: the name, the highest lesson they may open and the last score of the pass
+// test of each lesson (null until the test is first completed).
 struct TraineeRecord
 {
-    static constexpr int TestCount = 14;
+    static constexpr int TestCount = LessonCatalogue::LessonCount;
 
     QString name;
     int level = 0;

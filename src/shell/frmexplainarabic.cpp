@@ -4,6 +4,7 @@
 #include "clickablelabel.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
+#include "lessoncatalogue.h"
 #include "lessondescriptions.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
@@ -20,9 +21,10 @@ const QString FrmExplainArabic::ReportCaption = QStringLiteral("تقارير ا�
 namespace {
 
 const QColor Navy(0, 0, 128);
-constexpr int HighestLesson = 14;
-constexpr std::array<int, HighestLesson> LessonTops { 1200, 1725, 2250, 2760, 3255, 3795, 4320,
-    4860, 5355, 5880, 6375, 6915, 7425, 7890 };
+constexpr int HighestLesson = LessonCatalogue::LessonCount;
+constexpr std::array LessonTops { 1200, 1725, 2250, 2760, 3255, 3795, 4320, 4860, 5355, 5880, 6375,
+    6915, 7425, 7890 };
+static_assert(LessonTops.size() == HighestLesson, "one button per lesson");
 
 // The description grows leftwards from here; the panel drawn behind it starts at DescriptionLeft.
 constexpr int DescriptionTop = 3600;
@@ -130,14 +132,13 @@ QString FrmExplainArabic::displayedDescription(int lesson)
 void FrmExplainArabic::activate()
 {
     AppState &state = appState();
-    if (state.UnlockedLevel >= 15)
-        state.UnlockedLevel = HighestLesson;
-    if (state.VisitorMode == QLatin1String("yes"))
-        state.UnlockedLevel = HighestLesson;
+    const LessonProgress progress = LessonCatalogue::progress();
+    const bool visitor = state.VisitorMode == QLatin1String("yes");
+    state.UnlockedLevel = static_cast<qint16>(progress.hubLevel(state.UnlockedLevel, visitor));
 
-    for (state.LoopIndex = 1; state.LoopIndex <= HighestLesson; ++state.LoopIndex) {
-        ImageHotspot *button = m_lessons[state.LoopIndex - 1];
-        if (state.LoopIndex <= state.UnlockedLevel) {
+    for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
+        ImageHotspot *button = m_lessons[lesson - 1];
+        if (progress.isOpen(lesson, state.UnlockedLevel, visitor)) {
             button->setCursor(m_exit->cursor());
             button->setToolTip(QString());
         } else {
@@ -159,7 +160,9 @@ void FrmExplainArabic::showDescription(const QString &caption)
 
 void FrmExplainArabic::ImgLessons_Click(int lesson)
 {
-    if (lesson > appState().UnlockedLevel)
+    const AppState &state = appState();
+    if (!LessonCatalogue::progress().isOpen(
+            lesson, state.UnlockedLevel, state.VisitorMode == QLatin1String("yes")))
         return;
     appState().SelectedLesson = static_cast<qint16>(lesson);
     stage().open(ScreenId::Lesson, Stage::Opening::Over);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessoncatalogue.h"
 #include "screen.h"
 
 #include <array>
@@ -32,7 +33,7 @@ private:
     void ImgLessons_Click(int lesson);
     QFont descriptionFont() const;
 
-    std::array<ImageHotspot *, 14> m_lessons {};
+    std::array<ImageHotspot *, LessonCatalogue::LessonCount> m_lessons {};
     ImageHotspot *m_exercises;
     ImageHotspot *m_tests;
     ImageHotspot *m_games;

@@ -1,4 +1,5 @@
 #include "exercisegrade.h"
+#include "targetspeed.h"
 
 #include <QTest>
 
@@ -128,7 +129,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, target);
         QFETCH(double, score);
-        QCOMPARE(ExerciseGrade::GradeExercise(0, 0, 20, 150, target).ExerciseScore, score);
+        const double typed = TargetSpeed::fromAnswer(target);
+        QCOMPARE(ExerciseGrade::GradeExercise(0, 0, 20, 150, typed).ExerciseScore, score);
     }
 };
 

@@ -72,10 +72,10 @@ private Q_SLOTS:
         ExerciseText text = loaded({ QStringLiteral("كمنت شسيب"), QStringLiteral("شب") });
         text.SentenceIndex = 2;
         text.LoadLine();
-        QCOMPARE(text.ExamLetter(1), QStringLiteral("ش"));
-        QCOMPARE(text.ExamLetter(2), QStringLiteral("ب"));
+        QCOMPARE(text.ExamLetters(1), QStringLiteral("ش"));
+        QCOMPARE(text.ExamLetters(2), QStringLiteral("ب"));
         for (int position : { 0, 3, 4, 9, 150, 151, 1000 })
-            QCOMPARE(text.ExamLetter(position), QString());
+            QCOMPARE(text.ExamLetters(position), QString());
 
         const auto letters = text.ExamLetters();
         QCOMPARE(letters[2], QStringLiteral("ب"));
@@ -88,8 +88,8 @@ private Q_SLOTS:
     {
         const ExerciseText text = loaded({ QStringLiteral("ذك\u0651\u064Eر") });
         QCOMPARE(text.LineLength, 5);
-        QCOMPARE(text.ExamLetter(3), QStringLiteral("\u0651"));
-        QCOMPARE(text.ExamLetter(4), QStringLiteral("\u064E"));
+        QCOMPARE(text.ExamLetters(3), QStringLiteral("\u0651"));
+        QCOMPARE(text.ExamLetters(4), QStringLiteral("\u064E"));
     }
 
     void sentenceOutsideTheExerciseIsEmpty()

@@ -1,3 +1,4 @@
+#include "lessonprogress.h"
 #include "passtestscore.h"
 
 #include <QTest>
@@ -107,6 +108,7 @@ private Q_SLOTS:
         QTEST(score.message, "message");
     }
 
+    // The score of a finished test, as computed, moves the level held for the sign-in.
     void stepsTheUnlockedLevel_data()
     {
         QTest::addColumn<int>("lesson");
@@ -128,7 +130,7 @@ private Q_SLOTS:
         QFETCH(int, letters);
 
         const PassTestScore score = PassTestScore::FinishPassTest(0, 1, 0, letters, 100.0);
-        QTEST(score.unlockedLevelAfter(lesson, unlocked), "after");
+        QTEST(LessonProgress(14).unlockedLevelAfter(lesson, score.TestScore, unlocked), "after");
     }
 };
 

@@ -43,6 +43,25 @@ private Q_SLOTS:
         QCOMPARE(TargetSpeed::parse(QStringLiteral(".5")).value(), 0.5);
         QVERIFY(!TargetSpeed::parse(QStringLiteral("")).has_value());
     }
+
+    void targetFromTheKeptAnswer_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<double>("target");
+        QTest::newRow("typed 150") << QVariant(QStringLiteral("150")) << 150.0;
+        QTest::newRow("spaces around 150") << QVariant(QStringLiteral(" 150 ")) << 150.0;
+        QTest::newRow("arabic-indic 120") << QVariant(QStringLiteral("١٢٠")) << 120.0;
+        QTest::newRow("decimal") << QVariant(QStringLiteral("120.5")) << 120.5;
+        QTest::newRow("held as a number") << QVariant(180) << 180.0;
+        QTest::newRow("unreadable: the least target") << QVariant(QStringLiteral("abc")) << 100.0;
+        QTest::newRow("never answered: the least target") << QVariant() << 100.0;
+    }
+
+    void targetFromTheKeptAnswer()
+    {
+        QFETCH(QVariant, answer);
+        QTEST(TargetSpeed::fromAnswer(answer), "target");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTargetSpeed)

@@ -8,6 +8,7 @@ namespace {
 
 const QChar Enter(TypingExercise::Enter);
 const QChar Backspace(8);
+const int EnterKey = 19;
 const QString SpaceBarCaption = QStringLiteral("مسطرة المسافة");
 const QString EnterKeyCaption = QStringLiteral("مفتاح الإدخال");
 const QString LessonOneSentenceThree
@@ -300,26 +301,67 @@ private Q_SLOTS:
         QCOMPARE(exercise.guidance().wordsPerMinute, 1);
     }
 
-    // The pass test guides to the start of the line now loaded at once and scores itself.
-    void passTestGuidesToTheNewLineAtOnceAndFinishesAfterFourRounds()
+    // At a change of line both variants show the completion (left little finger, the Enter
+    // caption); the pass test alone lights the first key of the line now loaded at once. Once
+    // the clock runs, the refresh guides to that letter in full.
+    void lineCompletionGuidesToTheLoadedLine_data()
+    {
+        QTest::addColumn<bool>("passTest");
+        QTest::addColumn<int>("completions");
+        QTest::addColumn<QVector<int>>("litAtCompletion");
+        QTest::addColumn<QString>("firstLetter");
+        QTest::addColumn<int>("firstKey");
+        QTest::addColumn<int>("firstFinger");
+
+        const int kaf = 17;
+        const int teh = 14;
+        QTest::newRow("lesson, same line again")
+            << false << 1 << QVector<int> { EnterKey } << QStringLiteral("ك") << kaf
+            << int(Finger::RightLittle);
+        QTest::newRow("lesson, next line") << false << 4 << QVector<int> { EnterKey }
+                                           << QStringLiteral("ت") << teh << int(Finger::RightIndex);
+        QTest::newRow("pass test, same line again")
+            << true << 1 << QVector<int> { kaf } << QStringLiteral("ك") << kaf
+            << int(Finger::RightLittle);
+        // The line just finished began with another letter: the loaded line's is the one lit.
+        QTest::newRow("pass test, next line")
+            << true << 4 << QVector<int> { teh } << QStringLiteral("ت") << teh
+            << int(Finger::RightIndex);
+    }
+
+    void lineCompletionGuidesToTheLoadedLine()
+    {
+        QFETCH(bool, passTest);
+        QFETCH(int, completions);
+        QFETCH(QVector<int>, litAtCompletion);
+        QFETCH(QString, firstLetter);
+        QFETCH(int, firstKey);
+        QFETCH(int, firstFinger);
+
+        TypingExercise exercise(passTest ? TypingVariant::passTest() : TypingVariant::lesson());
+        exercise.start({ QStringLiteral("كت"), QStringLiteral("تك") });
+        completeLines(exercise, completions);
+        QCOMPARE(exercise.text().TxtExam.left(1), firstLetter);
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.fingerDot, int(Finger::LeftLittle));
+        QCOMPARE(g.nextLetterCaption, EnterKeyCaption);
+        QCOMPARE(g.keyboard.keyIndexes(), litAtCompletion);
+        QVERIFY(!g.keyboard.spaceBar);
+
+        exercise.clockTick();
+        exercise.refreshTick();
+        QCOMPARE(g.nextLetterCaption, firstLetter);
+        QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { firstKey });
+        QCOMPARE(g.fingerDot, firstFinger);
+    }
+
+    void passTestFinishesAfterFourRoundsOfEachLine()
     {
         TypingExercise exercise(TypingVariant::passTest());
         QCOMPARE(exercise.variant().finish, TypingVariant::Finish::FinishPassTest);
         exercise.start({ QStringLiteral("كت"), QStringLiteral("شب"), QStringLiteral("من") });
-        completeLines(exercise, 1);
-        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
-        QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ك"));
-        // Moving to the next line lights its first letter, not the completed line's.
-        completeLines(exercise, 3);
-        QCOMPARE(exercise.text().TxtExam, QStringLiteral("شب"));
-        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 46 });
-        QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ش"));
-        QCOMPARE(exercise.guidance().fingerDot, int(Finger::LeftLittle));
-        exercise.clockTick();
-        exercise.refreshTick();
-        QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 46 });
-
-        completeLines(exercise, 7);
+        completeLines(exercise, 11);
+        QCOMPARE(exercise.text().SentenceIndex, 3);
         typeCorrectly(exercise, exercise.text().TxtExam);
         QVERIFY(exercise.keystroke(QChar(u' ')).exerciseFinished);
         QCOMPARE(exercise.guidance().completedLines, 12);
@@ -397,7 +439,23 @@ private Q_SLOTS:
         const ExerciseGrade dictation = exercise.gradeExercise(ExerciseGrade::DictationTargetSpeed);
         QCOMPARE(dictation.ElapsedMinutes, 1);
         QCOMPARE(dictation.ExerciseScore, 1.0 - 0.01 - 1.18);
-        QCOMPARE(exercise.gradeExercise(QStringLiteral("100")).ExerciseScore, 1.0 - 0.01 - 0.98);
+        QCOMPARE(exercise.gradeExercise(100.0).ExerciseScore, 1.0 - 0.01 - 0.98);
+    }
+
+    void scoresThePassTestFromItsOwnCounters()
+    {
+        TypingExercise exercise(TypingVariant::passTest());
+        exercise.start({ QStringLiteral("كت من") });
+        for (int i = 0; i < 3; ++i)
+            exercise.keystroke(QChar(u'x'));
+        completeLines(exercise, 1);
+        for (int i = 0; i < 90; ++i)
+            exercise.clockTick();
+        // 5 letters in 01:30, which counts as 2 minutes, less 3 / 5 for the errors: 1.9 a minute.
+        const PassTestScore score = exercise.scorePassTest(8.0);
+        QCOMPARE(score.ElapsedMinutes, 2);
+        QCOMPARE(score.NetSpeed, 1);
+        QCOMPARE(score.TestScore, 12.5);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "frmarabictest.h"
 #include "frmexplainarabic.h"
 #include "keytable.h"
+#include "lessoncatalogue.h"
 #include "modalanswerer.h"
 #include "passtestcatalogue.h"
 #include "stage.h"
@@ -39,7 +40,7 @@ private:
         QVERIFY(trainees.OpenTraineeTable());
         QVERIFY(trainees.AddTrainee(name));
         for (int lesson = 1; lesson < level; ++lesson)
-            QVERIFY(trainees.RecordTestScore(name, lesson, 75));
+            QVERIFY(trainees.RecordTestScore(name, lesson, 75, LessonCatalogue::progress()));
         appState().CurrentUserName = name;
         appState().UnlockedLevel = qint16(level);
         m_hub->activate();

@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(g.typedLetterCount, 4 * letterCount(sentences));
         QCOMPARE(g.errors, 0);
         QVERIFY(!g.clockRunning);
-        const ExerciseGrade grade = exercise.gradeExercise(QStringLiteral("200"));
+        const ExerciseGrade grade = exercise.gradeExercise(200.0);
         QCOMPARE(grade.ExerciseScore, 1.0);
         QCOMPARE(grade.ScorePercent, 100);
     }
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
         // 8 minutes (7:37 rounds up), 228.5 letters a minute: above the target of 200, so only
         // the 32 errors cost: 1 - 0.16.
-        const ExerciseGrade grade = exercise.gradeExercise(QStringLiteral("200"));
+        const ExerciseGrade grade = exercise.gradeExercise(200.0);
         QCOMPARE(grade.ElapsedMinutes, 8);
         QCOMPARE(grade.ExerciseScore, 0.84);
         QCOMPARE(grade.message,

@@ -4,6 +4,7 @@
 #include "frm_main.h"
 #include "frmexplainarabic.h"
 #include "frmuserstate.h"
+#include "lessoncatalogue.h"
 #include "modalanswerer.h"
 #include "stage.h"
 #include "traineedatabase.h"
@@ -47,7 +48,8 @@ private:
             QVERIFY(trainees.OpenTraineeTable());
             QVERIFY(trainees.AddTrainee(name));
             for (const auto &score : scores)
-                QVERIFY(trainees.RecordTestScore(name, score.first, score.second));
+                QVERIFY(trainees.RecordTestScore(
+                    name, score.first, score.second, LessonCatalogue::progress()));
         }
         arrange(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ? WHERE \"User Name\" = ?"),
             { level, name });

@@ -1,3 +1,4 @@
+#include "lessoncatalogue.h"
 #include "scoretext.h"
 #include "traineedatabase.h"
 #include "traineename.h"
@@ -15,6 +16,7 @@
 namespace {
 
 const QString Visitor = QStringLiteral("unknown user");
+const LessonProgress Progress = LessonCatalogue::progress();
 
 // A second, plain connection to the file, to arrange what the program itself never writes
 // and to read back what it stored.
@@ -212,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(database->FindTrainee(QStringLiteral("ALI")), TraineeDatabase::Lookup::Found);
         QCOMPARE(database->ReadTraineeLevel(), 7);
 
-        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 2, 50));
+        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 2, 50, Progress));
         QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(\"Test2\") FROM \"جدول1\"")).toInt(), 1);
         QCOMPARE(raw.value(QStringLiteral("SELECT \"Test2\" FROM \"جدول1\" ORDER BY rowid LIMIT 1"))
                      .toDouble(),
@@ -255,7 +257,8 @@ private Q_SLOTS:
                 RawTable(file()).exec(
                     QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ?"), { storedLevel });
             }
-            QVERIFY(database->RecordTestScore(QStringLiteral(" UNKNOWN user "), lesson, score));
+            QVERIFY(database->RecordTestScore(
+                QStringLiteral(" UNKNOWN user "), lesson, score, Progress));
         }
         auto database = opened();
         QCOMPARE(database->FindTrainee(Visitor), TraineeDatabase::Lookup::Found);
@@ -270,9 +273,9 @@ private Q_SLOTS:
     void laterAttemptsOverwriteAndOtherScoresStay()
     {
         auto database = opened();
-        QVERIFY(database->RecordTestScore(Visitor, 1, 90));
-        QVERIFY(database->RecordTestScore(Visitor, 3, 55.5));
-        QVERIFY(database->RecordTestScore(Visitor, 1, 61.25));
+        QVERIFY(database->RecordTestScore(Visitor, 1, 90, Progress));
+        QVERIFY(database->RecordTestScore(Visitor, 3, 55.5, Progress));
+        QVERIFY(database->RecordTestScore(Visitor, 1, 61.25, Progress));
         QCOMPARE(database->FindTrainee(Visitor), TraineeDatabase::Lookup::Found);
         QStringList expected(14, QString());
         expected[0] = QStringLiteral("61.25");
@@ -295,7 +298,7 @@ private Q_SLOTS:
         QFETCH(int, lesson);
         QFETCH(double, score);
         auto database = opened();
-        QVERIFY(!database->RecordTestScore(Visitor, lesson, score));
+        QVERIFY(!database->RecordTestScore(Visitor, lesson, score, Progress));
         QCOMPARE(database->FindTrainee(Visitor), TraineeDatabase::Lookup::NotFound);
     }
 
@@ -338,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(database.failureMessage().contains(path));
         QCOMPARE(database.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Failed);
         QVERIFY(!database.AddTrainee(QStringLiteral("Ali")));
-        QVERIFY(!database.RecordTestScore(QStringLiteral("Ali"), 1, 80));
+        QVERIFY(!database.RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
 
         QCOMPARE(fingerprint(path), before);
         QCOMPARE(QFileInfo(path).lastModified(), modified);
@@ -388,8 +391,8 @@ private Q_SLOTS:
         QVERIFY(!database->AddTrainee(QStringLiteral("Omar")));
         QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
         QVERIFY(database->failureMessage().contains(database->filePath()));
-        QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90));
-        QVERIFY(!database->RecordTestScore(QStringLiteral("Omar"), 1, 90));
+        QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
+        QVERIFY(!database->RecordTestScore(QStringLiteral("Omar"), 1, 90, Progress));
 
         // Nothing half-written: Ali is as before and Omar does not exist.
         QCOMPARE(database->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);

@@ -19,8 +19,9 @@ const QColor Form1::Green(0, 255, 0);
 
 namespace {
 
-constexpr std::array<int, 14> GradeTops { 1215, 1740, 2250, 2760, 3285, 3810, 4335, 4860, 5385,
-    5895, 6435, 6960, 7470, 7965 };
+constexpr std::array GradeTops { 1215, 1740, 2250, 2760, 3285, 3810, 4335, 4860, 5385, 5895, 6435,
+    6960, 7470, 7965 };
+static_assert(GradeTops.size() == LessonCatalogue::LessonCount, "one grade row per lesson");
 // The grades reach the screen's right edge: "72.33 %" is a little wider in our face than the
 // column it was laid out for.
 constexpr int GradeLeft = 10920;
@@ -78,7 +79,7 @@ Form1::Form1(Stage &stage)
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2E2EB4, stop:1 #000080); }"
         "QPushButton:pressed { background: #000060; }"));
 
-    for (int lesson = 1; lesson <= 14; ++lesson) {
+    for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
         auto *grade = new QLabel(this);
         grade->setObjectName(QStringLiteral("LblGrade%1").arg(lesson));
         grade->setGeometry(twipsRect(GradeLeft, GradeTops[lesson - 1], GradeWidth, 330));
@@ -109,7 +110,7 @@ void Form1::setGrade(int lesson, const QString &text, const QColor &colour)
 
 void Form1::Command1_Click()
 {
-    for (int lesson = 1; lesson <= 14; ++lesson)
+    for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson)
         setGrade(lesson, QString(), Yellow);
 
     TraineeDatabase trainees(appState().AppFolder);
@@ -125,11 +126,11 @@ void Form1::Command1_Click()
 
     // Every stored score is shown; a test not taken leaves its own place empty and no other.
     const QStringList scores = trainees.ReadTestScores();
-    for (int lesson = 1; lesson <= 14; ++lesson) {
+    for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
         const QString &score = scores.at(lesson - 1);
         if (score.isEmpty())
             continue;
-        const bool passed = score.toDouble() >= TraineeDatabase::PassingScore;
+        const bool passed = LessonProgress::passes(score.toDouble());
         setGrade(lesson, score + QStringLiteral(" %"), passed ? Green : Yellow);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessoncatalogue.h"
 #include "screen.h"
 
 #include <array>
@@ -30,6 +31,6 @@ private:
 
     QLineEdit *m_name;
     QPushButton *m_search;
-    std::array<QLabel *, 14> m_grades {};
+    std::array<QLabel *, LessonCatalogue::LessonCount> m_grades {};
     ImageHotspot *m_exit;
 };

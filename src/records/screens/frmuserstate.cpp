@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
+#include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
@@ -104,7 +105,7 @@ void FrmUserState::signInWithName(const QString &typed)
         break;
     case TraineeDatabase::Lookup::Found: {
         const int level = trainees.ReadTraineeLevel();
-        state.UnlockedLevel = static_cast<qint16>(qBound(0, level, 15));
+        state.UnlockedLevel = static_cast<qint16>(LessonCatalogue::progress().signInLevel(level));
         break;
     }
     }

@@ -1,0 +1,146 @@
+#include "lessonprogress.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int Course = 14;
+// Stands for a trainee without a record in the storedLevel column.
+constexpr int NoRecord = -1;
+
+} // namespace
+
+class TestLessonProgress : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void passMark_data()
+    {
+        QTest::addColumn<double>("score");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("exactly 60") << 60.0 << true;
+        QTest::newRow("59.99") << 59.99 << false;
+        QTest::newRow("60.01") << 60.01 << true;
+        QTest::newRow("100") << 100.0 << true;
+        QTest::newRow("0") << 0.0 << false;
+        QTest::newRow("negative") << -12.0 << false;
+    }
+
+    void passMark()
+    {
+        QFETCH(double, score);
+        QTEST(LessonProgress::passes(score), "passes");
+    }
+
+    void unlockedLevelAfterATest_data()
+    {
+        QTest::addColumn<int>("lessonCount");
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<double>("score");
+        QTest::addColumn<int>("unlocked");
+        QTest::addColumn<int>("after");
+        QTest::newRow("level 5 passes test 5") << Course << 5 << 75.0 << 5 << 6;
+        QTest::newRow("exactly 60 passes") << Course << 5 << 60.0 << 5 << 6;
+        QTest::newRow("59.99 does not") << Course << 5 << 59.99 << 5 << 5;
+        QTest::newRow("level 5 passes test 3 again") << Course << 3 << 75.0 << 5 << 5;
+        QTest::newRow("level 14 passes test 14") << Course << 14 << 100.0 << 14 << 14;
+        QTest::newRow("visitor") << Course << 7 << 90.0 << 14 << 14;
+        QTest::newRow("last of a three-lesson course") << 3 << 3 << 90.0 << 3 << 3;
+        QTest::newRow("second of a three-lesson course") << 3 << 2 << 90.0 << 2 << 3;
+    }
+
+    void unlockedLevelAfterATest()
+    {
+        QFETCH(int, lessonCount);
+        QFETCH(int, lesson);
+        QFETCH(double, score);
+        QFETCH(int, unlocked);
+        QTEST(LessonProgress(lessonCount).unlockedLevelAfter(lesson, score, unlocked), "after");
+    }
+
+    void storedLevelAfterATest_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<double>("score");
+        QTest::addColumn<int>("storedLevel");
+        QTest::addColumn<int>("after");
+        QTest::newRow("new record, fail") << 5 << 40.0 << NoRecord << 5;
+        QTest::newRow("new record, pass") << 5 << 80.5 << NoRecord << 6;
+        QTest::newRow("exactly 60 raises the level") << 1 << 60.0 << 1 << 2;
+        QTest::newRow("59.99 does not") << 1 << 59.99 << 1 << 1;
+        QTest::newRow("level 5 passes test 5") << 5 << 75.0 << 5 << 6;
+        // The record keeps the furthest lesson reached.
+        QTest::newRow("level 5 passes test 3 again") << 3 << 75.0 << 5 << 5;
+        QTest::newRow("level 10 passes test 3 again") << 3 << 75.0 << 10 << 10;
+        QTest::newRow("fail under a higher level") << 3 << 20.0 << 10 << 10;
+        QTest::newRow("fail keeps the level") << 4 << 12.5 << 4 << 4;
+        QTest::newRow("test 14 passed") << 14 << 100.0 << 14 << 15;
+        QTest::newRow("an empty level read as 0") << 2 << 70.0 << 0 << 3;
+    }
+
+    void storedLevelAfterATest()
+    {
+        QFETCH(int, lesson);
+        QFETCH(double, score);
+        QFETCH(int, storedLevel);
+        const std::optional<int> stored
+            = storedLevel == NoRecord ? std::nullopt : std::optional<int>(storedLevel);
+        QTEST(LessonProgress(Course).storedLevelAfter(lesson, score, stored), "after");
+    }
+
+    void levelTakenAtSignIn_data()
+    {
+        QTest::addColumn<int>("lessonCount");
+        QTest::addColumn<int>("storedLevel");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("new trainee") << Course << 1 << 1;
+        QTest::newRow("every test passed") << Course << 15 << 15;
+        QTest::newRow("beyond the course") << Course << 16 << 15;
+        QTest::newRow("far beyond the course") << Course << 200 << 15;
+        QTest::newRow("0") << Course << 0 << 0;
+        QTest::newRow("negative") << Course << -3 << 0;
+        QTest::newRow("three-lesson course") << 3 << 9 << 4;
+    }
+
+    void levelTakenAtSignIn()
+    {
+        QFETCH(int, lessonCount);
+        QFETCH(int, storedLevel);
+        QTEST(LessonProgress(lessonCount).signInLevel(storedLevel), "taken");
+    }
+
+    void lessonsTheHubOpens_data()
+    {
+        QTest::addColumn<int>("lessonCount");
+        QTest::addColumn<int>("unlocked");
+        QTest::addColumn<bool>("visitor");
+        QTest::addColumn<int>("hubLevel");
+        QTest::newRow("trainee at 3") << Course << 3 << false << 3;
+        QTest::newRow("new trainee") << Course << 1 << false << 1;
+        QTest::newRow("trainee at the last lesson") << Course << 14 << false << 14;
+        QTest::newRow("test 14 passed") << Course << 15 << false << 14;
+        QTest::newRow("level beyond 15") << Course << 200 << false << 14;
+        QTest::newRow("level 0") << Course << 0 << false << 0;
+        QTest::newRow("visitor") << Course << 1 << true << 14;
+        QTest::newRow("visitor at 0") << Course << 0 << true << 14;
+        QTest::newRow("visitor of a three-lesson course") << 3 << 1 << true << 3;
+    }
+
+    void lessonsTheHubOpens()
+    {
+        QFETCH(int, lessonCount);
+        QFETCH(int, unlocked);
+        QFETCH(bool, visitor);
+        QFETCH(int, hubLevel);
+        const LessonProgress progress(lessonCount);
+        QCOMPARE(progress.hubLevel(unlocked, visitor), hubLevel);
+        for (int lesson = 0; lesson <= lessonCount + 1; ++lesson) {
+            const bool open = lesson >= 1 && lesson <= hubLevel;
+            QVERIFY2(progress.isOpen(lesson, unlocked, visitor) == open,
+                qPrintable(QStringLiteral("lesson %1").arg(lesson)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLessonProgress)
+#include "tst_lessonprogress.moc"
