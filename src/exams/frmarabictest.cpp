@@ -40,7 +40,6 @@ void FrmArabicTest::FinishPassTest()
     AppState &state = appState();
     const PassTestScore score
         = exercise().scorePassTest(TargetSpeed::fromAnswer(state.TargetLettersPerMinute));
-    state.ElapsedMinutes = qint16(score.ElapsedMinutes);
 
     ShowMessageBox(score.message, QStringLiteral("ok"));
     state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(

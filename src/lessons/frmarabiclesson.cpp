@@ -79,7 +79,6 @@ void FrmArabicLesson::finishExercise()
 {
     const ExerciseGrade grade
         = exercise().gradeExercise(TargetSpeed::fromAnswer(appState().TargetLettersPerMinute));
-    appState().ElapsedMinutes = qint16(grade.ElapsedMinutes);
     ShowMessageBox(grade.message, QStringLiteral("ok"));
     returnToHub();
 }

@@ -18,10 +18,7 @@ struct AppState
     QString CurrentUserName;
     qint16 SelectedLesson = 0;
     QVariant SelectedTest;
-    qint16 TypedLetterCount = 0;
-    qint16 ElapsedMinutes = 0;
     QVariant MessageAnswer;
-    qint16 LoopIndex = 0;
 
     // The characters typed on the main menu in this run; kept while menus come and go.
     QString KeyBuffer;

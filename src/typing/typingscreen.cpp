@@ -66,7 +66,6 @@ void TypingScreen::activate()
         m_started = true;
         m_panel->moveKeyPictures(m_keyOffset);
         m_exercise.start(m_sentences);
-        appState().TypedLetterCount = 0;
         m_panel->showLine(m_exercise.text().ExamWords());
         showGuidance();
     }
@@ -91,7 +90,6 @@ void TypingScreen::TxtType_KeyPress(QChar character)
         return;
     if (result.beep())
         stage().sound().beep();
-    appState().TypedLetterCount = qint16(m_exercise.guidance().typedLetterCount);
     if (result.newLine)
         m_panel->showLine(m_exercise.text().ExamWords());
     showGuidance();

@@ -1,3 +1,4 @@
+#include "checks.h"
 #include "typingexercise.h"
 
 #include <QTest>
@@ -15,19 +16,21 @@ const QString LessonOneSentenceThree
     = QStringLiteral("شب يب شي سش  سب بس يس بش شب بي سش سب بس يس بست");
 
 // Types text character by character and fails at the first key that is not accepted.
-void typeCorrectly(TypingExercise &exercise, const QString &text)
+bool typeCorrectly(TypingExercise &exercise, const QString &text)
 {
     for (const QChar c : text)
-        QCOMPARE(exercise.keystroke(c).outcome, Outcome::Accepted);
+        CHECK_COMPARE(exercise.keystroke(c).outcome, Outcome::Accepted);
+    return true;
 }
 
 // Completes the current line n times with the given key.
-void completeLines(TypingExercise &exercise, int n, QChar key = Enter)
+bool completeLines(TypingExercise &exercise, int n, QChar key = Enter)
 {
     for (int i = 0; i < n; ++i) {
-        typeCorrectly(exercise, exercise.text().TxtExam);
-        QCOMPARE(exercise.keystroke(key).outcome, Outcome::LineCompleted);
+        CHECK_VERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
+        CHECK_COMPARE(exercise.keystroke(key).outcome, Outcome::LineCompleted);
     }
+    return true;
 }
 
 QStringList numberedLines(int count)
@@ -103,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QChar, key);
         TypingExercise exercise;
         exercise.start({ QStringLiteral("كت من") });
-        typeCorrectly(exercise, typedFirst);
+        QVERIFY(typeCorrectly(exercise, typedFirst));
         const TypingGuidance before = exercise.guidance();
         const int letterIndex = exercise.text().LetterIndex;
 
@@ -123,7 +126,7 @@ private Q_SLOTS:
     {
         TypingExercise exercise;
         exercise.start({ QStringLiteral("كأ بد") });
-        typeCorrectly(exercise, QStringLiteral("ك"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("ك")));
         const TypingGuidance &g = exercise.guidance();
         QCOMPARE(g.typedText, QStringLiteral("ك"));
         QCOMPARE(g.nextLetterCaption, QStringLiteral("أ"));
@@ -131,13 +134,13 @@ private Q_SLOTS:
         QCOMPARE(g.fingerDot, int(Finger::LeftIndex));
         QCOMPARE(g.typedLetterCount, 1);
 
-        typeCorrectly(exercise, QStringLiteral("أ"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("أ")));
         QCOMPARE(g.nextLetterCaption, SpaceBarCaption);
         QVERIFY(g.keyboard.spaceBar);
         QVERIFY(g.keyboard.keys.none());
         QCOMPARE(g.fingerDot, int(Finger::LeftThumb));
 
-        typeCorrectly(exercise, QStringLiteral(" "));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral(" ")));
         QVERIFY(!g.keyboard.spaceBar);
         QCOMPARE(g.redWord, 2);
         QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { 49 });
@@ -147,7 +150,7 @@ private Q_SLOTS:
     {
         TypingExercise exercise;
         exercise.start({ QStringLiteral("كت") });
-        typeCorrectly(exercise, QStringLiteral("كت"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("كت")));
         const TypingGuidance &g = exercise.guidance();
         QCOMPARE(g.nextLetterCaption, EnterKeyCaption);
         QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { 19 });
@@ -164,9 +167,9 @@ private Q_SLOTS:
             TypingExercise exercise(variant);
             exercise.start({ QStringLiteral(" كت") });
             QVERIFY(exercise.guidance().keyboard.spaceBar);
-            typeCorrectly(exercise, QStringLiteral(" ك"));
+            QVERIFY(typeCorrectly(exercise, QStringLiteral(" ك")));
             QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ت"));
-            typeCorrectly(exercise, QStringLiteral("ت"));
+            QVERIFY(typeCorrectly(exercise, QStringLiteral("ت")));
             QCOMPARE(exercise.guidance().nextLetterCaption, EnterKeyCaption);
         }
     }
@@ -183,7 +186,7 @@ private Q_SLOTS:
         QFETCH(QChar, key);
         TypingExercise exercise;
         exercise.start({ QStringLiteral("كت من") });
-        typeCorrectly(exercise, QStringLiteral("كت من"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("كت من")));
         const KeystrokeResult result = exercise.keystroke(key);
         QCOMPARE(result.outcome, Outcome::LineCompleted);
         QVERIFY(result.newLine);
@@ -206,11 +209,11 @@ private Q_SLOTS:
     {
         TypingExercise exercise;
         exercise.start({ LessonOneSentenceThree });
-        typeCorrectly(exercise, QStringLiteral("شب يب شي سش "));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("شب يب شي سش ")));
         QCOMPARE(exercise.guidance().redWord, 5);
         QCOMPARE(exercise.text().ExamWords().at(5), QString());
         QCOMPARE(exercise.guidance().nextLetterCaption, SpaceBarCaption);
-        typeCorrectly(exercise, QStringLiteral(" "));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral(" ")));
         QCOMPARE(exercise.guidance().redWord, 6);
         QCOMPARE(exercise.clock().WordsThisMinute, 5);
         QCOMPARE(exercise.guidance().typedLetterCount, 13);
@@ -223,7 +226,7 @@ private Q_SLOTS:
         exercise.refreshTick(); // before the first key: nothing to change
         QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 17 });
 
-        completeLines(exercise, 1);
+        QVERIFY(completeLines(exercise, 1));
         exercise.refreshTick();
         // The clock still reads 00:00, so the Enter guidance stays; the caption is refreshed.
         QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 19 });
@@ -235,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(exercise.guidance().fingerDot, int(Finger::RightLittle));
 
         // Once a letter of the line is typed, the refresh leaves the guidance alone.
-        typeCorrectly(exercise, QStringLiteral("ك"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("ك")));
         exercise.refreshTick();
         QCOMPARE(exercise.guidance().keyboard.keyIndexes(), QVector<int> { 14 });
     }
@@ -254,13 +257,13 @@ private Q_SLOTS:
         QFETCH(int, lines);
         TypingExercise exercise;
         exercise.start(numberedLines(sentences));
-        completeLines(exercise, 4);
+        QVERIFY(completeLines(exercise, 4));
         QCOMPARE(exercise.text().SentenceIndex, 2);
         QCOMPARE(exercise.repeatCount(), 1);
 
-        completeLines(exercise, lines - 5);
+        QVERIFY(completeLines(exercise, lines - 5));
         QVERIFY(!exercise.guidance().exerciseFinished);
-        typeCorrectly(exercise, exercise.text().TxtExam);
+        QVERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
         const KeystrokeResult last = exercise.keystroke(Enter);
         QVERIFY(last.exerciseFinished);
         QVERIFY(!last.newLine);
@@ -279,7 +282,7 @@ private Q_SLOTS:
     {
         TypingExercise exercise(TypingVariant::dictation());
         exercise.start({ QStringLiteral("ك") });
-        typeCorrectly(exercise, QStringLiteral("ك"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("ك")));
         exercise.clockTick();
         exercise.keystroke(Enter);
         exercise.clockTick();
@@ -290,7 +293,7 @@ private Q_SLOTS:
     {
         TypingExercise exercise;
         exercise.start({ QStringLiteral("كت من") });
-        typeCorrectly(exercise, QStringLiteral("كت م"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("كت م")));
         for (int i = 0; i < 59; ++i)
             exercise.clockTick();
         QCOMPARE(exercise.guidance().clockText, QStringLiteral("00:59"));
@@ -340,7 +343,7 @@ private Q_SLOTS:
 
         TypingExercise exercise(passTest ? TypingVariant::passTest() : TypingVariant::lesson());
         exercise.start({ QStringLiteral("كت"), QStringLiteral("تك") });
-        completeLines(exercise, completions);
+        QVERIFY(completeLines(exercise, completions));
         QCOMPARE(exercise.text().TxtExam.left(1), firstLetter);
         const TypingGuidance &g = exercise.guidance();
         QCOMPARE(g.fingerDot, int(Finger::LeftLittle));
@@ -360,9 +363,9 @@ private Q_SLOTS:
         TypingExercise exercise(TypingVariant::passTest());
         QCOMPARE(exercise.variant().finish, TypingVariant::Finish::FinishPassTest);
         exercise.start({ QStringLiteral("كت"), QStringLiteral("شب"), QStringLiteral("من") });
-        completeLines(exercise, 11);
+        QVERIFY(completeLines(exercise, 11));
         QCOMPARE(exercise.text().SentenceIndex, 3);
-        typeCorrectly(exercise, exercise.text().TxtExam);
+        QVERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
         QVERIFY(exercise.keystroke(QChar(u' ')).exerciseFinished);
         QCOMPARE(exercise.guidance().completedLines, 12);
     }
@@ -375,11 +378,11 @@ private Q_SLOTS:
         QVERIFY(!exercise.keystroke(QChar(u'x')).firstCorrectCharacter);
         QVERIFY(exercise.keystroke(QChar(u'ك')).firstCorrectCharacter);
         QVERIFY(!exercise.keystroke(QChar(u'ت')).firstCorrectCharacter);
-        typeCorrectly(exercise, QStringLiteral(" 1"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral(" 1")));
         QVERIFY(exercise.keystroke(Enter).newLine);
         QCOMPARE(exercise.text().SentenceIndex, 2);
-        completeLines(exercise, 4);
-        typeCorrectly(exercise, exercise.text().TxtExam);
+        QVERIFY(completeLines(exercise, 4));
+        QVERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
         QVERIFY(exercise.keystroke(Enter).exerciseFinished);
         QCOMPARE(exercise.guidance().completedLines, 6);
 
@@ -402,9 +405,9 @@ private Q_SLOTS:
     {
         TypingExercise exercise;
         exercise.start({ QStringLiteral("كت ") });
-        typeCorrectly(exercise, QStringLiteral("كت"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("كت")));
         QCOMPARE(exercise.guidance().nextLetterCaption, SpaceBarCaption);
-        typeCorrectly(exercise, QStringLiteral(" "));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral(" ")));
         QCOMPARE(exercise.guidance().redWord, 0);
         QCOMPARE(exercise.guidance().nextLetterCaption, EnterKeyCaption);
         // The line is fully typed now, so a further space completes it.
@@ -416,7 +419,7 @@ private Q_SLOTS:
         TypingExercise exercise;
         exercise.start({ QStringLiteral("كت") });
         exercise.keystroke(QChar(u'x'));
-        completeLines(exercise, 1);
+        QVERIFY(completeLines(exercise, 1));
         exercise.clockTick();
         exercise.start({ QStringLiteral("شب") });
         const TypingGuidance &g = exercise.guidance();
@@ -434,7 +437,7 @@ private Q_SLOTS:
         exercise.start({ QStringLiteral("كت") });
         exercise.keystroke(QChar(u'x'));
         exercise.keystroke(QChar(u'x'));
-        typeCorrectly(exercise, QStringLiteral("كت"));
+        QVERIFY(typeCorrectly(exercise, QStringLiteral("كت")));
         // 2 letters in under half a minute: far below any target.
         const ExerciseGrade dictation = exercise.gradeExercise(ExerciseGrade::DictationTargetSpeed);
         QCOMPARE(dictation.ElapsedMinutes, 1);
@@ -448,7 +451,7 @@ private Q_SLOTS:
         exercise.start({ QStringLiteral("كت من") });
         for (int i = 0; i < 3; ++i)
             exercise.keystroke(QChar(u'x'));
-        completeLines(exercise, 1);
+        QVERIFY(completeLines(exercise, 1));
         for (int i = 0; i < 90; ++i)
             exercise.clockTick();
         // 5 letters in 01:30, which counts as 2 minutes, less 3 / 5 for the errors: 1.9 a minute.

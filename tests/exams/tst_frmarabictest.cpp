@@ -1,5 +1,6 @@
 #include "allscreens.h"
 #include "appstate.h"
+#include "checks.h"
 #include "frmarabiclesson.h"
 #include "frmarabictest.h"
 #include "frmexplainarabic.h"
@@ -34,16 +35,17 @@ private:
     FrmExplainArabic *m_hub = nullptr;
     QPointer<FrmArabicTest> m_test;
 
-    void signIn(const QString &name, int level)
+    bool signIn(const QString &name, int level)
     {
         TraineeDatabase trainees(appState().AppFolder);
-        QVERIFY(trainees.OpenTraineeTable());
-        QVERIFY(trainees.AddTrainee(name));
+        CHECK_VERIFY(trainees.OpenTraineeTable());
+        CHECK_VERIFY(trainees.AddTrainee(name));
         for (int lesson = 1; lesson < level; ++lesson)
-            QVERIFY(trainees.RecordTestScore(name, lesson, 75, LessonCatalogue::progress()));
+            CHECK_VERIFY(trainees.RecordTestScore(name, lesson, 75, LessonCatalogue::progress()));
         appState().CurrentUserName = name;
         appState().UnlockedLevel = qint16(level);
         m_hub->activate();
+        return true;
     }
 
     TraineeRecord storedRecord(const QString &name) const
@@ -62,14 +64,19 @@ private:
         m_stage->present(m_test, Stage::Opening::Over);
     }
 
-    // Types every line of the test four times; the last Enter finishes it.
-    QString typeWholeTest(int lesson)
+    // Types every line of the test four times, the clock standing still unless seconds says
+    // how long the trainee took; the last Enter finishes it. Returns the completed lines shown
+    // before that Enter.
+    QString typeWholeTest(int lesson, int seconds = 0)
     {
         QString sentences;
         for (const QString &line : PassTestCatalogue::lines(lesson)) {
             for (int repeat = 0; repeat < 4; ++repeat) {
                 type(line);
                 sentences = text("LblNumberSentence");
+                if (sentences.toInt() == PassTestCatalogue::lines(lesson).size() * 4 - 1
+                    && !TypingScreenKeys::tickClock(m_test, seconds))
+                    return QStringLiteral("the clock is not running");
                 pressEnter();
             }
         }
@@ -131,23 +138,22 @@ private Q_SLOTS:
     void passOpensTheNextLessonAndIsRecorded()
     {
         const QString trainee = QStringLiteral("سارة");
-        signIn(trainee, 1);
+        QVERIFY(signIn(trainee, 1));
         QVERIFY(!lessonOpens(2));
         open(1);
         type(QStringLiteral("x")); // one wrong key, counted for the whole test
         ModalAnswerer answerer;
-        QCOMPARE(typeWholeTest(1), QStringLiteral("15"));
-
-        // Typed in well under a minute: far above the target.
+        // 936 correct letters and one error in 09:30, which counts as ten minutes: a net 93
+        // letters a minute, 77.5 % of the target.
+        QCOMPARE(typeWholeTest(1, 9 * 60 + 30), QStringLiteral("15"));
         QCOMPARE(answerer.messages,
-            QStringList { QStringLiteral("أحسنت ، لقد حصلت على نسبة 100 بالمئة\nتستطيع الآن "
+            QStringList { QStringLiteral("جيد ، لقد حصلت على نسبة 77.5 بالمئة\nتستطيع الآن "
                                          "الإنتقال إلى المرحلة التالية") });
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().UnlockedLevel, qint16(2));
-        QCOMPARE(appState().ElapsedMinutes, qint16(1));
         const TraineeRecord record = storedRecord(trainee);
         QCOMPARE(record.level, 2);
-        QCOMPARE(record.scores[0].toDouble(), 100.0);
+        QCOMPARE(record.scores[0].toDouble(), 77.5);
         QVERIFY(lessonOpens(2));
         QVERIFY(!lessonOpens(3));
     }
@@ -155,7 +161,7 @@ private Q_SLOTS:
     void failKeepsTheLevelButStoresTheScore()
     {
         const QString trainee = QStringLiteral("Omar");
-        signIn(trainee, 13);
+        QVERIFY(signIn(trainee, 13));
         // No trainee can reach this target: the score is far below 30.
         appState().TargetLettersPerMinute = QStringLiteral("100000000");
         open(13);
@@ -174,7 +180,7 @@ private Q_SLOTS:
     void retakeKeepsTheHigherLevel()
     {
         const QString trainee = QStringLiteral("Lina");
-        signIn(trainee, 5);
+        QVERIFY(signIn(trainee, 5));
         open(3);
         ModalAnswerer answerer;
         typeWholeTest(3);
@@ -199,7 +205,7 @@ private Q_SLOTS:
     void exitRecordsNothing()
     {
         const QString trainee = QStringLiteral("Huda");
-        signIn(trainee, 4);
+        QVERIFY(signIn(trainee, 4));
         open(4);
         type(PassTestCatalogue::lines(4).first());
         pressEnter();

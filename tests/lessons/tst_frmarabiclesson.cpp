@@ -6,6 +6,7 @@
 #include "keytable.h"
 #include "lessoncatalogue.h"
 #include "lessonscreens.h"
+#include "modalanswerer.h"
 #include "stage.h"
 #include "typingscreenkeys.h"
 
@@ -129,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(text("Label3"), QStringLiteral("س"));
         QCOMPARE(litKeys(), QVector<int> { 47 });
         QVERIFY(isShown(QStringLiteral("ShpHand2")));
-        QCOMPARE(appState().TypedLetterCount, qint16(6));
+        QCOMPARE(m_lesson->exercise().guidance().typedLetterCount, 6);
     }
 
     void lineEndLightsEnterAndCompletes()
@@ -279,27 +280,24 @@ private Q_SLOTS:
     void wholeLessonIsGradedThenBackToTheHub()
     {
         open(13); // five sentences, twenty lines
-        QString message;
+        QVERIFY(!TypingScreenKeys::clockRuns(m_lesson));
         const QStringList sentences = LessonCatalogue::sentences(13);
         int lines = 0;
+        ModalAnswerer answerer;
         for (const QString &sentence : sentences) {
             for (int repeat = 0; repeat < 4; ++repeat) {
                 type(sentence);
-                if (++lines == 20) {
-                    QTimer::singleShot(0, [&message] {
-                        QWidget *box = QApplication::activeModalWidget();
-                        QVERIFY(box);
-                        message = box->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-                        box->findChild<QPushButton *>(QStringLiteral("cmdok"))->click();
-                    });
-                }
+                // 936 letters without an error in 10:30, which counts as eleven minutes: 85
+                // letters a minute, 35 below the target.
+                if (++lines == 20)
+                    QVERIFY(TypingScreenKeys::tickClock(m_lesson, 10 * 60 + 30));
                 pressEnter();
             }
         }
-        // Typed within the first second at no errors: the well-done message with 100.
-        QVERIFY2(message.contains(QStringLiteral("100")), qPrintable(message));
+        QCOMPARE(answerer.messages,
+            QStringList { QStringLiteral("جيد ، لقد حصلت على نسبة 65 بالمئة\nتستطيع الآن "
+                                         "الإنتقال إلى المرحلة التالية") });
         QCOMPARE(m_stage->current(), m_hub);
-        QCOMPARE(appState().ElapsedMinutes, qint16(1));
     }
 
     void hubOpensTheLessonAndGetsItBack()

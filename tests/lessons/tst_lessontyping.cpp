@@ -1,3 +1,4 @@
+#include "checks.h"
 #include "lessoncatalogue.h"
 #include "typingexercise.h"
 
@@ -12,24 +13,25 @@ struct SteadyTrainee
     bool missesEachLineStart = false;
     int correctKeys = 0;
 
-    void typeExercise(TypingExercise &exercise)
+    bool typeExercise(TypingExercise &exercise)
     {
         // A lesson is at most 32 lines; an exercise that never ends must fail, not hang.
         for (int lines = 0; lines < 100 && !exercise.guidance().exerciseFinished; ++lines) {
             if (missesEachLineStart)
-                QCOMPARE(
+                CHECK_COMPARE(
                     exercise.keystroke(QChar(u'x')).outcome, KeystrokeResult::Outcome::Refused);
             const QString line = exercise.text().TxtExam;
             for (const QChar c : line) {
-                QCOMPARE(exercise.keystroke(c).outcome, KeystrokeResult::Outcome::Accepted);
+                CHECK_COMPARE(exercise.keystroke(c).outcome, KeystrokeResult::Outcome::Accepted);
                 if (++correctKeys % 4 == 0)
                     exercise.clockTick();
                 exercise.refreshTick();
             }
-            QCOMPARE(exercise.keystroke(QChar(TypingExercise::Enter)).outcome,
+            CHECK_COMPARE(exercise.keystroke(QChar(TypingExercise::Enter)).outcome,
                 KeystrokeResult::Outcome::LineCompleted);
             exercise.refreshTick();
         }
+        return true;
     }
 };
 
@@ -61,7 +63,7 @@ private Q_SLOTS:
         TypingExercise exercise;
         exercise.start(sentences);
         SteadyTrainee trainee;
-        trainee.typeExercise(exercise);
+        QVERIFY(trainee.typeExercise(exercise));
 
         const TypingGuidance &g = exercise.guidance();
         QCOMPARE(g.completedLines, 4 * sentences.size());
@@ -78,7 +80,7 @@ private Q_SLOTS:
         TypingExercise exercise;
         exercise.start(LessonCatalogue::sentences(1));
         SteadyTrainee trainee { true };
-        trainee.typeExercise(exercise);
+        QVERIFY(trainee.typeExercise(exercise));
 
         const TypingGuidance &g = exercise.guidance();
         QCOMPARE(g.completedLines, 32);

@@ -1,5 +1,6 @@
 #include "allscreens.h"
 #include "appstate.h"
+#include "checks.h"
 #include "form1.h"
 #include "frm_main.h"
 #include "frmexplainarabic.h"
@@ -41,35 +42,39 @@ private:
 
     QString databasePath() const { return m_folder->filePath(TraineeDatabase::FileName); }
 
-    void store(const QString &name, int level, const QList<QPair<int, double>> &scores = {})
+    bool store(const QString &name, int level, const QList<QPair<int, double>> &scores = {})
     {
         {
             TraineeDatabase trainees(appState().AppFolder);
-            QVERIFY(trainees.OpenTraineeTable());
-            QVERIFY(trainees.AddTrainee(name));
+            CHECK_VERIFY(trainees.OpenTraineeTable());
+            CHECK_VERIFY(trainees.AddTrainee(name));
             for (const auto &score : scores)
-                QVERIFY(trainees.RecordTestScore(
+                CHECK_VERIFY(trainees.RecordTestScore(
                     name, score.first, score.second, LessonCatalogue::progress()));
         }
-        arrange(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ? WHERE \"User Name\" = ?"),
+        return arrange(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ? WHERE \"User Name\" = ?"),
             { level, name });
     }
 
     // Writes to the file behind the program's back, as a pass test or another tool would.
-    void arrange(const QString &sql, const QVariantList &values = {})
+    bool arrange(const QString &sql, const QVariantList &values = {})
     {
+        bool done = false;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "arrange");
             db.setDatabaseName(databasePath());
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            query.prepare(sql);
-            for (const QVariant &value : values)
-                query.addBindValue(value);
-            QVERIFY(query.exec());
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.prepare(sql);
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
+                done = query.exec();
+            }
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
+        CHECK_VERIFY(done);
+        return true;
     }
 
     FrmUserState *openSignIn()
@@ -125,7 +130,7 @@ private Q_SLOTS:
         QFETCH(bool, welcomed);
         QFETCH(int, unlockedLevel);
         if (storedLevel > 0)
-            store(QStringLiteral("Ali"), storedLevel);
+            QVERIFY(store(QStringLiteral("Ali"), storedLevel));
         appState().VisitorMode = QStringLiteral("yes");
 
         QPointer<FrmUserState> signIn = openSignIn();
@@ -245,9 +250,9 @@ private Q_SLOTS:
 
     void aRefusedSaveIsToldAndTheTraineeGoesOn()
     {
-        store(QStringLiteral("Omar"), 1);
-        arrange(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"جدول1\" "
-                               "BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        QVERIFY(store(QStringLiteral("Omar"), 1));
+        QVERIFY(arrange(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"جدول1\" "
+                                       "BEGIN SELECT RAISE(ABORT, 'full'); END")));
         FrmUserState *signIn = openSignIn();
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
@@ -260,8 +265,8 @@ private Q_SLOTS:
 
     void reportShowsEveryStoredScoreInItsColour()
     {
-        store(QStringLiteral("Ali"), 1,
-            { { 1, 100 }, { 2, 60 }, { 3, 72.33 }, { 4, 59.99 }, { 6, 45.5 }, { 14, 60.8 } });
+        QVERIFY(store(QStringLiteral("Ali"), 1,
+            { { 1, 100 }, { 2, 60 }, { 3, 72.33 }, { 4, 59.99 }, { 6, 45.5 }, { 14, 60.8 } }));
         Form1 *report = openReport();
         report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"))
             ->setText(QStringLiteral("  ALI "));
@@ -285,8 +290,8 @@ private Q_SLOTS:
 
     void eachSearchStartsFromEmptyGrades()
     {
-        store(QStringLiteral("Ali"), 1, { { 1, 90 }, { 2, 80 } });
-        store(QStringLiteral("Omar"), 1, { { 2, 40 } });
+        QVERIFY(store(QStringLiteral("Ali"), 1, { { 1, 90 }, { 2, 80 } }));
+        QVERIFY(store(QStringLiteral("Omar"), 1, { { 2, 40 } }));
         Form1 *report = openReport();
         auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
         auto *first = report->findChild<QLabel *>(QStringLiteral("LblGrade1"));

@@ -1,3 +1,4 @@
+#include "checks.h"
 #include "lessoncatalogue.h"
 #include "scoretext.h"
 #include "traineedatabase.h"
@@ -69,11 +70,12 @@ QByteArray fingerprint(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    CHECK_VERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+    return true;
 }
 
 } // namespace
@@ -319,11 +321,12 @@ private Q_SLOTS:
         if (kind == QLatin1String("jet")) {
             QByteArray jet(4096, '\0');
             jet.replace(0, 19, QByteArray("\x00\x01\x00\x00Standard Jet DB", 19));
-            writeFile(path, jet);
+            QVERIFY(writeFile(path, jet));
         } else if (kind == QLatin1String("damaged")) {
-            writeFile(path, QByteArray("SQLite format 3\0", 16) + QByteArray(2000, '\x7f'));
+            QVERIFY(
+                writeFile(path, QByteArray("SQLite format 3\0", 16) + QByteArray(2000, '\x7f')));
         } else if (kind == QLatin1String("text")) {
-            writeFile(path, "User Name,Level\r\nAli,3\r\n");
+            QVERIFY(writeFile(path, "User Name,Level\r\nAli,3\r\n"));
         } else {
             RawTable raw(path);
             if (kind == QLatin1String("other table"))
@@ -350,7 +353,7 @@ private Q_SLOTS:
 
     void anEmptyFileBecomesTheTable()
     {
-        writeFile(file(), QByteArray());
+        QVERIFY(writeFile(file(), QByteArray()));
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
         QVERIFY(database->AddTrainee(QStringLiteral("Ali")));

@@ -14,6 +14,7 @@ namespace {
 
 struct SeenBox
 {
+    QString name;
     QStringList visibleButtons;
     QString focused;
     QString label;
@@ -21,13 +22,15 @@ struct SeenBox
     bool modal = false;
 };
 
-// Looks at the box once it is open, then presses one of its buttons.
+// Looks at the box once it is open, then presses one of its buttons. What it saw is checked by
+// the test afterwards: a failed check in here would leave the box open and the test waiting.
 void whenBoxOpens(SeenBox *seen, const QString &buttonToPress)
 {
     QTimer::singleShot(0, [seen, buttonToPress] {
         QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("frm_msgbox"));
+        if (!box)
+            return;
+        seen->name = box->objectName();
         seen->modal = box->isModal();
         for (const char *name : { "cmdyes", "cmdno", "cmdok" }) {
             auto *button = box->findChild<QPushButton *>(QLatin1String(name));
@@ -81,6 +84,7 @@ private Q_SLOTS:
         SeenBox seen;
         whenBoxOpens(&seen, press);
         ShowMessageBox(QStringLiteral("هل تريد الخروج؟"), style);
+        QCOMPARE(seen.name, QStringLiteral("frm_msgbox"));
         QVERIFY(seen.modal);
         QCOMPARE(seen.visibleButtons, buttons);
         // The first visible button in tab order has the focus.

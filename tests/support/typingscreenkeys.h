@@ -1,7 +1,10 @@
 #pragma once
 
+#include "typingscreen.h"
+
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 // Keys as the Arabic keyboard filter delivers them to a typing screen's hidden typing box:
@@ -29,6 +32,23 @@ inline void pressEnter(const QWidget *screen)
 inline QString caption(const QWidget *screen, const char *name)
 {
     return screen->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+// Whether the screen's one-second clock timer runs.
+inline bool clockRuns(const TypingScreen *screen)
+{
+    return screen->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive();
+}
+
+// Moves the running clock on by whole seconds, as its timer would, so that a test decides how
+// long the trainee took instead of depending on how fast the machine is.
+inline bool tickClock(TypingScreen *screen, int seconds)
+{
+    if (!clockRuns(screen))
+        return false;
+    for (int i = 0; i < seconds; ++i)
+        screen->Timer1_Timer();
+    return true;
 }
 
 } // namespace TypingScreenKeys
