@@ -5,6 +5,7 @@
 #include "fontsubstitutions.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
+#include "programlayout.h"
 #include "stage.h"
 #include "traineename.h"
 
@@ -36,44 +37,84 @@ void reportUnreadableConfig(const QString &path)
         QStringLiteral("ok"));
 }
 
+// The program's options. Built once for the answer to --help and --version, which needs no
+// display, and once for the run itself.
+struct Options
+{
+    QCommandLineOption windowed { QStringLiteral("windowed"),
+        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).") };
+    QCommandLineOption lesson { QStringLiteral("lesson"),
+        QStringLiteral("Open lesson <n> (1 to %1) over the main menu as a visitor, "
+                       "for development; the target speed is 120.")
+            .arg(LessonCatalogue::LessonCount),
+        QStringLiteral("n") };
+    QCommandLineOption passTest { QStringLiteral("pass-test"),
+        QStringLiteral("Open the pass test of lesson <n> (1 to %1) over the main menu as a "
+                       "visitor, for development; the target speed is 120.")
+            .arg(LessonCatalogue::LessonCount),
+        QStringLiteral("n") };
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({ windowed, lesson, passTest });
+    }
+};
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("raqim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RAQIM_VERSION));
+}
+
+// --help and --version answer on standard output and end the program before anything opens a
+// connection to the display, so they work on a machine without one.
+void answerHelpAndVersion(int argc, char **argv)
+{
+    const bool asked = hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")
+        || hasOption(argc, argv, "--help-all") || hasOption(argc, argv, "--version")
+        || hasOption(argc, argv, "-v");
+    if (!asked)
+        return;
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    // Shows the answer and exits; an unknown option beside it is reported the same way.
+    parser.process(core);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    answerHelpAndVersion(argc, argv);
+
     const bool windowed = hasOption(argc, argv, "--windowed");
     if (!windowed)
         DisplayScaling::applyBeforeApplication(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("raqim"));
+    nameApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("راقم"));
-    QApplication::setApplicationVersion(QStringLiteral(RAQIM_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(QStringLiteral("windowed"),
-        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).")));
-    QCommandLineOption lessonOption(QStringLiteral("lesson"),
-        QStringLiteral("Open lesson <n> (1 to %1) over the main menu, "
-                       "for development; the target speed is 120.")
-            .arg(LessonCatalogue::LessonCount),
-        QStringLiteral("n"));
-    parser.addOption(lessonOption);
-    QCommandLineOption passTestOption(QStringLiteral("pass-test"),
-        QStringLiteral("Open the pass test of lesson <n> (1 to %1) over the main menu, "
-                       "for development; the target speed is 120.")
-            .arg(LessonCatalogue::LessonCount),
-        QStringLiteral("n"));
-    parser.addOption(passTestOption);
+    const Options options;
+    options.addTo(parser);
     parser.process(app);
+    const QCommandLineOption &lessonOption = options.lesson;
+    const QCommandLineOption &passTestOption = options.passTest;
 
     FontSubstitutions::install();
 
     ArabicKeyboardFilter keyboard;
     Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);
     AllScreens::enterInto(stage.directory());
+    const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
+    stage.setProgramFolder(layout.dataFolder);
 
     // The menu's load step runs the start-up once a run; it runs here first so that a missing
     // main.ini is reported before any screen shows.
@@ -83,6 +124,7 @@ int main(int argc, char **argv)
         reportUnreadableConfig(startup.configPath);
         return 2;
     }
+    appState().RecordsFolder = layout.recordsFolder();
     stage.open(ScreenId::MainMenu, Stage::Opening::Instead);
 
     // The development options: each opens its screen for a lesson over the menu, as a visitor,

@@ -54,7 +54,7 @@ void FrmArabicTest::recordScore(const PassTestScore &score)
     // A test opened without signing in is kept under the visitors' name.
     const QString trainee = TraineeName::isBlank(state.CurrentUserName) ? TraineeName::VisitorName
                                                                         : state.CurrentUserName;
-    TraineeDatabase trainees(state.AppFolder);
+    TraineeDatabase trainees(state.RecordsFolder);
     if (!trainees.OpenTraineeTable()
         || !trainees.RecordTestScore(
             trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress()))

@@ -118,6 +118,9 @@ bool TraineeDatabase::openFile()
     const TraineeFile::Kind kind = TraineeFile::classify(m_path);
     if (kind == TraineeFile::Kind::Foreign)
         return fail(Failure::NotOurs);
+    // The user's own records folder is made when the first trainee is written.
+    if (kind == TraineeFile::Kind::Missing)
+        QDir().mkpath(m_appFolder);
 
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);

@@ -12,6 +12,8 @@ struct AppState
     QString StartupDone;
     QString MediaFolder;
     QString AppFolder;
+    // Where Text.mdb is kept: AppFolder, unless the program is installed or may not write there.
+    QString RecordsFolder;
     QVariant TargetLettersPerMinute;
     qint16 UnlockedLevel = 0;
     QString VisitorMode;

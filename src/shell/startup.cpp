@@ -79,6 +79,7 @@ Startup::Result Startup::run(AppState &state, const QString &programFolder, cons
         hooks.loadArabicLayout();
     state.StartupDone = QStringLiteral("true");
     state.AppFolder = appFolderFrom(programFolder);
+    state.RecordsFolder = state.AppFolder;
     if (hooks.showBackdrop)
         hooks.showBackdrop();
     return { Outcome::Done, configPath };

@@ -7,7 +7,8 @@ struct AppState;
 class QByteArray;
 
 // The one-time start-up of a run: reads main.ini from the program folder, works out the media
-// and program folders, switches the keyboard to Arabic and shows the backdrop.
+// and program folders, switches the keyboard to Arabic and shows the backdrop. The records are
+// kept in the program folder unless the caller knows better (an installed program).
 class Startup
 {
 public:

@@ -29,7 +29,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         appState() = AppState();
         appState().StartupDone = QStringLiteral("true");
-        appState().AppFolder = folder.path() + QLatin1Char('/');
+        appState().RecordsFolder = folder.path() + QLatin1Char('/');
         appState().SelectedLesson = 1;
         appState().TargetLettersPerMinute = QStringLiteral("120");
         Stage stage(nullptr);

@@ -37,7 +37,7 @@ private:
 
     bool signIn(const QString &name, int level)
     {
-        TraineeDatabase trainees(appState().AppFolder);
+        TraineeDatabase trainees(appState().RecordsFolder);
         CHECK_VERIFY(trainees.OpenTraineeTable());
         CHECK_VERIFY(trainees.AddTrainee(name));
         for (int lesson = 1; lesson < level; ++lesson)
@@ -50,7 +50,7 @@ private:
 
     TraineeRecord storedRecord(const QString &name) const
     {
-        TraineeDatabase trainees(appState().AppFolder);
+        TraineeDatabase trainees(appState().RecordsFolder);
         if (!trainees.OpenTraineeTable()
             || trainees.FindTrainee(name) != TraineeDatabase::Lookup::Found)
             return {};
@@ -97,7 +97,7 @@ private Q_SLOTS:
     {
         m_folder = std::make_unique<QTemporaryDir>();
         appState() = AppState();
-        appState().AppFolder = m_folder->path() + QLatin1Char('/');
+        appState().RecordsFolder = m_folder->path() + QLatin1Char('/');
         appState().TargetLettersPerMinute = QStringLiteral("120");
         m_stage = new Stage(nullptr);
         AllScreens::enterInto(m_stage->directory());
@@ -220,7 +220,7 @@ private Q_SLOTS:
     void failedSaveStillShowsTheVerdict()
     {
         // Something that is not a trainee database sits where the records belong.
-        QFile foreign(appState().AppFolder + TraineeDatabase::FileName);
+        QFile foreign(appState().RecordsFolder + TraineeDatabase::FileName);
         QVERIFY(foreign.open(QIODevice::WriteOnly));
         foreign.write("a letter to the school, not a database");
         foreign.close();

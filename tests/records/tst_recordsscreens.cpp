@@ -45,7 +45,7 @@ private:
     bool store(const QString &name, int level, const QList<QPair<int, double>> &scores = {})
     {
         {
-            TraineeDatabase trainees(appState().AppFolder);
+            TraineeDatabase trainees(appState().RecordsFolder);
             CHECK_VERIFY(trainees.OpenTraineeTable());
             CHECK_VERIFY(trainees.AddTrainee(name));
             for (const auto &score : scores)
@@ -98,7 +98,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<QTemporaryDir>();
         appState() = AppState();
         appState().StartupDone = QStringLiteral("true");
-        appState().AppFolder = m_folder->path() + QLatin1Char('/');
+        appState().RecordsFolder = m_folder->path() + QLatin1Char('/');
         m_stage = new Stage(nullptr);
         m_stage->setProgramFolder(m_folder->path());
         AllScreens::enterInto(m_stage->directory());
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!signIn);
 
-        TraineeDatabase trainees(appState().AppFolder);
+        TraineeDatabase trainees(appState().RecordsFolder);
         QVERIFY(trainees.OpenTraineeTable());
         QCOMPARE(trainees.FindTrainee(typed), TraineeDatabase::Lookup::Found);
         if (welcomed) {

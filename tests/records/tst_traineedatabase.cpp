@@ -405,10 +405,21 @@ private Q_SLOTS:
 
     void aFolderThatCannotHoldTheFileIsReported()
     {
-        TraineeDatabase database(folder() + QStringLiteral("no such folder/"));
+        // A file stands where the folder would have to be made.
+        QVERIFY(writeFile(folder() + QStringLiteral("not a folder"), "text"));
+        TraineeDatabase database(folder() + QStringLiteral("not a folder/raqim/"));
         QVERIFY(!database.OpenTraineeTable());
         QCOMPARE(database.failure(), TraineeDatabase::Failure::CannotCreate);
-        QVERIFY(database.failureMessage().contains(QStringLiteral("no such folder")));
+        QVERIFY(database.failureMessage().contains(QStringLiteral("not a folder")));
+    }
+
+    // The user's records folder does not exist before the first trainee is written.
+    void aMissingFolderIsMadeForTheFirstRecords()
+    {
+        TraineeDatabase database(folder() + QStringLiteral("data/raqim/"));
+        QVERIFY(database.OpenTraineeTable());
+        QVERIFY(database.AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(QFile::exists(folder() + QStringLiteral("data/raqim/Text.mdb")));
     }
 
     void lookupsUseTheIndex()

@@ -103,6 +103,7 @@ private Q_SLOTS:
         QCOMPARE(appState().StartupDone, QStringLiteral("true"));
         QCOMPARE(appState().MediaFolder, QStringLiteral("MEDIA/"));
         QCOMPARE(appState().AppFolder, program.path() + QLatin1Char('/'));
+        QCOMPARE(appState().RecordsFolder, appState().AppFolder);
         QCOMPARE(m_layoutLoads, 1);
         QCOMPARE(m_backdropShows, 1);
 

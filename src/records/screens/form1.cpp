@@ -113,7 +113,7 @@ void Form1::Command1_Click()
     for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson)
         setGrade(lesson, QString(), Yellow);
 
-    TraineeDatabase trainees(appState().AppFolder);
+    TraineeDatabase trainees(appState().RecordsFolder);
     if (!trainees.OpenTraineeTable()) {
         ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
         return;

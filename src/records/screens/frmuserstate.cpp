@@ -82,7 +82,7 @@ void FrmUserState::signInWithName(const QString &typed)
         return;
     state.VisitorMode = QStringLiteral("no");
 
-    TraineeDatabase trainees(state.AppFolder);
+    TraineeDatabase trainees(state.RecordsFolder);
     if (!trainees.OpenTraineeTable()) {
         // Without a trainee file nobody can sign in by name, but practice is still open.
         ShowMessageBox(trainees.failureMessage() + QStringLiteral("\r\n") + ContinueAsVisitor,

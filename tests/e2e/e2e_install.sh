@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# End to end, as a school installs the program: `cmake --install` into a staging root holds the
+# program, its data, the desktop entry, the AppStream data and the icon, and the validators
+# accept them; --help and --version answer without a display; the installed program, started
+# with a fresh user data folder, signs a new trainee in and keeps the record in that folder, not
+# beside its installed main.ini.
+# Usage: e2e_install.sh BUILD_FOLDER
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+build="$(cd "$1" && pwd)"
+start_session "$build/src/app"
+
+root="$WORK/root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$LOGS/install.log" 2>&1 \
+    || die "cmake --install failed: $(tail -n 5 "$LOGS/install.log")"
+for file in bin/raqim share/raqim/main.ini share/raqim/media/mirdex/index.htm \
+        share/applications/org.raqim.Raqim.desktop share/metainfo/org.raqim.Raqim.metainfo.xml \
+        share/icons/hicolor/scalable/apps/org.raqim.Raqim.svg; do
+    [[ -e $root/usr/$file ]] && pass "installed: $file" || fail "not installed: $file"
+done
+desktop-file-validate "$root/usr/share/applications/org.raqim.Raqim.desktop" \
+    && pass "the desktop entry is valid" || fail "desktop-file-validate refuses the desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.raqim.Raqim.metainfo.xml" \
+        >"$LOGS/appstream.log" 2>&1 \
+    && pass "the AppStream data is valid" \
+    || fail "appstreamcli refuses the AppStream data: $(cat "$LOGS/appstream.log")"
+
+for option in --help --version; do
+    if answer="$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/raqim" "$option" 2>&1)" \
+            && [[ $answer == *raqim* ]]; then
+        pass "$option answers on standard output without a display"
+    else
+        fail "$option gave: $answer"
+    fi
+done
+
+export XDG_DATA_HOME="$WORK/user-data"
+APP_TAG=installed
+PROGRAM="$root/usr/bin"
+start_program --windowed
+sign_in_new_trainee
+wait_shown "الدرس الأول" || die "the hub never showed"
+PROGRAM="$XDG_DATA_HOME/raqim" trainee_rows_are 'SELECT "User Name", "Level" FROM "جدول1"' \
+    "[('$TRAINEE', 1)]" && pass "the record is in the user's data folder" \
+    || fail "the new trainee's record is not in $XDG_DATA_HOME/raqim"
+[[ -z "$(find "$root/usr/share/raqim" -iname text.mdb)" ]] \
+    && pass "nothing is written beside the installed main.ini" \
+    || fail "a trainee file was written into the installed data folder"
+finish
