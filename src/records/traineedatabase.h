@@ -20,9 +20,9 @@ class QSqlError;
 // order wins when a name occurs twice. A file from before that column is given it, or, when the
 // file cannot be written, searched row by row.
 //
-// The file may be shared: a second copy of the program, a backup tool or a lab's other PCs may
-// hold it for a moment. Every operation then waits for it, up to busyWait(), and fails as Busy,
-// never as damage, leaving the file as it was. Every write is one transaction that takes the
+// The file may be shared: a second copy of the program or a backup tool may hold it for a
+// moment. Every operation then waits for it, up to busyWait(), and fails as Busy, never as
+// damage, leaving the file as it was. Every write is one transaction that takes the
 // write lock at its start, so that its look-up and its change see and leave one state. Before
 // the first write of a run the engine's quick check looks over the file: nothing is written into
 // a damaged one.
