@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "passtestcatalogue.h"
 #include "passtestscore.h"
+#include "recordsaccess.h"
 #include "targetspeed.h"
 #include "traineedatabase.h"
 #include "traineename.h"
@@ -41,22 +42,29 @@ void FrmArabicTest::FinishPassTest()
     const PassTestScore score
         = exercise().scorePassTest(TargetSpeed::fromAnswer(state.TargetLettersPerMinute));
 
+    // The score and the level are in the trainee's record before the verdict is shown: a PC
+    // switched off, or a session ended, while the verdict waits for its OK loses nothing.
+    // Whatever the record has to say comes after the verdict.
+    TraineeDatabase trainees(state.RecordsFolder);
+    RecordsAccess access(trainees);
+    const auto record = [&] { return recordScore(trainees, score); };
+    const bool recorded = access.attempt(record);
+
     ShowMessageBox(score.message, QStringLiteral("ok"));
     state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
         state.SelectedLesson, score.TestScore, state.UnlockedLevel));
-    recordScore(score);
+    if (!recorded && access.settle(record) == RecordsAccess::Outcome::Failed)
+        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
     returnToHub();
 }
 
-void FrmArabicTest::recordScore(const PassTestScore &score)
+bool FrmArabicTest::recordScore(TraineeDatabase &trainees, const PassTestScore &score)
 {
-    AppState &state = appState();
+    const AppState &state = appState();
     // A test opened without signing in is kept under the visitors' name.
     const QString trainee = TraineeName::isBlank(state.CurrentUserName) ? TraineeName::VisitorName
                                                                         : state.CurrentUserName;
-    TraineeDatabase trainees(state.RecordsFolder);
-    if (!trainees.OpenTraineeTable()
-        || !trainees.RecordTestScore(
-            trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress()))
-        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+    return trainees.OpenTraineeTable()
+        && trainees.RecordTestScore(
+            trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress());
 }

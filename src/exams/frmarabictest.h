@@ -3,6 +3,7 @@
 #include "typingscreen.h"
 
 class PassTestScore;
+class TraineeDatabase;
 
 // The pass test of a lesson: three or four of its sentences, each typed four times with the
 // same guidance as the lesson. Finishing it rates the net speed against the trainee's target,
@@ -18,5 +19,5 @@ protected:
 
 private:
     void FinishPassTest();
-    void recordScore(const PassTestScore &score);
+    static bool recordScore(TraineeDatabase &trainees, const PassTestScore &score);
 };

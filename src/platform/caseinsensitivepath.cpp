@@ -26,12 +26,18 @@ CaseInsensitivePath::Result CaseInsensitivePath::resolve(
     QString current = absolute ? QStringLiteral("/") : QDir::cleanPath(baseFolder);
     bool exists = QFileInfo::exists(current);
 
+    // The path is built up in place: a path from a configuration file may be megabytes long,
+    // and copying it for every component would take minutes.
     const QStringList components = path.split(separators, Qt::SkipEmptyParts);
     for (const QString &component : components) {
         if (component == QLatin1String("."))
             continue;
         if (component == QLatin1String("..")) {
-            current = QDir::cleanPath(current + QStringLiteral("/.."));
+            const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
+            if (slash < 0 || QStringView(current).mid(slash + 1) == u"..")
+                current = QDir::cleanPath(current + QStringLiteral("/.."));
+            else
+                current.truncate(slash == 0 ? 1 : slash);
             continue;
         }
         QString entry;
@@ -39,7 +45,9 @@ CaseInsensitivePath::Result CaseInsensitivePath::resolve(
             entry = findEntry(current, component);
             exists = !entry.isEmpty();
         }
-        current = QDir(current).filePath(exists ? entry : component);
+        if (!current.endsWith(QLatin1Char('/')))
+            current += QLatin1Char('/');
+        current += exists ? entry : component;
     }
     return { current, exists };
 }

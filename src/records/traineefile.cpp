@@ -7,6 +7,16 @@ namespace {
 
 // Every SQLite database file starts with these sixteen bytes.
 const QByteArray SqliteHeader("SQLite format 3\0", 16);
+// And every rollback journal of the engine with these eight.
+const QByteArray JournalHeader("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+
+QByteArray head(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(size);
+}
 
 } // namespace
 
@@ -19,8 +29,10 @@ TraineeFile::Kind TraineeFile::classify(const QString &path)
         return Kind::Foreign;
     if (info.size() == 0)
         return Kind::Empty;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Kind::Foreign;
-    return file.read(SqliteHeader.size()) == SqliteHeader ? Kind::Sqlite : Kind::Foreign;
+    if (head(path, SqliteHeader.size()) == SqliteHeader)
+        return Kind::Sqlite;
+    const QString journal = path + QStringLiteral("-journal");
+    if (QFileInfo(journal).isFile() && head(journal, JournalHeader.size()) == JournalHeader)
+        return Kind::Interrupted;
+    return Kind::Foreign;
 }

@@ -11,8 +11,15 @@ public:
         Missing, // nothing there yet: the file is created with its table
         Empty, // a file without a single byte, as left when creating it was interrupted
         Sqlite, // an SQLite database; its table still has to be checked
+        // A write of the engine's that was cut short before the file had its header, with the
+        // journal the engine rolls it back by, as a program killed while creating the file
+        // leaves it.
+        Interrupted,
         Foreign, // anything else: another format, a folder, a damaged or unreadable file
     };
 
+    // Reads the file with a descriptor of its own, which is closed again: call it while no
+    // connection of this process is inside a transaction on the file, since closing any
+    // descriptor of a file drops the process's locks on it.
     static Kind classify(const QString &path);
 };

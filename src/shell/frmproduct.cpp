@@ -54,6 +54,21 @@ QString FrmProduct::pagePath(bool *exists)
     return page.path;
 }
 
+namespace {
+
+// The path as the notice shows it: a path of any length is laid out whole, and one of a
+// megabyte would hold the window for a minute and more. Its start and its end say where it was
+// looked for.
+QString shownPath(const QString &path)
+{
+    constexpr qsizetype Kept = 160;
+    if (path.size() <= 2 * Kept + 1)
+        return path;
+    return path.left(Kept) + QStringLiteral(" … ") + path.right(Kept);
+}
+
+} // namespace
+
 void FrmProduct::showPage()
 {
     bool exists = false;
@@ -71,7 +86,7 @@ void FrmProduct::showPage()
         "<p dir='ltr' style='font-size: 12pt; font-family: \"DejaVu Sans\";'>%1</p>"
         "<p style='font-size: 14pt;'>تأكد من مجلد الوسائط المذكور في الملف main.ini.</p>"
         "</div>")
-                           .arg(path.toHtmlEscaped()));
+                           .arg(shownPath(path).toHtmlEscaped()));
 }
 
 void FrmProduct::activate()

@@ -19,6 +19,13 @@ bool isSeparator(QChar c)
 
 QString Startup::decodeConfig(const QByteArray &bytes)
 {
+    // Notepad's "Unicode" is UTF-16 with a byte-order mark; the mark names the encoding.
+    const std::optional<QStringConverter::Encoding> marked
+        = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder decoder(*marked);
+        return decoder.decode(bytes);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())

@@ -36,7 +36,7 @@ public:
     // The program folder ending in exactly one "/".
     static QString appFolderFrom(const QString &programFolder);
 
-    // main.ini is UTF-8 (with or without a byte-order mark); older files are in the Windows
-    // Arabic code page.
+    // main.ini is UTF-8 (with or without a byte-order mark) or, with its byte-order mark,
+    // UTF-16 or UTF-32; older files are in the Windows Arabic code page.
     static QString decodeConfig(const QByteArray &bytes);
 };

@@ -80,6 +80,7 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
         arabic, 20.25, Qt::white);
     m_errors = caption(
         QStringLiteral("LblErrors"), QStringLiteral("0"), layout.errorsValue, latin, 18, Qt::white);
+    m_counterFont = m_errors->font();
     QLabel *lblslpn = caption(QStringLiteral("LblSLPN"), QStringLiteral("السرعة بالحرف لكل دقيقة"),
         layout.letterSpeedCaption, arabic, 20.25, Qt::white);
     m_letterSpeed = caption(QStringLiteral("LblSpeedLetterPerMin"), QStringLiteral("0"),
@@ -182,12 +183,19 @@ void TypingPanel::show(const TypingGuidance &guidance)
     if (m_echo->text() != typed)
         m_echo->showTyped(typed);
 
-    const auto setNumber = [](QLabel *label, int value) {
+    const auto setNumber = [this](QLabel *label, int value) {
         const QString text = QString::number(value);
-        if (label->text() != text) {
-            label->setText(text);
-            label->adjustSize();
-        }
+        if (label->text() == text)
+            return;
+        label->setText(text);
+        // A number too wide for its well (five digits of errors) is set smaller rather than
+        // run into the caption beside it; it takes its designed size again when it fits.
+        label->setFont(m_counterFont);
+        const QSize well(twipsToPixels(m_layout.counterWell.width()),
+            twipsToPixels(m_layout.counterWell.height()));
+        if (!well.isEmpty() && label->sizeHint().width() > well.width())
+            LabelFit::shrinkToFit(label, well, 0.4);
+        label->adjustSize();
     };
     setNumber(m_sentences, guidance.completedLines);
     setNumber(m_wordSpeed, guidance.wordsPerMinute);

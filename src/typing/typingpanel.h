@@ -3,6 +3,7 @@
 #include "typinglayout.h"
 #include "wordrow.h"
 
+#include <QFont>
 #include <QObject>
 #include <QVector>
 #include <memory>
@@ -57,6 +58,7 @@ private:
     QLabel *m_wordSpeed = nullptr;
     QLabel *m_errors = nullptr;
     QLabel *m_letterSpeed = nullptr;
+    QFont m_counterFont;
     QLabel *m_clock = nullptr;
     QLabel *m_nextLetter = nullptr;
 };

@@ -67,6 +67,9 @@ verdict="أحسنت ، لقد حصلت على نسبة 100 بالمئة
 تستطيع الآن الإنتقال إلى المرحلة التالية"
 wait_shown "$verdict" || { dump_tree; die "the verdict never showed"; }
 screenshot passtest_verdict.png
+# Kept before the verdict is shown: a PC switched off now loses nothing.
+trainee_rows_are 'SELECT "User Name", "Level", "Test1" FROM "جدول1"' "[('$TRAINEE', 2, 100)]" \
+    || fail "the score and the level are not in the trainee file while the verdict is shown"
 click "حسنا" || die "could not close the verdict"
 
 wait_shown "الدرس الثاني" || die "the hub did not come back after the verdict"

@@ -8,8 +8,10 @@
 #include "lessoncatalogue.h"
 #include "modalanswerer.h"
 #include "passtestcatalogue.h"
+#include "recordsaccess.h"
 #include "stage.h"
 #include "traineedatabase.h"
+#include "traineefileholder.h"
 #include "typingscreenkeys.h"
 
 #include <QAbstractButton>
@@ -143,6 +145,10 @@ private Q_SLOTS:
         open(1);
         type(QStringLiteral("x")); // one wrong key, counted for the whole test
         ModalAnswerer answerer;
+        // The record is written before the verdict: what a PC switched off while the verdict
+        // waits for its OK keeps.
+        TraineeRecord whileShown;
+        answerer.onMessage = [&](const QString &) { whileShown = storedRecord(trainee); };
         // 936 correct letters and one error in 09:30, which counts as ten minutes: a net 93
         // letters a minute, 77.5 % of the target.
         QCOMPARE(typeWholeTest(1, 9 * 60 + 30), QStringLiteral("15"));
@@ -151,9 +157,10 @@ private Q_SLOTS:
                                          "الإنتقال إلى المرحلة التالية") });
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().UnlockedLevel, qint16(2));
-        const TraineeRecord record = storedRecord(trainee);
-        QCOMPARE(record.level, 2);
-        QCOMPARE(record.scores[0].toDouble(), 77.5);
+        for (const TraineeRecord &record : { whileShown, storedRecord(trainee) }) {
+            QCOMPARE(record.level, 2);
+            QCOMPARE(record.scores[0].toDouble(), 77.5);
+        }
         QVERIFY(lessonOpens(2));
         QVERIFY(!lessonOpens(3));
     }
@@ -195,11 +202,15 @@ private Q_SLOTS:
         m_hub->activate();
         open(7);
         ModalAnswerer answerer;
+        TraineeRecord whileShown;
+        answerer.onMessage
+            = [&](const QString &) { whileShown = storedRecord(QStringLiteral("unknown user")); };
         typeWholeTest(7);
         QCOMPARE(appState().UnlockedLevel, qint16(14));
-        const TraineeRecord record = storedRecord(QStringLiteral("unknown user"));
-        QCOMPARE(record.scores[6].toDouble(), 100.0);
-        QCOMPARE(record.level, 8);
+        for (const TraineeRecord &record : { whileShown, storedRecord("unknown user") }) {
+            QCOMPARE(record.scores[6].toDouble(), 100.0);
+            QCOMPARE(record.level, 8);
+        }
     }
 
     void exitRecordsNothing()
@@ -235,6 +246,33 @@ private Q_SLOTS:
             qPrintable(answerer.messages.last()));
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().UnlockedLevel, qint16(3));
+    }
+
+    void aHeldFileIsAskedAboutAfterTheVerdict()
+    {
+        const QString trainee = QStringLiteral("Nour");
+        QVERIFY(signIn(trainee, 6));
+        TraineeFileHolder holder(appState().RecordsFolder + TraineeDatabase::FileName);
+        QVERIFY(holder.held());
+        open(6);
+        ModalAnswerer answerer;
+        answerer.yesNoAnswers = { QStringLiteral("yes") };
+        // The backup tool lets go while the trainee reads the question.
+        answerer.onMessage = [&](const QString &message) {
+            if (message.endsWith(RecordsAccess::TryAgainQuestion))
+                holder.release();
+        };
+        typeWholeTest(6);
+
+        // The trainee sees the verdict first, as always, and then what keeps the record.
+        QCOMPARE(answerer.messages.size(), 2);
+        QVERIFY(answerer.messages.at(0).contains(QStringLiteral("100 بالمئة")));
+        QVERIFY(answerer.messages.at(1).contains(QStringLiteral("برنامج آخر")));
+        QCOMPARE(m_stage->current(), m_hub);
+        QCOMPARE(appState().UnlockedLevel, qint16(7));
+        const TraineeRecord record = storedRecord(trainee);
+        QCOMPARE(record.level, 7);
+        QCOMPARE(record.scores[5].toDouble(), 100.0);
     }
 
     void lessonHandsOverToItsTest()

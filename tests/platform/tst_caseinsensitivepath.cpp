@@ -35,6 +35,12 @@ private Q_SLOTS:
             "MEDIA/MIRDEX/NONE.HTM") << false << QStringLiteral("Media/mirdex/NONE.HTM");
         QTest::newRow("missing folder") << QStringLiteral("OTHER/mirdex/index.htm") << false
                                         << QStringLiteral("OTHER/mirdex/index.htm");
+        QTest::newRow("parent folder")
+            << QStringLiteral("MEDIA/../media/./MIRDEX/../MIRDEX/INDEX.HTM") << true
+            << QStringLiteral("Media/mirdex/Index.htm");
+        QTest::newRow("a megabyte of folders")
+            << QStringLiteral("Media\\X").repeated(1 << 17) << false
+            << QStringLiteral("Media/X").repeated(1 << 17);
     }
 
     void resolve()

@@ -7,13 +7,16 @@
 #include "frmuserstate.h"
 #include "lessoncatalogue.h"
 #include "modalanswerer.h"
+#include "recordsaccess.h"
 #include "stage.h"
 #include "traineedatabase.h"
+#include "traineefileholder.h"
 #include "traineename.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -215,6 +218,118 @@ private Q_SLOTS:
         QCOMPARE(appState().UnlockedLevel, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!signIn);
+    }
+
+    void aHeldFileShowsTheBusyCursorWhileItWaits_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("free") << false << QString();
+        QTest::newRow("held, given up") << true << QStringLiteral("no");
+        QTest::newRow("held, tried again") << true << QStringLiteral("yes");
+    }
+
+    void aHeldFileShowsTheBusyCursorWhileItWaits()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, answer);
+        QVERIFY(store(QStringLiteral("Ali"), 3));
+        TraineeFileHolder holder(databasePath());
+        if (!held)
+            holder.release();
+        QCOMPARE(holder.held(), held);
+
+        TraineeDatabase trainees(appState().RecordsFolder);
+        trainees.setBusyWait(200);
+        RecordsAccess access(trainees);
+        ModalAnswerer answerer;
+        answerer.yesNoAnswers = { answer };
+        bool plainCursorWhileAsking = true;
+        answerer.onMessage = [&](const QString &) {
+            plainCursorWhileAsking = !QGuiApplication::overrideCursor();
+            holder.release();
+        };
+        QList<int> cursors;
+        const RecordsAccess::Outcome outcome = access.run([&] {
+            const bool opened = trainees.OpenTraineeTable();
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            cursors << (cursor ? int(cursor->shape()) : -1);
+            return opened;
+        });
+
+        QVERIFY(!QGuiApplication::overrideCursor());
+        if (!held) {
+            QCOMPARE(outcome, RecordsAccess::Outcome::Done);
+            QCOMPARE(cursors, QList<int> { -1 });
+            QVERIFY(answerer.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(cursors.first(), int(Qt::WaitCursor));
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY(answerer.messages.first().contains(QStringLiteral("برنامج آخر")));
+        QVERIFY(answerer.messages.first().endsWith(RecordsAccess::TryAgainQuestion));
+        QVERIFY(plainCursorWhileAsking);
+        if (answer == QLatin1String("no")) {
+            QCOMPARE(outcome, RecordsAccess::Outcome::GivenUp);
+            QCOMPARE(cursors.size(), 1);
+            return;
+        }
+        QCOMPARE(outcome, RecordsAccess::Outcome::Done);
+        QCOMPARE(cursors, (QList<int> { int(Qt::WaitCursor), -1 }));
+        QCOMPARE(trainees.FindTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
+    }
+
+    void signInWhileTheFileIsHeld_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("given up") << QStringLiteral("no");
+        QTest::newRow("tried again") << QStringLiteral("yes");
+    }
+
+    void signInWhileTheFileIsHeld()
+    {
+        QFETCH(QString, answer);
+        QVERIFY(store(QStringLiteral("Omar"), 4));
+        const QByteArray before = fingerprint(databasePath());
+        TraineeFileHolder holder(databasePath());
+        QVERIFY(holder.held());
+        FrmUserState *signIn = openSignIn();
+        ModalAnswerer answerer;
+        answerer.yesNoAnswers = { answer };
+        answerer.onMessage = [&](const QString &) { holder.release(); };
+        signIn->signInWithName(QStringLiteral("Ali"));
+
+        QCOMPARE(answerer.messages.size(), answer == QLatin1String("yes") ? 2 : 1);
+        QVERIFY(answerer.messages.first().contains(databasePath()));
+        QVERIFY(answerer.messages.first().endsWith(RecordsAccess::TryAgainQuestion));
+        QVERIFY(!answerer.messages.first().contains(QStringLiteral("تالف")));
+        if (answer == QLatin1String("no")) {
+            // Nothing happened: the screen waits for another try, the file is as it was.
+            QCOMPARE(m_stage->current(), signIn);
+            QCOMPARE(fingerprint(databasePath()), before);
+            return;
+        }
+        QCOMPARE(answerer.messages.at(1), FrmUserState::Welcome);
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        TraineeDatabase trainees(appState().RecordsFolder);
+        QVERIFY(trainees.OpenTraineeTable());
+        QCOMPARE(trainees.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+    }
+
+    void aNewTraineeIsKeptBeforeTheWelcomeIsShown()
+    {
+        FrmUserState *signIn = openSignIn();
+        ModalAnswerer answerer;
+        TraineeDatabase::Lookup whileWelcomed = TraineeDatabase::Lookup::Failed;
+        answerer.onMessage = [&](const QString &) {
+            TraineeDatabase trainees(appState().RecordsFolder);
+            if (trainees.OpenTraineeTable())
+                whileWelcomed = trainees.FindTrainee(QStringLiteral("سارة"));
+        };
+        signIn->signInWithName(QStringLiteral("سارة"));
+        QCOMPARE(answerer.messages, QStringList { FrmUserState::Welcome });
+        QCOMPARE(whileWelcomed, TraineeDatabase::Lookup::Found);
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
     }
 
     void exitLeadsToTheMenu()

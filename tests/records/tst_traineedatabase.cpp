@@ -1,5 +1,6 @@
 #include "checks.h"
 #include "lessoncatalogue.h"
+#include "recordwriterscores.h"
 #include "scoretext.h"
 #include "traineedatabase.h"
 #include "traineename.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -75,6 +78,86 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     CHECK_VERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+    return true;
+}
+
+QStringList tableColumns(RawTable &raw)
+{
+    QStringList columns;
+    QSqlQuery query = raw.exec(QStringLiteral("SELECT name FROM pragma_table_info('جدول1')"));
+    while (query.next())
+        columns << query.value(0).toString();
+    return columns;
+}
+
+// A table as a hand-made copy or an older tool left it: the record's fields, no key column.
+void createTableWithoutKey(RawTable &raw)
+{
+    QStringList columns { QStringLiteral("\"User Name\" TEXT"),
+        QStringLiteral("\"Level\" INTEGER") };
+    for (int n = 1; n <= 14; ++n)
+        columns << QStringLiteral("\"test%1\" REAL").arg(n);
+    raw.exec(QStringLiteral("CREATE TABLE \"جدول1\" (%1, \"Remark\" TEXT)").arg(columns.join(',')));
+    raw.exec(QStringLiteral("INSERT INTO \"جدول1\" (\"User Name\", \"Level\", \"test2\") "
+                            "VALUES ('Émile', 3, 88.5)"));
+}
+
+// Another copy of the program on the same file, started by the test (recordwriter.cpp).
+class Writer
+{
+public:
+    explicit Writer(const QStringList &arguments)
+    {
+        m_process.setProgram(QStringLiteral(RECORDWRITER_PATH));
+        m_process.setArguments(arguments + QStringList { QStringLiteral("--go") });
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start();
+    }
+    ~Writer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // Waits until the writer has opened the file and waits for the word to go.
+    bool ready()
+    {
+        while (!m_process.canReadLine()) {
+            CHECK_VERIFY(m_process.waitForReadyRead(60000));
+        }
+        CHECK_COMPARE(m_process.readLine().trimmed(), QByteArray("ready"));
+        return true;
+    }
+    void go() { m_process.write("go\n"); }
+
+    // Every line the writer printed, once it has ended on its own.
+    bool finish(QStringList *lines)
+    {
+        CHECK_VERIFY(m_process.waitForFinished(120000));
+        *lines = QString::fromUtf8(m_process.readAllStandardOutput())
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        CHECK_COMPARE(m_process.exitStatus(), QProcess::NormalExit);
+        return true;
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Runs two writers that start their writes together and returns what each printed.
+bool runTogether(const QStringList &first, const QStringList &second, QStringList *firstLines,
+    QStringList *secondLines)
+{
+    Writer one(first);
+    Writer two(second);
+    CHECK_VERIFY(one.ready());
+    CHECK_VERIFY(two.ready());
+    one.go();
+    two.go();
+    CHECK_VERIFY(one.finish(firstLines));
+    CHECK_VERIFY(two.finish(secondLines));
     return true;
 }
 
@@ -363,19 +446,50 @@ private Q_SLOTS:
     {
         {
             RawTable raw(file());
-            QStringList columns { QStringLiteral("\"User Name\" TEXT"),
-                QStringLiteral("\"Level\" INTEGER") };
-            for (int n = 1; n <= 14; ++n)
-                columns << QStringLiteral("\"test%1\" REAL").arg(n);
-            raw.exec(QStringLiteral("CREATE TABLE \"جدول1\" (%1, \"Remark\" TEXT)")
-                         .arg(columns.join(',')));
-            raw.exec(QStringLiteral("INSERT INTO \"جدول1\" (\"User Name\", \"Level\", \"test2\") "
-                                    "VALUES ('Émile', 3, 88.5)"));
+            createTableWithoutKey(raw);
         }
         auto database = opened();
         QCOMPARE(database->FindTrainee(QStringLiteral("ÉMILE")), TraineeDatabase::Lookup::Found);
         QCOMPARE(database->ReadTraineeLevel(), 3);
         QCOMPARE(database->ReadTestScores().at(1), QStringLiteral("88.5"));
+        RawTable raw(file());
+        QVERIFY(tableColumns(raw).contains(QStringLiteral("NameKey")));
+    }
+
+    void aReadOnlyFileWithoutTheKeyIsReadAsItIs()
+    {
+        {
+            RawTable raw(file());
+            createTableWithoutKey(raw);
+            raw.exec(QStringLiteral("INSERT INTO \"جدول1\" (\"User Name\", \"Level\") "
+                                    "VALUES ('Ali', 5), ('ALI', 9)"));
+        }
+        QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup));
+        if (QFileInfo(file()).isWritable()) {
+            // Permissions do not bind this user: the file's header tells the engine instead
+            // that it may only read it.
+            QFile header(file());
+            QVERIFY(header.open(QIODevice::ReadWrite));
+            QVERIFY(header.seek(18));
+            header.write("\x03", 1);
+        }
+        const QByteArray before = fingerprint(file());
+
+        auto database = opened();
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
+        QCOMPARE(database->FindTrainee(QStringLiteral(" émile")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->currentRecord().name, QStringLiteral("Émile"));
+        QCOMPARE(database->ReadTraineeLevel(), 3);
+        QCOMPARE(database->ReadTestScores().at(1), QStringLiteral("88.5"));
+        QCOMPARE(database->FindTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->ReadTraineeLevel(), 5);
+        QCOMPARE(database->FindTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+
+        QCOMPARE(fingerprint(file()), before);
+        RawTable raw(file());
+        QVERIFY(!tableColumns(raw).contains(QStringLiteral("NameKey")));
     }
 
     void aRefusedSaveIsReported()
@@ -437,6 +551,302 @@ private Q_SLOTS:
             steps.join('\n').contains(QStringLiteral("USING INDEX")), qPrintable(steps.join('\n')));
         QVERIFY2(!steps.join('\n').contains(QStringLiteral("TEMP B-TREE")),
             qPrintable(steps.join('\n')));
+    }
+
+    void aFileHeldByAnotherProgramIsWaitedForAndCalledBusy_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("releasedWhileWaiting");
+        // A backup tool holds the whole file; another copy of the program in the middle of its
+        // write holds it against writers only.
+        for (const char *lock : { "exclusive", "immediate" }) {
+            for (const char *operation : { "open", "find", "add", "record" }) {
+                QTest::addRow("%s, %s, stays held", operation, lock)
+                    << QString::fromLatin1(operation) << QString::fromLatin1(lock) << false;
+                QTest::addRow("%s, %s, let go", operation, lock)
+                    << QString::fromLatin1(operation) << QString::fromLatin1(lock) << true;
+            }
+        }
+    }
+
+    void aFileHeldByAnotherProgramIsWaitedForAndCalledBusy()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, lock);
+        QFETCH(bool, releasedWhileWaiting);
+        const bool writing
+            = operation == QLatin1String("add") || operation == QLatin1String("record");
+        const bool blocked = writing || lock == QLatin1String("exclusive");
+        {
+            auto database = opened();
+            QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        }
+        TraineeDatabase database(folder());
+        database.setBusyWait(releasedWhileWaiting ? 60000 : 300);
+        if (operation != QLatin1String("open"))
+            QVERIFY(database.OpenTraineeTable());
+
+        auto holder = std::make_unique<RawTable>(file());
+        holder->exec(QStringLiteral("BEGIN %1").arg(lock.toUpper()));
+        holder->exec(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = 7"));
+        const QByteArray before = fingerprint(file());
+        int waits = 0;
+        database.setWaiting([&] {
+            ++waits;
+            if (releasedWhileWaiting)
+                holder.reset();
+        });
+
+        bool succeeded = false;
+        if (operation == QLatin1String("open"))
+            succeeded = database.OpenTraineeTable();
+        else if (operation == QLatin1String("find"))
+            succeeded
+                = database.FindTrainee(QStringLiteral("ali")) == TraineeDatabase::Lookup::Found;
+        else if (operation == QLatin1String("add"))
+            succeeded = database.AddTrainee(QStringLiteral("Omar"));
+        else
+            succeeded = database.RecordTestScore(QStringLiteral("Ali"), 1, 75, Progress);
+
+        if (!blocked) {
+            // Readers go on while another program writes.
+            QVERIFY(succeeded);
+            QCOMPARE(waits, 0);
+            return;
+        }
+        QVERIFY2(waits > 0, qPrintable(database.failureMessage()));
+        if (releasedWhileWaiting) {
+            QVERIFY(succeeded);
+            QCOMPARE(waits, 1);
+            QCOMPARE(database.failure(), TraineeDatabase::Failure::None);
+            return;
+        }
+        QVERIFY(!succeeded);
+        QCOMPARE(database.failure(), TraineeDatabase::Failure::Busy);
+        const QString message = database.failureMessage();
+        QVERIFY2(message.contains(QStringLiteral("برنامج آخر")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("تالف")), qPrintable(message));
+        QVERIFY(message.contains(database.filePath()));
+        QCOMPARE(fingerprint(file()), before);
+
+        // Let go, the file is the same and the same step goes through.
+        holder->exec(QStringLiteral("ROLLBACK"));
+        holder.reset();
+        QVERIFY(database.OpenTraineeTable());
+        QCOMPARE(database.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database.ReadTraineeLevel(), 1);
+    }
+
+    void aNameAddedMeanwhileIsNotAddedTwice()
+    {
+        auto first = opened();
+        auto second = opened();
+        QCOMPARE(first->FindTrainee(QStringLiteral("Sara")), TraineeDatabase::Lookup::NotFound);
+        QCOMPARE(second->FindTrainee(QStringLiteral("sara")), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(second->AddTrainee(QStringLiteral("sara")));
+        QVERIFY(second->RecordTestScore(QStringLiteral("SARA"), 1, 80, Progress));
+
+        QVERIFY(first->AddTrainee(QStringLiteral("Sara")));
+        QCOMPARE(first->currentRecord().name, QStringLiteral("sara"));
+        QCOMPARE(first->ReadTraineeLevel(), 2);
+        RawTable raw(file());
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
+    }
+
+    void twoProgramsRecordingAtOnceLoseNothing_data()
+    {
+        QTest::addColumn<QString>("firstPrefix");
+        QTest::addColumn<QString>("secondPrefix");
+        QTest::addColumn<int>("firstLastLesson");
+        QTest::addColumn<int>("secondFirstLesson");
+        // The same trainees, each program its own tests: both add the new records at once and
+        // then edit the same rows.
+        QTest::newRow("same trainees") << "T"
+                                       << "T" << 7 << 8;
+        QTest::newRow("different trainees") << "A"
+                                            << "B" << 14 << 1;
+    }
+
+    void twoProgramsRecordingAtOnceLoseNothing()
+    {
+        QFETCH(QString, firstPrefix);
+        QFETCH(QString, secondPrefix);
+        QFETCH(int, firstLastLesson);
+        QFETCH(int, secondFirstLesson);
+        const int trainees = 5;
+        opened();
+        const QString wait = QStringLiteral("30000");
+        QStringList firstLines;
+        QStringList secondLines;
+        QVERIFY(runTogether({ QStringLiteral("record"), folder(), firstPrefix,
+                                QString::number(trainees), QStringLiteral("1"),
+                                QString::number(firstLastLesson), QStringLiteral("--wait"), wait },
+            { QStringLiteral("record"), folder(), secondPrefix, QString::number(trainees),
+                QString::number(secondFirstLesson), QStringLiteral("14"), QStringLiteral("--wait"),
+                wait },
+            &firstLines, &secondLines));
+        QCOMPARE(firstLines.filter(QStringLiteral("fail")), QStringList());
+        QCOMPARE(secondLines.filter(QStringLiteral("fail")), QStringList());
+        QCOMPARE(firstLines.size(), trainees * firstLastLesson);
+        QCOMPARE(secondLines.size(), trainees * (15 - secondFirstLesson));
+
+        // Every confirmed score is in the one record of its trainee.
+        const QList<QPair<QString, QPair<int, int>>> writers {
+            { firstPrefix, { 1, firstLastLesson } }, { secondPrefix, { secondFirstLesson, 14 } }
+        };
+        RawTable raw(file());
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(),
+            firstPrefix == secondPrefix ? trainees : 2 * trainees);
+        auto database = opened();
+        for (const auto &writer : writers) {
+            for (int trainee = 0; trainee < trainees; ++trainee) {
+                const QString name = writer.first + QString::number(trainee);
+                QCOMPARE(database->FindTrainee(name), TraineeDatabase::Lookup::Found);
+                const QStringList scores = database->ReadTestScores();
+                for (int lesson = writer.second.first; lesson <= writer.second.second; ++lesson)
+                    QCOMPARE(scores.at(lesson - 1), RecordWriterScores::text(trainee, lesson));
+            }
+        }
+    }
+
+    void twoProgramsAddingOneNewNameGiveOneRecord()
+    {
+        // Neither program finds the file: both create it, then sign in the same new names.
+        const int names = 40;
+        const QStringList arguments { QStringLiteral("add"), folder(), QStringLiteral("N"),
+            QString::number(names), QStringLiteral("--wait"), QStringLiteral("30000") };
+        QStringList firstLines;
+        QStringList secondLines;
+        QVERIFY(runTogether(arguments, arguments, &firstLines, &secondLines));
+        QCOMPARE(firstLines.filter(QStringLiteral("fail")), QStringList());
+        QCOMPARE(secondLines.filter(QStringLiteral("fail")), QStringList());
+        QCOMPARE(firstLines.size(), names);
+        QCOMPARE(secondLines.size(), names);
+
+        RawTable raw(file());
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), names);
+        QCOMPARE(
+            raw.value(QStringLiteral("SELECT COUNT(DISTINCT \"NameKey\") FROM \"جدول1\"")).toInt(),
+            names);
+    }
+
+    void aCreationCutShortIsNew_data()
+    {
+        QTest::addColumn<bool>("headerWritten");
+        QTest::newRow("cut before the header") << false;
+        QTest::newRow("cut after the pages") << true;
+    }
+
+    void aCreationCutShortIsNew()
+    {
+        QFETCH(bool, headerWritten);
+        // What a program killed while it created the file leaves: some of the new pages, with
+        // or without the engine's header, and the journal to roll them back by. The engine
+        // rolls the file back to nothing, which is a new file, not someone else's.
+        QTemporaryDir creating;
+        const QString source = creating.filePath(QStringLiteral("Text.mdb"));
+        const QString journal = file() + QStringLiteral("-journal");
+        {
+            RawTable raw(source);
+            raw.exec(QStringLiteral("PRAGMA cache_size = 2"));
+            raw.exec(QStringLiteral("BEGIN"));
+            raw.exec(QStringLiteral("CREATE TABLE \"جدول1\" (\"User Name\" TEXT)"));
+            for (int row = 0; row < 200; ++row)
+                raw.exec(QStringLiteral("INSERT INTO \"جدول1\" VALUES (?)"),
+                    { QString(500, QChar(u'م')) });
+            QVERIFY(QFileInfo(source).size() > 0);
+            QVERIFY(QFile::copy(source + QStringLiteral("-journal"), journal));
+            if (!headerWritten)
+                QVERIFY(QFile::copy(source, file()));
+            raw.exec(QStringLiteral("COMMIT"));
+            if (headerWritten)
+                QVERIFY(QFile::copy(source, file()));
+        }
+        QFile header(file());
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        QCOMPARE(header.read(16) == QByteArray("SQLite format 3\0", 16), headerWritten);
+        header.close();
+
+        auto database = opened();
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
+        QVERIFY(!QFileInfo::exists(journal));
+        QCOMPARE(database->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        RawTable raw(file());
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
+    }
+
+    void aDamagedFileIsRefusedBeforeTheFirstWrite_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("record a score") << QStringLiteral("record");
+        QTest::newRow("add a trainee") << QStringLiteral("add");
+    }
+
+    void aDamagedFileIsRefusedBeforeTheFirstWrite()
+    {
+        QFETCH(QString, operation);
+        // The records of a lab, kept by the program elsewhere and brought here.
+        {
+            QTemporaryDir elsewhere;
+            {
+                TraineeDatabase lab(elsewhere.path() + QLatin1Char('/'));
+                QVERIFY(lab.OpenTraineeTable());
+            }
+            QVERIFY(QFile::copy(elsewhere.filePath(TraineeDatabase::FileName), file()));
+        }
+        {
+            RawTable raw(file());
+            raw.exec(QStringLiteral("BEGIN"));
+            for (int trainee = 0; trainee < 300; ++trainee) {
+                const QString name = QStringLiteral("متدرب %1").arg(trainee);
+                raw.exec(QStringLiteral("INSERT INTO \"جدول1\" (\"User Name\", \"Level\", "
+                                        "\"NameKey\") VALUES (?, 1, ?)"),
+                    { name, TraineeName::matchKey(name) });
+            }
+            raw.exec(QStringLiteral("COMMIT"));
+        }
+        // One page in the middle overwritten by noise, as a failing disk leaves it.
+        {
+            QFile damaged(file());
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            QByteArray noise(4096, '\0');
+            QRandomGenerator random(13);
+            random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+            QVERIFY(damaged.seek(4096 * 3));
+            damaged.write(noise);
+        }
+        {
+            RawTable raw(file());
+            QVERIFY(
+                raw.value(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
+        }
+        const QByteArray before = fingerprint(file());
+
+        auto database = opened();
+        const bool written = operation == QLatin1String("record")
+            ? database->RecordTestScore(QStringLiteral("متدرب 7"), 3, 80, Progress)
+            : database->AddTrainee(QStringLiteral("Ali"));
+        QVERIFY(!written);
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::Damaged);
+        QVERIFY(database->failureMessage().contains(QStringLiteral("تالف")));
+        QVERIFY(database->failureMessage().contains(database->filePath()));
+        QCOMPARE(fingerprint(file()), before);
+    }
+
+    void anEmptyDatabaseIsNew()
+    {
+        {
+            // The engine's header and an empty schema: a table made and dropped again.
+            RawTable raw(file());
+            raw.exec(QStringLiteral("CREATE TABLE scratch (x)"));
+            raw.exec(QStringLiteral("DROP TABLE scratch"));
+        }
+        QVERIFY(QFileInfo(file()).size() > 0);
+        auto database = opened();
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
+        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
     }
 
     void scoreTexts_data()

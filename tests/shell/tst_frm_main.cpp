@@ -1,6 +1,7 @@
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
 #include "frm_main.h"
+#include "frmproduct.h"
 #include "screen.h"
 #include "screendirectory.h"
 #include "shellscreens.h"
@@ -203,6 +204,37 @@ private Q_SLOTS:
         const QString shown
             = product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("MEDIA/mirdex/index.htm")), qPrintable(shown));
+        product->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QVERIFY(menu());
+    }
+
+    void productPageOfAHugeMediaFolder_data()
+    {
+        QTest::addColumn<QString>("mediaFolder");
+        QTest::addColumn<QString>("pageFolder"); // as resolved, relative to the program
+        const QString name(1 << 20, QLatin1Char('A'));
+        QTest::newRow("one long name") << name + QLatin1Char('/') << name;
+        QTest::newRow("many folders") << QStringLiteral("A\\").repeated(1 << 19)
+                                      << QStringLiteral("A/").repeated(1 << 19).chopped(1);
+    }
+
+    void productPageOfAHugeMediaFolder()
+    {
+        QFETCH(QString, mediaFolder);
+        QFETCH(QString, pageFolder);
+        // A main.ini naming a megabyte of path: the product screen opens and names it briefly.
+        appState().MediaFolder = mediaFolder;
+        const QString page
+            = QDir(m_program.path()).filePath(pageFolder) + QStringLiteral("/mirdex/index.htm");
+        QCOMPARE(FrmProduct::pagePath(), page);
+        menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
+        QWidget *product = m_stage->current();
+        QCOMPARE(product->objectName(), QStringLiteral("FrmProduct"));
+        const QString shown
+            = product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))->toPlainText();
+        QVERIFY2(shown.size() < 1000, qPrintable(shown.left(1000)));
+        QVERIFY(shown.contains(page.left(100)));
+        QVERIFY(shown.contains(QStringLiteral("A/mirdex/index.htm")));
         product->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QVERIFY(menu());
     }

@@ -157,6 +157,19 @@ private Q_SLOTS:
         QTest::newRow("Windows Arabic code page")
             << QByteArray("m=c:\\\xE6\xD3\xC7\xC6\xD8") // وسائط
             << QStringLiteral("C:\\وسائط\\");
+        const QString arabicValue = QStringLiteral("m=d:\\وسائط\\setup\\\r\n");
+        QByteArray littleEndian("\xFF\xFE");
+        QByteArray bigEndian("\xFE\xFF");
+        for (const QChar c : arabicValue) {
+            littleEndian += char(c.unicode() & 0xFF);
+            littleEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16 with byte-order mark")
+            << littleEndian << QStringLiteral("D:\\وسائط\\");
+        QTest::newRow("UTF-16 big-endian with byte-order mark")
+            << bigEndian << QStringLiteral("D:\\وسائط\\");
         QTest::newRow("binary") << QByteArray("\x00\x01\xFF\xFE=\x00/x\x7F", 9) << QString();
         QTest::newRow("one megabyte") << QByteArray(1 << 20, 'a') << QString();
     }

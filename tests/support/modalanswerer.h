@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 // Answers every modal dialog that opens while it lives: types the queued answers into text
-// dialogs (an empty answer cancels) and presses OK on message boxes, keeping their prompts.
+// dialogs (an empty answer cancels), presses OK on message boxes and the queued answer on Yes/No
+// boxes ("no" when none is left), keeping their prompts.
 class ModalAnswerer : public QObject
 {
 public:
@@ -22,6 +24,10 @@ public:
     QStringList messages;
     QStringList inputTitles;
     QList<QPoint> inputPositions;
+    // "yes" or "no" for the Yes/No boxes, in the order they come.
+    QStringList yesNoAnswers;
+    // Called with each message while its box is still open, before it is answered.
+    std::function<void(const QString &)> onMessage;
 
 private:
     void answer()
@@ -38,8 +44,17 @@ private:
             dialog->findChild<QPushButton *>(QLatin1String(button))->click();
             return;
         }
-        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1")))
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"))) {
             messages << label->text();
+            if (onMessage)
+                onMessage(label->text());
+        }
+        auto *yes = dialog->findChild<QPushButton *>(QStringLiteral("cmdyes"));
+        if (yes && yes->isVisible()) {
+            const bool agreed = !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst() == "yes";
+            dialog->findChild<QPushButton *>(QLatin1String(agreed ? "cmdyes" : "cmdno"))->click();
+            return;
+        }
         if (auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdok")))
             ok->click();
     }

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "imagehotspot.h"
 #include "messagebox.h"
+#include "recordsaccess.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "traineedatabase.h"
@@ -114,12 +115,14 @@ void Form1::Command1_Click()
         setGrade(lesson, QString(), Yellow);
 
     TraineeDatabase trainees(appState().RecordsFolder);
-    if (!trainees.OpenTraineeTable()) {
-        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
-        return;
-    }
-    const TraineeDatabase::Lookup lookup = trainees.FindTrainee(m_name->text());
-    if (lookup == TraineeDatabase::Lookup::Failed)
+    RecordsAccess access(trainees);
+    TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
+    const RecordsAccess::Outcome outcome = access.run([&] {
+        lookup = trainees.OpenTraineeTable() ? trainees.FindTrainee(m_name->text())
+                                             : TraineeDatabase::Lookup::Failed;
+        return lookup != TraineeDatabase::Lookup::Failed;
+    });
+    if (outcome == RecordsAccess::Outcome::Failed)
         ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
     if (lookup != TraineeDatabase::Lookup::Found)
         return;

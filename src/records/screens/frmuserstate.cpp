@@ -5,6 +5,7 @@
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
+#include "recordsaccess.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "textinputdialog.h"
@@ -83,32 +84,47 @@ void FrmUserState::signInWithName(const QString &typed)
     state.VisitorMode = QStringLiteral("no");
 
     TraineeDatabase trainees(state.RecordsFolder);
-    if (!trainees.OpenTraineeTable()) {
+    RecordsAccess access(trainees);
+    TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
+    switch (access.run([&] {
+        lookup = trainees.OpenTraineeTable() ? trainees.FindTrainee(state.CurrentUserName)
+                                             : TraineeDatabase::Lookup::Failed;
+        return lookup != TraineeDatabase::Lookup::Failed;
+    })) {
+    case RecordsAccess::Outcome::Done:
+        break;
+    case RecordsAccess::Outcome::Failed:
         // Without a trainee file nobody can sign in by name, but practice is still open.
         ShowMessageBox(trainees.failureMessage() + QStringLiteral("\r\n") + ContinueAsVisitor,
             QStringLiteral("ok"));
         return;
-    }
-    switch (trainees.FindTrainee(state.CurrentUserName)) {
-    case TraineeDatabase::Lookup::Failed:
-        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+    case RecordsAccess::Outcome::GivenUp:
         return;
-    case TraineeDatabase::Lookup::NotFound:
-        // A new trainee starts at the first lesson, whatever an earlier sign-in left.
+    }
+
+    if (lookup == TraineeDatabase::Lookup::NotFound) {
+        // A new trainee starts at the first lesson, whatever an earlier sign-in left. The record
+        // is written before the welcome is shown, so that a PC switched off meanwhile loses
+        // nothing.
         state.UnlockedLevel = 1;
+        const auto add = [&] { return trainees.AddTrainee(state.CurrentUserName); };
+        const bool added = access.attempt(add);
         ShowMessageBox(Welcome, QStringLiteral("ok"));
-        if (!trainees.AddTrainee(state.CurrentUserName)) {
+        const RecordsAccess::Outcome outcome
+            = added ? RecordsAccess::Outcome::Done : access.settle(add);
+        if (outcome == RecordsAccess::Outcome::Failed) {
             ShowMessageBox(
                 trainees.failureMessage() + QStringLiteral("\r\n") + ContinueWithoutSaving,
                 QStringLiteral("ok"));
         }
-        break;
-    case TraineeDatabase::Lookup::Found: {
-        const int level = trainees.ReadTraineeLevel();
-        state.UnlockedLevel = static_cast<qint16>(LessonCatalogue::progress().signInLevel(level));
-        break;
+        if (outcome != RecordsAccess::Outcome::Done) {
+            stage().open(ScreenId::Hub, Stage::Opening::Instead);
+            return;
+        }
     }
-    }
+    // A name another copy of the program added a moment ago counts with its stored level.
+    state.UnlockedLevel
+        = static_cast<qint16>(LessonCatalogue::progress().signInLevel(trainees.ReadTraineeLevel()));
     stage().open(ScreenId::Hub, Stage::Opening::Instead);
 }
 

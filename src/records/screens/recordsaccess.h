@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class TraineeDatabase;
+
+// How a screen works on the trainee records when another program holds the file: while a step
+// waits for it the busy cursor shows, and when the file stays held the user is told that it is
+// in use and asked whether to try again. Made for one screen's handler, around its own
+// TraineeDatabase.
+class RecordsAccess
+{
+public:
+    enum class Outcome {
+        Done,
+        Failed, // for another reason than a held file: the caller tells failureMessage()
+        GivenUp, // the file stayed held and the user chose not to try again
+    };
+
+    static const QString TryAgainQuestion;
+
+    explicit RecordsAccess(TraineeDatabase &trainees);
+    ~RecordsAccess();
+    RecordsAccess(const RecordsAccess &) = delete;
+    RecordsAccess &operator=(const RecordsAccess &) = delete;
+
+    // Runs step (calls on the database, true when they went through) once, the busy cursor
+    // showing while it waits for the file. Asks nothing.
+    bool attempt(const std::function<bool()> &step);
+    // After a failed attempt: while the file is held, asks whether to try again and does.
+    Outcome settle(const std::function<bool()> &step);
+    // attempt, then settle.
+    Outcome run(const std::function<bool()> &step);
+
+private:
+    void waiting();
+
+    TraineeDatabase &m_trainees;
+    bool m_cursorShown = false;
+};
