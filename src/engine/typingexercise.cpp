@@ -2,6 +2,7 @@
 
 #include "fingergroups.h"
 #include "keyhighlighter.h"
+#include "keytable.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void TypingExercise::start(const QStringList &sentences)
     // The refresh would show the first letter within half a second; showing it at once spares
     // the trainee a blank caption.
     m_guidance.nextLetterCaption = m_text.ExamLetters(1);
+    if (stepOverUntypeable())
+        guideToNextLetter();
     syncCounters();
 }
 
@@ -65,6 +68,8 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
         completeLine(result);
     } else if (correct) {
         acceptCharacter(k);
+        if (stepOverUntypeable())
+            guideToNextLetter();
         result.outcome = KeystrokeResult::Outcome::Accepted;
     } else {
         // Nothing else changes: the lit key, the finger and the caption still show what to type.
@@ -133,6 +138,40 @@ void TypingExercise::completeLine(KeystrokeResult &result)
     result.newLine = true;
     if (m_variant.lightsFirstKeyOfLoadedLine)
         LightLetter(1);
+    if (stepOverUntypeable())
+        guideToNextLetter();
+}
+
+bool TypingExercise::stepOverUntypeable()
+{
+    bool stepped = false;
+    while (m_text.LetterIndex <= m_text.LineLength) {
+        const QChar c = m_text.letterAt(m_text.LetterIndex);
+        if (KeyTable::typesCharacter(c))
+            break;
+        // Taken as typed, so that the typed text still matches the line once it is done.
+        m_guidance.typedText.append(c);
+        ++m_text.LetterIndex;
+        stepped = true;
+    }
+    return stepped;
+}
+
+void TypingExercise::guideToNextLetter()
+{
+    const int position = m_text.LetterIndex;
+    m_guidance.keyboard.spaceBar = false;
+    if (position > m_text.LineLength) {
+        m_guidance.nextLetterCaption = EnterKeyCaption;
+        m_guidance.keyboard.keys.reset();
+        m_guidance.keyboard.keys.set(KeyTable::EnterIndex);
+        m_guidance.fingerDot = static_cast<int>(Finger::RightLittle);
+        return;
+    }
+    const QString letter = m_text.ExamLetters(position);
+    m_guidance.nextLetterCaption = letter == QLatin1String(" ") ? SpaceBarCaption : letter;
+    LightLetter(position);
+    PositionHand(letter);
 }
 
 void TypingExercise::clockTick()
