@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
 // Answers every modal dialog that opens while it lives: types the queued answers into text
-// dialogs (an empty answer cancels) and presses OK on message boxes, keeping their prompts.
+// dialogs (an empty answer cancels) and presses OK on message boxes, keeping their prompts (and,
+// for the platform's message boxes, their titles).
 class ModalAnswerer : public QObject
 {
 public:
@@ -22,6 +24,7 @@ public:
     QStringList messages;
     QStringList inputTitles;
     QList<QPoint> inputPositions;
+    QStringList messageTitles;
 
 private:
     void answer()
@@ -36,6 +39,12 @@ private:
             input->setText(typed);
             const char *button = typed.isEmpty() ? "InputCancel" : "InputOk";
             dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages << box->text();
+            messageTitles << box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
             return;
         }
         if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1")))
