@@ -29,7 +29,8 @@ bool SoundFileStream::openFile(const QString &path)
     m_channels = info.channels;
     m_frames = info.frames;
     m_frame = 0;
-    return QIODevice::open(QIODevice::ReadOnly);
+    // Unbuffered: what was read is what the frame count says, so seeking and the end agree.
+    return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 void SoundFileStream::close()
@@ -58,7 +59,7 @@ bool SoundFileStream::seekFrame(qint64 frame)
 
 bool SoundFileStream::atEnd() const
 {
-    return !m_file || m_frame >= m_frames;
+    return (!m_file || m_frame >= m_frames) && QIODevice::bytesAvailable() == 0;
 }
 
 qint64 SoundFileStream::bytesAvailable() const
