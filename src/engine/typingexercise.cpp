@@ -33,7 +33,7 @@ void TypingExercise::start(const QStringList &sentences)
     PositionHand(m_text.ExamLetters(1));
     // The refresh would show the first letter within half a second; showing it at once spares
     // the trainee a blank caption.
-    m_guidance.nextLetterCaption = m_text.ExamLetters(1);
+    m_guidance.nextLetterCaption = letterCaption(1);
     if (stepOverUntypeable())
         guideToNextLetter();
     syncCounters();
@@ -78,6 +78,14 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
     }
     syncCounters();
     return result;
+}
+
+QString TypingExercise::letterCaption(int position) const
+{
+    // A line may begin with a space (the sentence exercise's second does): the caption names the
+    // space bar rather than showing a blank.
+    const QString letter = m_text.ExamLetters(position);
+    return letter == QLatin1String(" ") ? SpaceBarCaption : letter;
 }
 
 QString TypingExercise::captionAfter(int position) const
@@ -169,7 +177,7 @@ void TypingExercise::guideToNextLetter()
         return;
     }
     const QString letter = m_text.ExamLetters(position);
-    m_guidance.nextLetterCaption = letter == QLatin1String(" ") ? SpaceBarCaption : letter;
+    m_guidance.nextLetterCaption = letterCaption(position);
     LightLetter(position);
     PositionHand(letter);
 }
@@ -188,7 +196,7 @@ void TypingExercise::refreshTick()
 {
     if (m_text.SentenceIndex == 0 || !m_guidance.typedText.isEmpty())
         return;
-    m_guidance.nextLetterCaption = m_text.ExamLetters(m_text.LetterIndex);
+    m_guidance.nextLetterCaption = letterCaption(m_text.LetterIndex);
     // Before the first key the exercise start has already lit the first letter.
     if (m_guidance.clockText == QLatin1String("00:00"))
         return;
@@ -197,7 +205,7 @@ void TypingExercise::refreshTick()
 
 void TypingExercise::guideToLineStart()
 {
-    m_guidance.nextLetterCaption = m_text.ExamLetters(1);
+    m_guidance.nextLetterCaption = letterCaption(1);
     m_guidance.keyboard.keys.reset(KeyTable::EnterIndex);
     LightLetter(1);
     PositionHand(m_text.ExamLetters(1));

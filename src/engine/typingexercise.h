@@ -49,6 +49,8 @@ public:
 
 private:
     bool isRunning() const { return m_text.SentenceIndex > 0 && !m_guidance.exerciseFinished; }
+    // What the caption shows for the letter at position: the letter, or the space bar.
+    QString letterCaption(int position) const;
     QString captionAfter(int position) const;
     void acceptCharacter(QChar k);
     void completeLine(KeystrokeResult &result);

@@ -151,6 +151,7 @@ private Q_SLOTS:
         exercise.clockTick();
         exercise.refreshTick();
         QVERIFY(exercise.guidance().keyboard.spaceBar);
+        QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("مسطرة المسافة"));
         QCOMPARE(exercise.keystroke(QChar(u'2')).outcome, KeystrokeResult::Outcome::Refused);
         QCOMPARE(exercise.keystroke(QChar(u' ')).outcome, KeystrokeResult::Outcome::Accepted);
     }

@@ -167,6 +167,8 @@ private Q_SLOTS:
             TypingExercise exercise(variant);
             exercise.start({ QStringLiteral(" كت") });
             QVERIFY(exercise.guidance().keyboard.spaceBar);
+            // The caption names the space bar; a bare space would show as nothing.
+            QCOMPARE(exercise.guidance().nextLetterCaption, SpaceBarCaption);
             QVERIFY(typeCorrectly(exercise, QStringLiteral(" ك")));
             QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ت"));
             QVERIFY(typeCorrectly(exercise, QStringLiteral("ت")));
