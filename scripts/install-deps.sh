@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libqt6sql6-sqlite
     qt6-multimedia-dev libsndfile1-dev libgl-dev libbenchmark-dev
+    espeak-ng
     fonts-noto-core fonts-dejavu-core
     xvfb xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0

@@ -1,5 +1,6 @@
 #include "allscreens.h"
 
+#include "dictationscreens.h"
 #include "examscreens.h"
 #include "lessonscreens.h"
 #include "recordsscreens.h"
@@ -11,4 +12,5 @@ void AllScreens::enterInto(ScreenDirectory &directory)
     RecordsScreens::enterInto(directory);
     LessonScreens::enterInto(directory);
     ExamScreens::enterInto(directory);
+    DictationScreens::enterInto(directory);
 }

@@ -1,6 +1,7 @@
 #include "keytable.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -138,6 +139,21 @@ QString KeyTable::typedText(const KeyDefinition &key, bool shift)
             return ligature.pair;
     }
     return {};
+}
+
+bool KeyTable::typesCharacter(QChar c)
+{
+    static const QSet<QChar> typed = [] {
+        QSet<QChar> characters { QChar(u' '), QChar(13) };
+        for (const KeyDefinition &key : keys()) {
+            for (const bool shift : { false, true }) {
+                for (const QChar character : typedText(key, shift))
+                    characters.insert(character);
+            }
+        }
+        return characters;
+    }();
+    return typed.contains(c);
 }
 
 int KeyTable::shiftKeyIndex(KeyDefinition::ShiftSide side)

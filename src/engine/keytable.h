@@ -26,6 +26,10 @@ public:
     // What the key types on the Arabic layout: its character, or its lam-alef pair.
     static QString typedText(const KeyDefinition &key, bool shift);
 
+    // Whether some key of the keyboard types c, alone or as half of a lam-alef pair. The space
+    // bar and Enter, which the pictures do not hold as characters, type theirs too.
+    static bool typesCharacter(QChar c);
+
     // The Shift picture a shifted character of this key lights.
     static int shiftKeyIndex(KeyDefinition::ShiftSide side);
 };

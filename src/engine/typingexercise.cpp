@@ -2,6 +2,7 @@
 
 #include "fingergroups.h"
 #include "keyhighlighter.h"
+#include "keytable.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ void TypingExercise::start(const QStringList &sentences)
     PositionHand(m_text.ExamLetters(1));
     // The refresh would show the first letter within half a second; showing it at once spares
     // the trainee a blank caption.
-    m_guidance.nextLetterCaption = m_text.ExamLetters(1);
+    m_guidance.nextLetterCaption = letterCaption(1);
+    if (stepOverUntypeable())
+        guideToNextLetter();
     syncCounters();
 }
 
@@ -65,6 +68,8 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
         completeLine(result);
     } else if (correct) {
         acceptCharacter(k);
+        if (stepOverUntypeable())
+            guideToNextLetter();
         result.outcome = KeystrokeResult::Outcome::Accepted;
     } else {
         // Nothing else changes: the lit key, the finger and the caption still show what to type.
@@ -73,6 +78,14 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
     }
     syncCounters();
     return result;
+}
+
+QString TypingExercise::letterCaption(int position) const
+{
+    // A line may begin with a space (the sentence exercise's second does): the caption names the
+    // space bar rather than showing a blank.
+    const QString letter = m_text.ExamLetters(position);
+    return letter == QLatin1String(" ") ? SpaceBarCaption : letter;
 }
 
 QString TypingExercise::captionAfter(int position) const
@@ -133,6 +146,40 @@ void TypingExercise::completeLine(KeystrokeResult &result)
     result.newLine = true;
     if (m_variant.lightsFirstKeyOfLoadedLine)
         LightLetter(1);
+    if (stepOverUntypeable())
+        guideToNextLetter();
+}
+
+bool TypingExercise::stepOverUntypeable()
+{
+    bool stepped = false;
+    while (m_text.LetterIndex <= m_text.LineLength) {
+        const QChar c = m_text.letterAt(m_text.LetterIndex);
+        if (KeyTable::typesCharacter(c))
+            break;
+        // Taken as typed, so that the typed text still matches the line once it is done.
+        m_guidance.typedText.append(c);
+        ++m_text.LetterIndex;
+        stepped = true;
+    }
+    return stepped;
+}
+
+void TypingExercise::guideToNextLetter()
+{
+    const int position = m_text.LetterIndex;
+    m_guidance.keyboard.spaceBar = false;
+    if (position > m_text.LineLength) {
+        m_guidance.nextLetterCaption = EnterKeyCaption;
+        m_guidance.keyboard.keys.reset();
+        m_guidance.keyboard.keys.set(KeyTable::EnterIndex);
+        m_guidance.fingerDot = static_cast<int>(Finger::RightLittle);
+        return;
+    }
+    const QString letter = m_text.ExamLetters(position);
+    m_guidance.nextLetterCaption = letterCaption(position);
+    LightLetter(position);
+    PositionHand(letter);
 }
 
 void TypingExercise::clockTick()
@@ -149,7 +196,7 @@ void TypingExercise::refreshTick()
 {
     if (m_text.SentenceIndex == 0 || !m_guidance.typedText.isEmpty())
         return;
-    m_guidance.nextLetterCaption = m_text.ExamLetters(m_text.LetterIndex);
+    m_guidance.nextLetterCaption = letterCaption(m_text.LetterIndex);
     // Before the first key the exercise start has already lit the first letter.
     if (m_guidance.clockText == QLatin1String("00:00"))
         return;
@@ -158,7 +205,7 @@ void TypingExercise::refreshTick()
 
 void TypingExercise::guideToLineStart()
 {
-    m_guidance.nextLetterCaption = m_text.ExamLetters(1);
+    m_guidance.nextLetterCaption = letterCaption(1);
     m_guidance.keyboard.keys.reset(KeyTable::EnterIndex);
     LightLetter(1);
     PositionHand(m_text.ExamLetters(1));

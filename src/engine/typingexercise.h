@@ -49,9 +49,18 @@ public:
 
 private:
     bool isRunning() const { return m_text.SentenceIndex > 0 && !m_guidance.exerciseFinished; }
+    // What the caption shows for the letter at position: the letter, or the space bar.
+    QString letterCaption(int position) const;
     QString captionAfter(int position) const;
     void acceptCharacter(QChar k);
     void completeLine(KeystrokeResult &result);
+    // A character that no key types (the joiners and the ellipsis one passage holds) could
+    // never be typed, and its line never finished: the exercise takes such characters as typed
+    // itself, without an error and without counting them. Returns whether it took any.
+    bool stepOverUntypeable();
+    // The caption, key and finger for the letter at LetterIndex, or the Enter key after the
+    // line's end.
+    void guideToNextLetter();
     void LightLetter(int position);
     // The first letter of the current line: its caption, its key and its finger.
     void guideToLineStart();

@@ -1,5 +1,7 @@
 #include "devicesoundoutput.h"
 
+#include "dictationplayer.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -64,4 +66,45 @@ bool DeviceSoundOutput::playTone()
     m_buffer->open(QIODevice::ReadOnly);
     m_sink->start(m_buffer);
     return m_sink->error() == QAudio::NoError;
+}
+
+bool DeviceSoundOutput::loadRecording(const QString &path)
+{
+    // The output may have come or gone since the last recording.
+    delete m_player;
+    m_player = new DictationPlayer(QMediaDevices::defaultAudioOutput(), this);
+    return m_player->load(path);
+}
+
+QString DeviceSoundOutput::recordingFile() const
+{
+    return m_player ? m_player->fileName() : QString();
+}
+
+double DeviceSoundOutput::recordingLength() const
+{
+    return m_player ? m_player->length() : 0.0;
+}
+
+void DeviceSoundOutput::setRecordingPosition(double seconds)
+{
+    if (m_player)
+        m_player->setPosition(seconds);
+}
+
+double DeviceSoundOutput::recordingPosition() const
+{
+    return m_player ? m_player->position() : 0.0;
+}
+
+void DeviceSoundOutput::playRecording()
+{
+    if (m_player)
+        m_player->play();
+}
+
+void DeviceSoundOutput::stopRecording()
+{
+    if (m_player)
+        m_player->stop();
 }

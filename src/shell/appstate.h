@@ -20,6 +20,8 @@ struct AppState
     QString CurrentUserName;
     qint16 SelectedLesson = 0;
     QVariant SelectedTest;
+    // "slow", "normal" or "fast" once a reading speed was chosen in this run.
+    QString DictationSpeed;
     QVariant MessageAnswer;
 
     // The characters typed on the main menu in this run; kept while menus come and go.

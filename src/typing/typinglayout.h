@@ -36,9 +36,10 @@ struct TypingLayout
     int nextLetterCaptionRoom = 0; // how wide Label2 may grow, in twips
     QRect nextLetter; // Label3
 
-    // Where the lesson screen and the pass-test screen put them.
+    // Where the lesson screen, the pass-test screen and the dictation screen put them.
     static TypingLayout lesson();
     static TypingLayout passTest();
+    static TypingLayout dictation();
 
 private:
     // The keyboard and the hands as the lesson and the pass test draw them.

@@ -158,7 +158,9 @@ copy_program() {
     APP_TAG=$1
     PROGRAM="$WORK/$1"
     mkdir -p "$PROGRAM"
-    cp -a "$PROGRAM_FOLDER/raqim" "$PROGRAM_FOLDER/main.ini" "$PROGRAM_FOLDER/media" "$PROGRAM/"
+    cp -a "$PROGRAM_FOLDER/raqim" "$PROGRAM_FOLDER/main.ini" "$PROGRAM/"
+    # The media folder is only read, and its recordings are large: its files are linked.
+    cp -as "$PROGRAM_FOLDER/media" "$PROGRAM/"
 }
 
 # start_program ARGS...: runs the copy in $PROGRAM from the work folder, so that it finds its

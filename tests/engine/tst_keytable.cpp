@@ -46,6 +46,28 @@ private Q_SLOTS:
         QCOMPARE(KeyTable::keyForXKeycode(94), nullptr);
     }
 
+    void tellsWhichCharactersAKeyTypes_data()
+    {
+        QTest::addColumn<QChar>("character");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("a letter") << QChar(u'ش') << true;
+        QTest::newRow("a shifted mark") << QChar(u'ً') << true;
+        QTest::newRow("the Latin comma") << QChar(u',') << true;
+        QTest::newRow("alef of a lam-alef key") << QChar(u'آ') << true;
+        QTest::newRow("the space bar") << QChar(u' ') << true;
+        QTest::newRow("Enter") << QChar(13) << true;
+        QTest::newRow("an ellipsis") << QChar(0x2026) << false;
+        QTest::newRow("a zero width joiner") << QChar(0x200D) << false;
+        QTest::newRow("a Latin letter") << QChar(u'a') << false;
+    }
+
+    void tellsWhichCharactersAKeyTypes()
+    {
+        QFETCH(QChar, character);
+        QFETCH(bool, typed);
+        QCOMPARE(KeyTable::typesCharacter(character), typed);
+    }
+
     void lamAlefKeysTypeTwoLetters_data()
     {
         QTest::addColumn<int>("index");

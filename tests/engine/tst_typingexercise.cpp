@@ -167,6 +167,8 @@ private Q_SLOTS:
             TypingExercise exercise(variant);
             exercise.start({ QStringLiteral(" كت") });
             QVERIFY(exercise.guidance().keyboard.spaceBar);
+            // The caption names the space bar; a bare space would show as nothing.
+            QCOMPARE(exercise.guidance().nextLetterCaption, SpaceBarCaption);
             QVERIFY(typeCorrectly(exercise, QStringLiteral(" ك")));
             QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("ت"));
             QVERIFY(typeCorrectly(exercise, QStringLiteral("ت")));
@@ -389,6 +391,44 @@ private Q_SLOTS:
         // A new exercise reports its own first correct character again.
         exercise.start(numberedLines(1));
         QVERIFY(exercise.keystroke(QChar(u'ك')).firstCorrectCharacter);
+    }
+
+    // A character no key types (an ellipsis, a joiner) is taken as typed by the exercise
+    // itself, wherever it stands in the line: no error, not counted, and the guidance goes on
+    // to the character after it.
+    void charactersNoKeyTypesAreSteppedOver_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("captionAfterFirstKey");
+        QTest::newRow("inside") << QStringLiteral("كت … من") << QStringLiteral("كت  من")
+                                << QStringLiteral("ت");
+        QTest::newRow("at the start")
+            << QStringLiteral("…كت") << QStringLiteral("كت") << QStringLiteral("ت");
+        const QChar joiner(0x200D);
+        QTest::newRow("at the end, joiners")
+            << QStringLiteral("ك") + joiner + joiner << QStringLiteral("ك") << EnterKeyCaption;
+    }
+
+    void charactersNoKeyTypesAreSteppedOver()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, keys);
+        QFETCH(QString, captionAfterFirstKey);
+        TypingExercise exercise(TypingVariant::dictation());
+        exercise.start({ line, QStringLiteral("شب") });
+        QCOMPARE(exercise.guidance().nextLetterCaption, QString(keys.at(0)));
+        QVERIFY(typeCorrectly(exercise, keys.left(1)));
+        QCOMPARE(exercise.guidance().nextLetterCaption, captionAfterFirstKey);
+        QVERIFY(typeCorrectly(exercise, keys.mid(1)));
+        const TypingGuidance &g = exercise.guidance();
+        QCOMPARE(g.typedText, line);
+        QCOMPARE(g.nextLetterCaption, EnterKeyCaption);
+        QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { EnterKey });
+        QCOMPARE(g.errors, 0);
+        QCOMPARE(g.typedLetterCount, int(keys.size()));
+        QCOMPARE(exercise.keystroke(Enter).outcome, Outcome::LineCompleted);
+        QCOMPARE(exercise.text().SentenceIndex, 2);
     }
 
     void lessonAndPassTestDoNotReportTheFirstCorrectCharacter()

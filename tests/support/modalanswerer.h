@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -10,7 +11,8 @@
 
 // Answers every modal dialog that opens while it lives: types the queued answers into text
 // dialogs (an empty answer cancels), presses OK on message boxes and the queued answer on Yes/No
-// boxes ("no" when none is left), keeping their prompts.
+// boxes ("no" when none is left), keeping their prompts (and, for the platform's message boxes,
+// their titles).
 class ModalAnswerer : public QObject
 {
 public:
@@ -28,6 +30,7 @@ public:
     QStringList yesNoAnswers;
     // Called with each message while its box is still open, before it is answered.
     std::function<void(const QString &)> onMessage;
+    QStringList messageTitles;
 
 private:
     void answer()
@@ -42,6 +45,12 @@ private:
             input->setText(typed);
             const char *button = typed.isEmpty() ? "InputCancel" : "InputOk";
             dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages << box->text();
+            messageTitles << box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
             return;
         }
         if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"))) {

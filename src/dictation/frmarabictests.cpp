@@ -1,0 +1,204 @@
+#include "frmarabictests.h"
+
+#include "appstate.h"
+#include "caseinsensitivepath.h"
+#include "dictationrecordings.h"
+#include "messagebox.h"
+#include "passagecatalogue.h"
+#include "soundoutput.h"
+#include "stage.h"
+#include "twips.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+QFont wordFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setBold(true);
+    font.setPointSize(12);
+    return font;
+}
+
+QString minutesAndSeconds(double seconds)
+{
+    const int whole = int(std::floor(std::max(0.0, seconds)));
+    return QStringLiteral("%1:%2")
+        .arg(whole / 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+const QString frmArabicTests::TimeoutMessage
+    = QStringLiteral("لقد انتهى الوقت المحدد قبل أن تكمل القطعة");
+const QString frmArabicTests::RecordingDescription = QStringLiteral("القراءة الصوتية");
+const QString frmArabicTests::NoRecordingCaption = QStringLiteral("بلا قراءة صوتية");
+
+frmArabicTests::frmArabicTests(Stage &stage)
+    : TypingScreen(stage, ScreenId::Dictation, QStringLiteral(":/assets/frmArabicTests.svg"),
+        TypingVariant::dictation(), TypingLayout::dictation(), wordFont(),
+        PassageCatalogue::lines(appState().SelectedTest))
+    , m_recordingPath(findRecording())
+    , m_sound(&stage.sound())
+{
+    addExit(QRect(480, 7890, 2430, 525));
+
+    m_timer3 = new QTimer(this);
+    m_timer3->setObjectName(QStringLiteral("Timer3"));
+    m_timer3->setInterval(1000);
+    connect(m_timer3, &QTimer::timeout, this, &frmArabicTests::Timer3_Timer);
+    m_timer4 = new QTimer(this);
+    m_timer4->setObjectName(QStringLiteral("Timer4"));
+    m_timer4->setInterval(1000);
+    connect(m_timer4, &QTimer::timeout, this, &frmArabicTests::Timer4_Timer);
+
+    // The player's own strip: how much of the recording has played, beside the drawn speaker.
+    m_playerTime = new QLabel(this);
+    m_playerTime->setObjectName(QStringLiteral("MediaPlayer1"));
+    m_playerTime->setGeometry(twipsRect(9210, 7950, 1800, 315));
+    // Its times read from left to right, as the clock's.
+    m_playerTime->setLayoutDirection(Qt::LeftToRight);
+    m_playerTime->setAlignment(Qt::AlignCenter);
+    QFont timeFont(QStringLiteral("Arabic Transparent"));
+    timeFont.setPointSizeF(10.5);
+    timeFont.setBold(true);
+    m_playerTime->setFont(timeFont);
+    m_playerTime->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_playerTime->setAccessibleDescription(RecordingDescription);
+    m_playerTime->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_playerProgress = new QProgressBar(this);
+    m_playerProgress->setObjectName(QStringLiteral("MediaPlayer1Progress"));
+    m_playerProgress->setGeometry(twipsRect(9270, 8265, 1680, 120));
+    m_playerProgress->setTextVisible(false);
+    // It fills from the speaker, the way the screen reads.
+    m_playerProgress->setLayoutDirection(Qt::RightToLeft);
+    m_playerProgress->setRange(0, 1000);
+    m_playerProgress->setValue(0);
+    m_playerProgress->setStyleSheet(
+        QStringLiteral("QProgressBar { background: rgb(20, 20, 110); border: 1px solid "
+                       "rgb(150, 150, 230); border-radius: 4px; }"
+                       "QProgressBar::chunk { background: rgb(255, 210, 0); }"));
+    m_playerProgress->setAttribute(Qt::WA_TransparentForMouseEvents);
+    showPlayback();
+}
+
+frmArabicTests::~frmArabicTests()
+{
+    // The recording plays no longer than its screen is open.
+    if (m_playing && m_sound)
+        m_sound->stopRecording();
+}
+
+QString frmArabicTests::findRecording()
+{
+    const AppState &state = appState();
+    const QString relative
+        = DictationRecordings::relativePath(state.DictationSpeed, state.SelectedTest);
+    if (relative.isEmpty())
+        return {};
+    const CaseInsensitivePath::Result found
+        = CaseInsensitivePath::resolve(state.MediaFolder + relative, state.AppFolder);
+    return found.exists ? found.path : QString();
+}
+
+void frmArabicTests::keystrokeHandled(const KeystrokeResult &result)
+{
+    if (result.firstCorrectCharacter && m_timeLimit.startDictation())
+        startDictation();
+}
+
+void frmArabicTests::startDictation()
+{
+    // A recording that is missing or cannot be read leaves the test without a time limit.
+    if (m_recordingPath.isEmpty() || !m_sound || !m_sound->loadRecording(m_recordingPath)
+        || m_sound->recordingFile().isEmpty()) {
+        showPlayback();
+        return;
+    }
+    // The player takes a position beyond the end as the end: that is the length.
+    m_sound->setRecordingPosition(DictationTimeLimit::LongestRecording);
+    const double length = m_sound->recordingPosition();
+    m_sound->setRecordingPosition(0.0);
+    m_sound->playRecording();
+    m_playing = true;
+    m_timeLimit.recordingStarted(length);
+    syncTimers();
+    showPlayback();
+}
+
+void frmArabicTests::Timer3_Timer()
+{
+    if (m_sound)
+        m_timeLimit.Timer3_Timer(m_sound->recordingPosition());
+    syncTimers();
+    showPlayback();
+}
+
+void frmArabicTests::Timer4_Timer()
+{
+    const TypingGuidance &guidance = exercise().guidance();
+    const bool timedOut = m_timeLimit.Timer4_Timer(guidance.typedText, exercise().text().TxtExam);
+    syncTimers();
+    if (timedOut)
+        endExercise();
+}
+
+void frmArabicTests::syncTimers()
+{
+    // A running timer is left alone, so that it keeps its own beat.
+    if (!m_timeLimit.watching())
+        m_timer3->stop();
+    else if (!m_timer3->isActive())
+        m_timer3->start();
+    if (!m_timeLimit.counting())
+        m_timer4->stop();
+    else if (!m_timer4->isActive())
+        m_timer4->start();
+}
+
+void frmArabicTests::showPlayback()
+{
+    const bool started = m_playing && m_sound;
+    if (m_timeLimit.dictationStarted() && !started) {
+        m_playerTime->setText(NoRecordingCaption);
+        m_playerProgress->hide();
+    } else if (m_recordingPath.isEmpty()) {
+        m_playerTime->setText(NoRecordingCaption);
+        m_playerProgress->hide();
+    } else if (!started) {
+        m_playerTime->setText(minutesAndSeconds(0));
+    } else {
+        const double length = m_timeLimit.DictationLength();
+        const double position = std::min(m_sound->recordingPosition(), length);
+        m_playerTime->setText(
+            minutesAndSeconds(position) + QStringLiteral(" / ") + minutesAndSeconds(length));
+        m_playerProgress->setValue(length > 0 ? int(1000 * position / length) : 1000);
+    }
+    m_playerTime->setAccessibleName(m_playerTime->text());
+}
+
+void frmArabicTests::finishExercise()
+{
+    m_timeLimit.stop();
+    syncTimers();
+    if (m_timeLimit.timedOut()) {
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+            TimeoutMessage, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("TimeoutBox"));
+        box.setLayoutDirection(Qt::RightToLeft);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+        box.exec();
+    } else {
+        const ExerciseGrade grade = exercise().gradeExercise(ExerciseGrade::DictationTargetSpeed);
+        ShowMessageBox(grade.message, QStringLiteral("ok"));
+    }
+    returnToHub();
+}

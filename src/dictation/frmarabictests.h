@@ -1,0 +1,58 @@
+#pragma once
+
+#include "dictationtimelimit.h"
+#include "typingscreen.h"
+
+#include <QPointer>
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+class SoundOutput;
+
+// The dictation and passage test: a passage, or the sentence exercise, typed line by line, each
+// line once. A recording of the text read aloud at the chosen speed starts with the first
+// correct character; once it has played, five one-second checks that find the current line
+// unfinished end the test. The finished test is graded against 120 letters a minute; nothing is
+// recorded. Leaving the screen, however, stops the recording.
+class frmArabicTests : public TypingScreen
+{
+    Q_OBJECT
+public:
+    static const QString TimeoutMessage;
+    // Named for assistive tools, which read the recording's time by it.
+    static const QString RecordingDescription;
+    static const QString NoRecordingCaption;
+
+    explicit frmArabicTests(Stage &stage);
+    ~frmArabicTests() override;
+
+    // The recording this test plays, as found in the media folder; empty when there is none.
+    QString recordingPath() const { return m_recordingPath; }
+    const DictationTimeLimit &timeLimit() const { return m_timeLimit; }
+
+    // Timer3 watches for the recording's end, Timer4 counts unfinished seconds after it; their
+    // timers call them, tests call them to move time on exactly.
+    void Timer3_Timer();
+    void Timer4_Timer();
+
+protected:
+    void keystrokeHandled(const KeystrokeResult &result) override;
+    void finishExercise() override;
+
+private:
+    static QString findRecording();
+    void startDictation();
+    void syncTimers();
+    void showPlayback();
+
+    QString m_recordingPath;
+    DictationTimeLimit m_timeLimit;
+    // The stage's sound output, which may go before this screen when the program ends.
+    QPointer<SoundOutput> m_sound;
+    bool m_playing = false;
+    QTimer *m_timer3;
+    QTimer *m_timer4;
+    QLabel *m_playerTime;
+    QProgressBar *m_playerProgress;
+};

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# End to end, on a private X server: a new trainee goes from the hub to the tests, chooses the
+# slow reading and passage 3, and types the passage's first line on real keys (through the
+# program's Arabic layout) while its recording plays: the line is completed without an error, the
+# next line comes up, and the recording's time goes on. Leaving the test returns to the hub.
+# Usage: e2e_dictation.sh FOLDER_OF_THE_RAQIM_BINARY (its media folder holds the recordings)
+# With OUTDIR set, the test screen after the first line and the program logs are kept there.
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+start_session "$1"
+[[ -f $PROGRAM_FOLDER/media/بطيء/S3.wav ]] \
+    || die "no recording of passage 3 in $PROGRAM_FOLDER/media (is espeak-ng installed?)"
+copy_program dictation
+start_program --windowed
+
+# The X keycode of each character on a US keyboard, which the program's layout turns into it,
+# as on an Arabic (101) keyboard; shift+ for the characters on a key's upper half.
+declare -A keycode=(
+    [ض]=24 [ص]=25 [ث]=26 [ق]=27 [ف]=28 [غ]=29 [ع]=30 [ه]=31 [خ]=32 [ح]=33 [ج]=34 [د]=35
+    [ش]=38 [س]=39 [ي]=40 [ب]=41 [ل]=42 [ا]=43 [ت]=44 [ن]=45 [م]=46 [ك]=47 [ط]=48
+    [ئ]=52 [ء]=53 [ؤ]=54 [ر]=55 [ى]=57 [ة]=58 [و]=59 [ز]=60 [ظ]=61 [ذ]=49 [" "]=65
+    [آ]=shift+57 [،]=shift+45
+)
+keys_for() {
+    local text=$1 index character
+    keys=()
+    for ((index = 0; index < ${#text}; index++)); do
+        character="${text:index:1}"
+        [[ -n ${keycode[$character]:-} ]] || die "no key types '$character'"
+        keys+=("${keycode[$character]}")
+    done
+}
+RECORDING="القراءة الصوتية"
+# seconds_of MM:SS
+seconds_of() { echo $((10#${1%%:*} * 60 + 10#${1##*:})); }
+
+sign_in_new_trainee
+click "اختبارات" || die "the hub offers no tests"
+click "الاختبار الأول" || die "the speed chooser never showed the slow reading"
+click "القطعة الثالثة" || die "the passage chooser never showed passage 3"
+wait_described "الكلمة الحالية" "تقع" || die "the test did not open on passage 3"
+wait_described "$RECORDING" "00:00" || die "the recording's time is not shown before the start"
+
+focus_newest_window "^راقم$" || die "could not focus the test screen"
+keys_for "تقع شبه الجزيرة العربية في الجنوب الغربي من قارة آسيا، ويحدها من الشرق الخليج"
+xdotool key --delay 8 "${keys[@]}" Return
+wait_described "عدد الجمل" 1 || die "the first line was not completed"
+wait_described "الأخطاء" 0 || fail "keys were refused in the first line"
+wait_described "الكلمة الحالية" "العربي،" || fail "the second line did not come up"
+
+# The recording started with the first letter and goes on playing.
+started="$(atspi described "$RECORDING")" || die "the recording's time is not shown"
+[[ $started =~ ^([0-9]{2}:[0-9]{2})\ /\ ([0-9]{2}:[0-9]{2})$ ]] \
+    || die "the recording shows '$started', not its position and length"
+length=$(seconds_of "${BASH_REMATCH[2]}")
+[[ $length -gt 60 ]] || fail "the slow reading of passage 3 lasts only $length seconds"
+sleep 2.5
+later="$(atspi described "$RECORDING")" || die "the recording's time is not shown"
+[[ $later =~ ^([0-9]{2}:[0-9]{2})\ / ]] || die "the recording shows '$later'"
+position=$(seconds_of "${BASH_REMATCH[1]}")
+if [[ $position -ge 2 && $position -lt $length && $later != "$started" ]]; then
+    pass "the recording plays: '$started', then '$later'"
+else
+    fail "the recording does not play on: '$started', then '$later'"
+fi
+screenshot dictation_first_line.png
+
+click "خروج" || die "could not leave the test"
+wait_shown "الدرس الأول" || die "leaving the test did not return to the hub"
+finish
