@@ -25,6 +25,10 @@ QString screenName(ScreenId id)
         return QStringLiteral("FrmExplainArabicTests");
     case ScreenId::GameLevels:
         return QStringLiteral("FrmExplainArabicGames");
+    case ScreenId::KeyboardParts:
+        return QStringLiteral("FrmTestKeyBoard");
+    case ScreenId::Fingers:
+        return QStringLiteral("FrmTestHand");
     }
     return QString();
 }
