@@ -2,6 +2,7 @@
 
 #include "dictationscreens.h"
 #include "examscreens.h"
+#include "introscreens.h"
 #include "lessonscreens.h"
 #include "recordsscreens.h"
 #include "shellscreens.h"
@@ -13,4 +14,5 @@ void AllScreens::enterInto(ScreenDirectory &directory)
     LessonScreens::enterInto(directory);
     ExamScreens::enterInto(directory);
     DictationScreens::enterInto(directory);
+    IntroScreens::enterInto(directory);
 }

@@ -43,7 +43,8 @@ frm_main::frm_main(Stage &stage)
     m_hiddenPicture = picture;
 
     connect(m_arabic, &QAbstractButton::clicked, this, &frm_main::ImgArabicClick_Click);
-    // The keyboard introduction is reached from here once it exists.
+    connect(m_basic, &QAbstractButton::clicked, this,
+        [this] { this->stage().open(ScreenId::KeyboardParts, Stage::Opening::Instead); });
     connect(m_about, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::About, Stage::Opening::Instead); });
     connect(m_product, &QAbstractButton::clicked, this,

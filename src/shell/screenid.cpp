@@ -27,6 +27,10 @@ QString screenName(ScreenId id)
         return QStringLiteral("FrmExplainArabicGames");
     case ScreenId::PassageChooser:
         return QStringLiteral("FrmTheSpeedLevel");
+    case ScreenId::KeyboardParts:
+        return QStringLiteral("FrmTestKeyBoard");
+    case ScreenId::Fingers:
+        return QStringLiteral("FrmTestHand");
     }
     return QString();
 }

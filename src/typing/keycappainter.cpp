@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -57,6 +58,32 @@ void KeyCapPainter::paintCap(QPainter &painter, const QRectF &rect, Look look)
     painter.setPen(QPen(QColor(255, 255, 255, lit ? 90 : 140), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(cap.adjusted(1.5, 1.5, -1.5, -1.5), radius * 0.7, radius * 0.7);
+}
+
+void KeyCapPainter::paintCap(QPainter &painter, const QPainterPath &outline, Look look)
+{
+    const bool lit = look == Look::Lit;
+    const QRectF bounds = outline.boundingRect();
+    QLinearGradient fill(bounds.topLeft(), bounds.bottomLeft());
+    fill.setColorAt(0, lit ? LitTop : CapTop);
+    fill.setColorAt(1, lit ? LitBottom : CapBottom);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(outline);
+    // The light rim a little inside the border, as on the rectangular caps: strokes along the
+    // outline, kept inside it, the wide one light and the narrow one in the cap's own colours.
+    painter.setClipPath(outline);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, lit ? 90 : 140), 5));
+    painter.drawPath(outline);
+    painter.setPen(QPen(QBrush(fill), 2));
+    painter.drawPath(outline);
+    painter.setClipping(false);
+    painter.setPen(QPen(lit ? LitBorder : CapBorder, 1));
+    painter.drawPath(outline);
+    painter.restore();
 }
 
 void KeyCapPainter::paint(

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QPainter;
+class QPainterPath;
 struct KeyDefinition;
 
 // Draws one key of the Arabic keyboard: the drawn keyboard and the lit key pictures share it,
@@ -21,6 +22,9 @@ public:
 
     // How a character is written on a key cap: marks sit on a dotted circle so they show.
     static QString capLabel(const QString &character);
+
+    // A bare cap of any outline, for keys that are not rectangles (an L-shaped Enter).
+    static void paintCap(QPainter &painter, const QPainterPath &outline, Look look);
 
 private:
     static void paintCap(QPainter &painter, const QRectF &rect, Look look);

@@ -196,6 +196,17 @@ private Q_SLOTS:
         QCOMPARE(appState().StartupDone, QStringLiteral("true"));
     }
 
+    void basicsOpensTheKeyboardPartsInPlaceOfTheMenu()
+    {
+        m_stage->directory().enter(ScreenId::KeyboardParts,
+            [](Stage &stage) { return new Screen(stage, ScreenId::KeyboardParts, QString()); });
+        QPointer<QWidget> first = menu();
+        menu()->findChild<QAbstractButton *>(QStringLiteral("ImgBasicClick"))->click();
+        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmTestKeyBoard"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+    }
+
     void productPageMissingShowsTheTriedPath()
     {
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
