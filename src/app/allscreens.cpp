@@ -1,6 +1,7 @@
 #include "allscreens.h"
 
 #include "examscreens.h"
+#include "gamescreens.h"
 #include "lessonscreens.h"
 #include "recordsscreens.h"
 #include "shellscreens.h"
@@ -11,4 +12,5 @@ void AllScreens::enterInto(ScreenDirectory &directory)
     RecordsScreens::enterInto(directory);
     LessonScreens::enterInto(directory);
     ExamScreens::enterInto(directory);
+    GameScreens::enterInto(directory);
 }

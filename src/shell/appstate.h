@@ -19,6 +19,7 @@ struct AppState
     qint16 SelectedLesson = 0;
     QVariant SelectedTest;
     QVariant MessageAnswer;
+    QString GameLevelKey;
 
     // The characters typed on the main menu in this run; kept while menus come and go.
     QString KeyBuffer;

@@ -25,6 +25,8 @@ QString screenName(ScreenId id)
         return QStringLiteral("FrmExplainArabicTests");
     case ScreenId::GameLevels:
         return QStringLiteral("FrmExplainArabicGames");
+    case ScreenId::Game:
+        return QStringLiteral("FrmArabicGame");
     }
     return QString();
 }

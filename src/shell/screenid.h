@@ -16,12 +16,13 @@ enum class ScreenId {
     Dictation,
     DictationSpeed,
     GameLevels,
+    Game,
 };
 
 // Every id, for the checks that each one has a screen.
 inline constexpr ScreenId AllScreenIds[] = { ScreenId::MainMenu, ScreenId::About, ScreenId::Product,
     ScreenId::SignIn, ScreenId::Hub, ScreenId::Lesson, ScreenId::PassTest, ScreenId::Report,
-    ScreenId::Dictation, ScreenId::DictationSpeed, ScreenId::GameLevels };
+    ScreenId::Dictation, ScreenId::DictationSpeed, ScreenId::GameLevels, ScreenId::Game };
 
 // The screen's name, which is also its object name: "frm_main" for the main menu.
 QString screenName(ScreenId id);

@@ -23,8 +23,7 @@ private Q_SLOTS:
     {
         QFETCH(ScreenId, id);
         // Screens whose sections are still to be built; each leaves this list with its section.
-        const QSet<ScreenId> coming { ScreenId::Dictation, ScreenId::DictationSpeed,
-            ScreenId::GameLevels };
+        const QSet<ScreenId> coming { ScreenId::Dictation, ScreenId::DictationSpeed };
 
         QTemporaryDir folder;
         appState() = AppState();
