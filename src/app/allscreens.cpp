@@ -2,6 +2,7 @@
 
 #include "dictationscreens.h"
 #include "examscreens.h"
+#include "gamescreens.h"
 #include "introscreens.h"
 #include "lessonscreens.h"
 #include "recordsscreens.h"
@@ -15,4 +16,5 @@ void AllScreens::enterInto(ScreenDirectory &directory)
     ExamScreens::enterInto(directory);
     DictationScreens::enterInto(directory);
     IntroScreens::enterInto(directory);
+    GameScreens::enterInto(directory);
 }

@@ -23,6 +23,7 @@ struct AppState
     // "slow", "normal" or "fast" once a reading speed was chosen in this run.
     QString DictationSpeed;
     QVariant MessageAnswer;
+    QString GameLevelKey;
 
     // The characters typed on the main menu in this run; kept while menus come and go.
     QString KeyBuffer;

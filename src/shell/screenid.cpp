@@ -31,6 +31,8 @@ QString screenName(ScreenId id)
         return QStringLiteral("FrmTestKeyBoard");
     case ScreenId::Fingers:
         return QStringLiteral("FrmTestHand");
+    case ScreenId::Game:
+        return QStringLiteral("FrmArabicGame");
     }
     return QString();
 }

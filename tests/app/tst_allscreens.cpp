@@ -3,7 +3,6 @@
 #include "screen.h"
 #include "stage.h"
 
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,9 +21,6 @@ private Q_SLOTS:
     void everyIdOpensItsScreen()
     {
         QFETCH(ScreenId, id);
-        // Screens whose sections are still to be built; each leaves this list with its section.
-        const QSet<ScreenId> coming { ScreenId::GameLevels };
-
         QTemporaryDir folder;
         appState() = AppState();
         appState().StartupDone = QStringLiteral("true");
@@ -34,9 +30,7 @@ private Q_SLOTS:
         Stage stage(nullptr);
         AllScreens::enterInto(stage.directory());
 
-        QCOMPARE(stage.directory().contains(id), !coming.contains(id));
-        if (coming.contains(id))
-            return;
+        QVERIFY(stage.directory().contains(id));
         Screen *screen = stage.open(id, Stage::Opening::Instead);
         QVERIFY(screen);
         QCOMPARE(screen->id(), id);

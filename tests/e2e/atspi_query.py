@@ -16,6 +16,8 @@ the element is on screen now.
                                    click there (full screen, the program scales itself)
   description NAME                 print the description (a widget's tool tip) of NAME
   described DESCRIPTION            print the name of the showing element so described
+  all-described DESCRIPTION        print the names of all showing elements so described, one a
+                                   line (exit 1 when there is none)
   column NAME                      print, top to bottom, the names of the showing labels beside
                                    NAME that stand in its column (same left edge), one a line
   dump                             print the program's tree
@@ -273,6 +275,15 @@ def cmd_described(args):
     return 0
 
 
+def cmd_all_described(args):
+    names = [attribute(node, Atspi.Accessible.get_name) for node in nodes(args.app)
+             if attribute(node, Atspi.Accessible.get_description) == args.description
+             and is_showing(node)]
+    for name in names:
+        print(name)
+    return 0 if names else 1
+
+
 def cmd_column(args):
     node = find_showing(args.app, args.name)
     if node is None:
@@ -333,6 +344,7 @@ def main():
     command("centre", cmd_centre, "name")
     command("description", cmd_description, "name")
     command("described", cmd_described, "description")
+    command("all-described", cmd_all_described, "description")
     command("column", cmd_column, "name")
     command("dump", cmd_dump)
 

@@ -1,0 +1,137 @@
+#include "fallingwordsgame.h"
+
+#include "fallingwordsrun.h"
+
+#include <algorithm>
+
+const std::array<FallingWordsGame::SpeedStage, 8> FallingWordsGame::SpeedStages { {
+    { 0, 1, 50, 1000, 0 },
+    { 30, 2, 40, 1000, 1 },
+    { 60, 3, 30, 1000, 1 },
+    { 100, 4, 20, 1000, 1 },
+    { 140, 5, 10, 1000, 1 },
+    { 160, 6, 10, 500, 2 },
+    { 180, 7, 10, 200, 2 },
+    { 200, 8, 1, 100, 3 },
+} };
+
+namespace {
+
+// The whole part of draw × count, kept inside 0 to count - 1 even for a draw of exactly 1.
+int scaled(double draw, int count)
+{
+    return std::clamp(int(draw * count), 0, count - 1);
+}
+
+} // namespace
+
+FallingWordsGame::FallingWordsGame(const QStringList &words, FallingWordsRun &run)
+    : m_words(words)
+    , m_run(run)
+{
+}
+
+FallingWordsGame::Drop FallingWordsGame::dropTick()
+{
+    Drop result;
+    if (m_over || m_words.isEmpty())
+        return result;
+    ++m_run.DropCounter;
+    if (m_run.DropCounter % DropEvery != 0)
+        return result;
+    const bool allShowing = std::all_of(
+        m_slots.cbegin(), m_slots.cend(), [](const Slot &slot) { return slot.showing; });
+    int DropSlot;
+    do {
+        // Eight outcomes folded onto four slots: each slot is equally likely.
+        DropSlot = scaled(m_run.draw(), 2 * SlotCount) % SlotCount;
+        if (allShowing)
+            return result;
+    } while (m_slots[size_t(DropSlot)].showing);
+
+    Slot &slot = m_slots[size_t(DropSlot)];
+    slot.showing = true;
+    m_run.DropCounter = scaled(m_run.draw(), int(m_words.size()));
+    slot.caption = m_words.at(m_run.DropCounter);
+    result.slot = DropSlot;
+    return result;
+}
+
+FallingWordsGame::Fall FallingWordsGame::fallTick()
+{
+    Fall result;
+    if (m_over)
+        return result;
+    FallCounter = (FallCounter + 1) % SlotCount;
+    result.slot = FallCounter;
+    Slot &slot = m_slots[size_t(FallCounter)];
+    if (!slot.showing)
+        return result;
+    slot.top += FallStep;
+    result.moved = true;
+    if (slot.top + WordHeight >= LossLine) {
+        result.lost = true;
+        --m_wrong;
+        release(slot);
+        if (m_wrong == 0) {
+            m_over = true;
+            result.gameOver = true;
+        }
+    }
+    return result;
+}
+
+FallingWordsGame::Keystroke FallingWordsGame::type(QChar character)
+{
+    Keystroke result;
+    if (m_over)
+        return result;
+    if (character != QLatin1Char(' ')) {
+        TypedWord += character;
+        for (const Slot &slot : m_slots) {
+            if (slot.showing && slot.caption == TypedWord)
+                m_spaceBarHint = true;
+        }
+        return result;
+    }
+    m_spaceBarHint = false;
+    for (Slot &slot : m_slots) {
+        if (slot.showing && slot.caption == TypedWord)
+            catchWord(slot, result);
+    }
+    TypedWord.clear();
+    return result;
+}
+
+void FallingWordsGame::catchWord(Slot &slot, Keystroke &result)
+{
+    ++CorrectCount;
+    ++result.caught;
+    const SpeedStage *next = m_stage + 1;
+    if (next != SpeedStages.data() + SpeedStages.size() && next->correctCount == CorrectCount) {
+        m_stage = next;
+        m_wrong += next->bonus;
+        result.stageReached = true;
+    }
+    release(slot);
+}
+
+void FallingWordsGame::release(Slot &slot)
+{
+    slot.showing = false;
+    slot.top = RestingTop;
+}
+
+void FallingWordsGame::clearTypedWord()
+{
+    TypedWord.clear();
+    // The hint and the typed word shown to the trainee go with the word itself: a hint left
+    // behind would ask for a space that now catches nothing.
+    m_spaceBarHint = false;
+}
+
+QString FallingWordsGame::gameOverMessage() const
+{
+    return QStringLiteral("لقد انتهت المسابقة وحصلت على ") + QString::number(CorrectCount)
+        + QStringLiteral(" إجابة صحيحة");
+}

@@ -1,0 +1,21 @@
+#include "fallingwordsrun.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <utility>
+
+FallingWordsRun::FallingWordsRun(quint32 seed)
+    : m_draw([generator = QRandomGenerator(seed)]() mutable { return generator.generateDouble(); })
+{
+}
+
+FallingWordsRun::FallingWordsRun(Draw draw)
+    : m_draw(std::move(draw))
+{
+}
+
+quint32 FallingWordsRun::clockSeed()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    return quint32(now) ^ quint32(now >> 32);
+}

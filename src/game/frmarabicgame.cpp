@@ -1,0 +1,324 @@
+#include "frmarabicgame.h"
+
+#include "appstate.h"
+#include "fallingword.h"
+#include "fallingwordsrun.h"
+#include "gamewordlists.h"
+#include "imagehotspot.h"
+#include "keyedstatusbar.h"
+#include "messagebox.h"
+#include "stage.h"
+#include "twips.h"
+#include "typingbox.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTimer>
+
+const QString FrmArabicGame::SpaceBarHint = QStringLiteral("إضغط على مسطرة المسافة");
+const QString FrmArabicGame::ExitPanelText = QStringLiteral("خروج");
+const QString FrmArabicGame::ExitQuestion = QStringLiteral("هل أنت متأكد من الخروج ؟");
+const QString FrmArabicGame::FallingWordDescription = QStringLiteral("كلمة تسقط");
+
+namespace {
+
+const QColor Cyan(0, 255, 255);
+const QColor DarkRed(192, 0, 0);
+
+// The four slots from right to left: the left edges of their 1140-twip design boxes.
+constexpr std::array<int, FallingWordsGame::SlotCount> SlotLefts { 9480, 7320, 5160, 3000 };
+constexpr int SlotWidth = 1140;
+
+const QRect SpaceBarBox = twipsRect(4320, 1080, 4980, 645);
+const QRect StatusBarBox = twipsRect(0, 8640, 12000, 360);
+// The stage's keyboard-layout badge, 40 pixels wide, sits 6 pixels from the left edge.
+constexpr int LayoutBadgeRoom = 52;
+
+// The status bar's panels, left to right; read from the right, each value stands to the left of
+// its caption.
+const QString ExitKey = QStringLiteral("Exit");
+const QString WordKey = QStringLiteral("Word");
+const QString LevelKey = QStringLiteral("Level");
+const QString CorrectKey = QStringLiteral("Correct");
+const QString WrongKey = QStringLiteral("Wrong");
+
+QList<KeyedStatusBar::Panel> statusPanels()
+{
+    const auto panel = [](const QString &key, const QString &text, int widthTwips) {
+        return KeyedStatusBar::Panel { key, text, twipsToPixels(widthTwips) };
+    };
+    return {
+        panel(ExitKey, FrmArabicGame::ExitPanelText, 600),
+        panel(WordKey, QString(), 2500),
+        panel(QStringLiteral("TextWord"), QStringLiteral("الكلمة"), 600),
+        panel(QString(), QString(), 1600),
+        panel(LevelKey, QStringLiteral("1"), 300),
+        panel(QStringLiteral("TextLevel"), QStringLiteral("المرحلة"), 600),
+        panel(QString(), QString(), 1600),
+        panel(CorrectKey, QStringLiteral("0"), 500),
+        panel(QStringLiteral("TextCorrect"), QStringLiteral("الصواب"), 700),
+        panel(QString(), QString(), 1600),
+        panel(WrongKey, QStringLiteral("10"), 300),
+        panel(QStringLiteral("TextWrong"), QStringLiteral("الأخطاء"), 900),
+    };
+}
+
+// The list the chooser picked. The chooser always leaves one of the six keys; a game opened
+// without one plays the first list rather than dropping empty words.
+QStringList chosenWords()
+{
+    const int level = GameWordLists::levelOfKey(appState().GameLevelKey);
+    return GameWordLists::WordList(level == 0 ? 1 : level);
+}
+
+QFont boldFont(const QString &family, qreal pointSize)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+FrmArabicGame::FrmArabicGame(Stage &stage)
+    : FrmArabicGame(stage, programRun())
+{
+}
+
+FrmArabicGame::FrmArabicGame(Stage &stage, FallingWordsRun &run)
+    : Screen(stage, ScreenId::Game, QStringLiteral(":/assets/FrmArabicGame.svg"))
+    , m_game(chosenWords(), run)
+{
+    setBackgroundColour(Cyan);
+
+    // The words' design face is Arial, whose Arabic letters are those of "Arabic Transparent":
+    // the same stand-in draws them here, and Arial's the digits and symbols.
+    QFont wordFont = boldFont(QStringLiteral("Arial"), 20);
+    wordFont.setFamilies({ QStringLiteral("Arabic Transparent"), QStringLiteral("Arial") });
+    for (int slot = 0; slot < FallingWordsGame::SlotCount; ++slot) {
+        const int centre = twipsToPixels(SlotLefts[size_t(slot)] + SlotWidth / 2);
+        auto *word = new FallingWord(QStringLiteral("LblWord%1").arg(slot), centre, wordFont, this);
+        word->setCaption(QStringLiteral("Label2"));
+        word->setAccessibleDescription(FallingWordDescription);
+        m_words[size_t(slot)] = word;
+    }
+
+    // The hint keeps its design size, centred on its design box.
+    m_spaceBar = new QLabel(SpaceBarHint, this);
+    m_spaceBar->setObjectName(QStringLiteral("LblSpaceBar"));
+    m_spaceBar->setFont(boldFont(QStringLiteral("Arabic Transparent"), 27.75));
+    m_spaceBar->setLayoutDirection(Qt::RightToLeft);
+    m_spaceBar->setAlignment(Qt::AlignCenter);
+    m_spaceBar->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
+    m_spaceBar->adjustSize();
+    m_spaceBar->move(SpaceBarBox.center() - m_spaceBar->rect().center());
+    m_spaceBar->hide();
+
+    m_input = new TypingBox(twipsRect(30000, 0, 1215, 495), this);
+    m_input->setObjectName(QStringLiteral("TxtInput"));
+    connect(m_input, &TypingBox::characterTyped, this, &FrmArabicGame::TxtInput_KeyPress);
+
+    m_exit = new ImageHotspot(
+        QStringLiteral("Image1"), twipsRect(360, 8040, 2415, 495), ExitPanelText, this);
+    connect(m_exit, &QAbstractButton::clicked, this, &FrmArabicGame::ReturnTo);
+
+    m_statusBar = new KeyedStatusBar(QStringLiteral("SBar1"), statusPanels(), this);
+    m_statusBar->setGeometry(StatusBarBox);
+    m_statusBar->setFont(boldFont(QStringLiteral("Arabic Transparent"), 10.5));
+    m_statusBar->setLayoutDirection(Qt::RightToLeft);
+    styleStatusBar();
+    connect(m_statusBar, &KeyedStatusBar::panelClick, this, &FrmArabicGame::SBar1_PanelClick);
+
+    m_dropTimer = new QTimer(this);
+    m_dropTimer->setObjectName(QStringLiteral("TmrPutWord"));
+    connect(m_dropTimer, &QTimer::timeout, this, &FrmArabicGame::TmrPutWord_Timer);
+    m_fallTimer = new QTimer(this);
+    m_fallTimer->setObjectName(QStringLiteral("TmrDownWord"));
+    // The last stage asks for a tick every millisecond.
+    m_fallTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_fallTimer, &QTimer::timeout, this, &FrmArabicGame::TmrDownWord_Timer);
+    applyIntervals();
+}
+
+void FrmArabicGame::styleStatusBar()
+{
+    const QString valueStyle = QStringLiteral("color: rgb(0, 0, 128); background: rgb(238, 238, "
+                                              "255); border-radius: 5px; margin: 3px 1px;"
+                                              " padding: 0 4px;");
+    const QFontMetrics metrics(m_statusBar->font());
+    QList<int> widths;
+    int spacers = 0;
+    for (int index = 1; index <= m_statusBar->count(); ++index) {
+        QLabel *panel = m_statusBar->panel(index);
+        const QString key = panel->property("panelKey").toString();
+        // The designed widths were set for a narrower face: a caption or a count gets the room it
+        // needs (counts up to three digits), and the spacers give it up.
+        int width = panel->width();
+        if (key.isEmpty())
+            ++spacers;
+        else if (key == ExitKey) {
+            panel->setStyleSheet(QStringLiteral("color: white; background: rgb(200, 14, 14);"
+                                                " border-radius: 5px; margin: 3px 1px;"));
+            width = std::max(width, metrics.horizontalAdvance(panel->text()) + 14);
+        } else if (key == WordKey) {
+            panel->setStyleSheet(valueStyle);
+            panel->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        } else if (key.startsWith(QLatin1String("Text"))) {
+            panel->setStyleSheet(QStringLiteral("color: white;"));
+            width = std::max(width, metrics.horizontalAdvance(panel->text()) + 14);
+        } else {
+            panel->setStyleSheet(valueStyle);
+            width = std::max(width, metrics.horizontalAdvance(QStringLiteral("000")) + 12);
+        }
+        widths << width;
+    }
+    // The stage keeps the bottom-left corner for its keyboard-layout badge.
+    m_statusBar->setContentsMargins(LayoutBadgeRoom, 0, 0, 0);
+    int used = 0;
+    for (int width : std::as_const(widths))
+        used += width;
+    const int spare = m_statusBar->contentsRect().width() - used;
+    for (int index = 1; index <= m_statusBar->count(); ++index) {
+        if (m_statusBar->panel(index)->property("panelKey").toString().isEmpty())
+            widths[index - 1] += spare / spacers;
+    }
+    m_statusBar->setPanelWidths(widths);
+
+    for (const QString &key : { WordKey, LevelKey, CorrectKey, WrongKey }) {
+        // Assistive tools read each value by its caption.
+        m_statusBar->panel(key)->setAccessibleDescription(
+            m_statusBar->text(QStringLiteral("Text") + key));
+    }
+}
+
+FallingWordsRun &FrmArabicGame::programRun()
+{
+    static FallingWordsRun run(FallingWordsRun::clockSeed());
+    return run;
+}
+
+void FrmArabicGame::keepKeysOnTypingBox()
+{
+    // A click anywhere on the game must leave the keys with the game.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child != m_input)
+            child->setFocusPolicy(Qt::NoFocus);
+    }
+    setFocusProxy(m_input);
+}
+
+void FrmArabicGame::activate()
+{
+    keepKeysOnTypingBox();
+    stage().applyHandCursor(m_exit);
+    stage().applyHandCursor(m_statusBar->panel(ExitKey));
+    m_game.clearTypedWord();
+    showTypedWord();
+    if (m_game.isOver())
+        return;
+    m_dropTimer->start();
+    m_fallTimer->start();
+    m_input->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmArabicGame::applyIntervals()
+{
+    m_dropTimer->setInterval(m_game.dropInterval());
+    m_fallTimer->setInterval(m_game.fallInterval());
+}
+
+void FrmArabicGame::stopTimers()
+{
+    m_dropTimer->stop();
+    m_fallTimer->stop();
+}
+
+void FrmArabicGame::TmrPutWord_Timer()
+{
+    if (m_messageOpen)
+        return;
+    const FallingWordsGame::Drop drop = m_game.dropTick();
+    if (drop.slot >= 0)
+        showSlot(drop.slot);
+}
+
+void FrmArabicGame::TmrDownWord_Timer()
+{
+    if (m_messageOpen)
+        return;
+    const FallingWordsGame::Fall fall = m_game.fallTick();
+    if (!fall.moved)
+        return;
+    showSlot(fall.slot);
+    if (!fall.lost)
+        return;
+    showCounters();
+    if (fall.gameOver) {
+        stopTimers();
+        showMessage(m_game.gameOverMessage(), QStringLiteral("ok"));
+        ReturnTo();
+    }
+}
+
+void FrmArabicGame::TxtInput_KeyPress(QChar character)
+{
+    if (m_messageOpen || m_game.isOver())
+        return;
+    const FallingWordsGame::Keystroke keystroke = m_game.type(character);
+    showTypedWord();
+    if (keystroke.caught == 0)
+        return;
+    for (int slot = 0; slot < FallingWordsGame::SlotCount; ++slot)
+        showSlot(slot);
+    showCounters();
+    if (keystroke.stageReached)
+        applyIntervals();
+}
+
+void FrmArabicGame::SBar1_PanelClick(int index)
+{
+    if (m_statusBar->panel(index)->text() != ExitPanelText)
+        return;
+    showMessage(ExitQuestion, QStringLiteral("YesNo"));
+    if (appState().MessageAnswer.toString() == QLatin1String("yes"))
+        ReturnTo();
+    else
+        activate();
+}
+
+void FrmArabicGame::showMessage(const QString &prompt, const QString &style)
+{
+    stopTimers();
+    m_messageOpen = true;
+    ShowMessageBox(prompt, style);
+    m_messageOpen = false;
+}
+
+void FrmArabicGame::ReturnTo()
+{
+    stopTimers();
+    stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}
+
+void FrmArabicGame::showSlot(int slot)
+{
+    const FallingWordsGame::Slot &state = m_game.slot(slot);
+    FallingWord *word = m_words[size_t(slot)];
+    word->setCaption(state.caption);
+    word->placeAt(state.top);
+    word->setVisible(state.showing);
+}
+
+void FrmArabicGame::showTypedWord()
+{
+    m_statusBar->setText(WordKey, m_game.typedWord());
+    m_spaceBar->setVisible(m_game.spaceBarHint());
+}
+
+void FrmArabicGame::showCounters()
+{
+    m_statusBar->setText(LevelKey, QString::number(m_game.level()));
+    m_statusBar->setText(CorrectKey, QString::number(m_game.correct()));
+    m_statusBar->setText(WrongKey, QString::number(m_game.wrong()));
+}

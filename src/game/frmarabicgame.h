@@ -1,0 +1,74 @@
+#pragma once
+
+#include "fallingwordsgame.h"
+#include "screen.h"
+
+#include <array>
+
+class FallingWord;
+class FallingWordsRun;
+class ImageHotspot;
+class KeyedStatusBar;
+class QLabel;
+class QTimer;
+class TypingBox;
+
+// The falling-words game on the word list chosen on the level chooser. The screen turns its two
+// timers and the keys into calls on the game and draws what the game holds: the four word
+// slots, the space-bar hint and the status bar. While a message box is open over the game both
+// timers stand still, so no word falls unseen behind it and the game ends only once.
+class FrmArabicGame : public Screen
+{
+    Q_OBJECT
+public:
+    static const QString SpaceBarHint;
+    static const QString ExitPanelText;
+    static const QString ExitQuestion;
+    // How assistive tools tell the falling words from the other labels.
+    static const QString FallingWordDescription;
+
+    explicit FrmArabicGame(Stage &stage);
+    // A game on a run of its own: tests give one with a fixed seed.
+    FrmArabicGame(Stage &stage, FallingWordsRun &run);
+
+    // The program's run: one source of random draws, seeded from the clock at the first game,
+    // and one drop counter for every game until the program ends.
+    static FallingWordsRun &programRun();
+
+    // Runs when the game opens and again whenever a message box over it closes without ending
+    // the game: the half-typed word is dropped and the timers run on.
+    void activate() override;
+
+    const FallingWordsGame &game() const { return m_game; }
+
+    // The drop timer and the fall timer, each once. Their timers call them; tests call them to
+    // move the game on exactly.
+    void TmrPutWord_Timer();
+    void TmrDownWord_Timer();
+
+    // Back to the hub; the game closes.
+    void ReturnTo();
+
+private:
+    void TxtInput_KeyPress(QChar character);
+    void SBar1_PanelClick(int index);
+    // Shows a message box over the game with both timers stopped.
+    void showMessage(const QString &prompt, const QString &style);
+    void showSlot(int slot);
+    void showTypedWord();
+    void showCounters();
+    void applyIntervals();
+    void stopTimers();
+    void keepKeysOnTypingBox();
+    void styleStatusBar();
+
+    FallingWordsGame m_game;
+    std::array<FallingWord *, FallingWordsGame::SlotCount> m_words {};
+    QLabel *m_spaceBar;
+    TypingBox *m_input;
+    ImageHotspot *m_exit;
+    KeyedStatusBar *m_statusBar;
+    QTimer *m_dropTimer;
+    QTimer *m_fallTimer;
+    bool m_messageOpen = false;
+};
