@@ -8,7 +8,7 @@ rectangles below are the screens' own positions. Run from the repository's top f
 
 from pathlib import Path
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+SOURCES = Path(__file__).resolve().parent.parent / "src"
 FONT = "Noto Kufi Arabic"
 
 DEFS = """<defs>
@@ -244,6 +244,6 @@ def report():
 
 
 if __name__ == "__main__":
-    (ASSETS / "FrmUserState.svg").write_text(sign_in() + "\n", encoding="utf-8")
-    (ASSETS / "FrmExplainArabic.svg").write_text(hub() + "\n", encoding="utf-8")
-    (ASSETS / "Form1.svg").write_text(report() + "\n", encoding="utf-8")
+    (SOURCES / "records/screens/artwork/FrmUserState.svg").write_text(sign_in() + "\n", encoding="utf-8")
+    (SOURCES / "shell/artwork/FrmExplainArabic.svg").write_text(hub() + "\n", encoding="utf-8")
+    (SOURCES / "records/screens/artwork/Form1.svg").write_text(report() + "\n", encoding="utf-8")
