@@ -1,26 +1,36 @@
 #include "allscreens.h"
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
+#include "databasesetting.h"
 #include "displayscaling.h"
 #include "fontsubstitutions.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
+#include "pendingwritessender.h"
 #include "programlayout.h"
+#include "recordslocation.h"
+#include "recordsschema.h"
 #include "stage.h"
+#include "traineedatabase.h"
 #include "traineename.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 namespace {
 
 bool hasOption(int argc, char **argv, const char *option)
 {
+    const size_t length = std::strlen(option);
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0)
+        // --name and --name=value alike.
+        if (std::strncmp(argv[i], option, length) == 0
+            && (argv[i][length] == '\0' || argv[i][length] == '='))
             return true;
     }
     return false;
@@ -53,13 +63,24 @@ struct Options
                        "visitor, for development; the target speed is 120.")
             .arg(LessonCatalogue::LessonCount),
         QStringLiteral("n") };
+    QCommandLineOption database { QStringLiteral("database"),
+        QStringLiteral("Keep the trainee records in the PostgreSQL database at <uri> "
+                       "(postgresql://user@host:port/dbname) instead of Text.mdb; without it, "
+                       "the Database= line of raqim.conf chooses. Passwords come from ~/.pgpass "
+                       "or a service file, never from the address."),
+        QStringLiteral("uri") };
+    QCommandLineOption initDatabase { QStringLiteral("init-database"),
+        QStringLiteral("Create the trainee records' tables in the PostgreSQL database at <uri> "
+                       "(or bring them to this version), print the outcome and exit: for the "
+                       "administrator of a school lab's server."),
+        QStringLiteral("uri") };
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({ windowed, lesson, passTest });
+        parser.addOptions({ windowed, lesson, passTest, database, initDatabase });
     }
 };
 
@@ -69,13 +90,69 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(RAQIM_VERSION));
 }
 
-// --help and --version answer on standard output and end the program before anything opens a
-// connection to the display, so they work on a machine without one.
-void answerHelpAndVersion(int argc, char **argv)
+// Why the records database could not be made ready, for the administrator's terminal.
+std::string whyNotReady(const TraineeDatabase &trainees)
+{
+    std::string why;
+    switch (trainees.failure()) {
+    case TraineeDatabase::Failure::Unreachable:
+        why = "no server answered";
+        break;
+    case TraineeDatabase::Failure::Refused:
+        why = "the server refused the connection";
+        break;
+    case TraineeDatabase::Failure::NoSchema:
+        why = "this account may not create tables in the database";
+        break;
+    case TraineeDatabase::Failure::NoDriver:
+        why = "Qt's PostgreSQL driver is not installed (the libqt6sql6-psql package)";
+        break;
+    case TraineeDatabase::Failure::BadAddress:
+        why = trainees.location().address().error().toStdString();
+        break;
+    case TraineeDatabase::Failure::NotOurs:
+        why = "the database holds a table named \"جدول1\" that this program did not make";
+        break;
+    case TraineeDatabase::Failure::Busy:
+        why = "another program kept the tables locked";
+        break;
+    default:
+        why = "the tables could not be created";
+        break;
+    }
+    if (!trainees.serverError().isEmpty())
+        why += ": " + trainees.serverError().toStdString();
+    return why;
+}
+
+// --init-database: the trainee records' tables made (or brought to this version) on a server.
+int initializeDatabase(const QString &address)
+{
+    if (!PostgresAddress::looksLikeAddress(address)) {
+        std::cerr << "raqim: --init-database takes a PostgreSQL address "
+                     "(postgresql://user@host:port/dbname)."
+                  << std::endl;
+        return 2;
+    }
+    TraineeDatabase trainees(RecordsLocation::onServer(address));
+    const std::string name = trainees.location().address().displayName().toStdString();
+    if (!trainees.OpenTraineeTable()) {
+        std::cerr << "raqim: the trainee records on " << name
+                  << " could not be made ready: " << whyNotReady(trainees) << "." << std::endl;
+        return 1;
+    }
+    std::cout << "raqim: the trainee records on " << name << " are ready (schema version "
+              << RecordsSchema::Version << ")." << std::endl;
+    return 0;
+}
+
+// --help, --version and --init-database answer on the terminal and end the program before
+// anything opens a connection to the display, so they work on a machine without one.
+void answerWithoutDisplay(int argc, char **argv)
 {
     const bool asked = hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")
         || hasOption(argc, argv, "--help-all") || hasOption(argc, argv, "--version")
-        || hasOption(argc, argv, "-v");
+        || hasOption(argc, argv, "-v") || hasOption(argc, argv, "--init-database");
     if (!asked)
         return;
     QCoreApplication core(argc, argv);
@@ -83,15 +160,17 @@ void answerHelpAndVersion(int argc, char **argv)
     QCommandLineParser parser;
     const Options options;
     options.addTo(parser);
-    // Shows the answer and exits; an unknown option beside it is reported the same way.
+    // Shows the answer to --help and --version and exits; an unknown option beside them is
+    // reported the same way.
     parser.process(core);
+    std::exit(initializeDatabase(parser.value(options.initDatabase)));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    answerHelpAndVersion(argc, argv);
+    answerWithoutDisplay(argc, argv);
 
     const bool windowed = hasOption(argc, argv, "--windowed");
     if (!windowed)
@@ -125,6 +204,23 @@ int main(int argc, char **argv)
         return 2;
     }
     appState().RecordsFolder = layout.recordsFolder();
+
+    // A school lab's records server, when one is named; what this PC kept for it while it was
+    // away is sent in the background.
+    appState().RecordsDatabase = DatabaseSetting::chosen(parser.value(options.database));
+    std::unique_ptr<PendingWritesSender> sender;
+    if (!appState().RecordsDatabase.isEmpty()) {
+        const RecordsLocation server = RecordsLocation::onServer(appState().RecordsDatabase);
+        // The sign-in tells the trainee; the terminal tells whoever set it up.
+        if (!server.address().isValid()) {
+            std::cerr << "raqim: the records database " << qPrintable(appState().RecordsDatabase)
+                      << " cannot be used: " << qPrintable(server.address().error()) << "."
+                      << std::endl;
+        } else {
+            sender = std::make_unique<PendingWritesSender>(server);
+            sender->start();
+        }
+    }
     stage.open(ScreenId::MainMenu, Stage::Opening::Instead);
 
     // The development options: each opens its screen for a lesson over the menu, as a visitor,

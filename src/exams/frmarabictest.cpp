@@ -45,16 +45,23 @@ void FrmArabicTest::FinishPassTest()
     // The score and the level are in the trainee's record before the verdict is shown: a PC
     // switched off, or a session ended, while the verdict waits for its OK loses nothing.
     // Whatever the record has to say comes after the verdict.
-    TraineeDatabase trainees(state.RecordsFolder);
+    TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
     const auto record = [&] { return recordScore(trainees, score); };
-    const bool recorded = access.attempt(record);
+    bool recorded = access.attempt(record);
 
     ShowMessageBox(score.message, QStringLiteral("ok"));
     state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
         state.SelectedLesson, score.TestScore, state.UnlockedLevel));
-    if (!recorded && access.settle(record) == RecordsAccess::Outcome::Failed)
-        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+    if (!recorded) {
+        const RecordsAccess::Outcome outcome = access.settle(record);
+        if (outcome == RecordsAccess::Outcome::Failed)
+            ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        recorded = outcome == RecordsAccess::Outcome::Done;
+    }
+    // The trainee goes on; the score reaches the server when it answers again.
+    if (recorded && trainees.lastWriteQueued())
+        ShowMessageBox(TraineeDatabase::KeptOnThisComputer, QStringLiteral("ok"));
     returnToHub();
 }
 
@@ -64,7 +71,9 @@ bool FrmArabicTest::recordScore(TraineeDatabase &trainees, const PassTestScore &
     // A test opened without signing in is kept under the visitors' name.
     const QString trainee = TraineeName::isBlank(state.CurrentUserName) ? TraineeName::VisitorName
                                                                         : state.CurrentUserName;
-    return trainees.OpenTraineeTable()
-        && trainees.RecordTestScore(
-            trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress());
+    // A server that does not answer is no reason to lose the score: it waits on this PC.
+    if (!trainees.OpenTraineeTable() && !trainees.serverUnavailable())
+        return false;
+    return trainees.RecordTestScore(
+        trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress());
 }

@@ -1,10 +1,12 @@
 #include "traineedatabase.h"
 
 #include "caseinsensitivepath.h"
+#include "recordsschema.h"
 #include "scoretext.h"
 #include "traineefile.h"
 #include "traineename.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -13,46 +15,27 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 const QString TraineeDatabase::FileName = QStringLiteral("Text.mdb");
-const QString TraineeDatabase::TableName = QStringLiteral("جدول1");
+const QString TraineeDatabase::KeptOnThisComputer = QStringLiteral(
+    "لم يُجب خادم سجلات المتدربين، فحُفظت النتيجة على هذا الجهاز، وستُرسل إليه حين يعود الاتصال.");
 
 namespace {
-
-const QString UserNameColumn = QStringLiteral("User Name");
-const QString LevelColumn = QStringLiteral("Level");
-const QString MatchKeyColumn = QStringLiteral("NameKey");
-const QString MatchKeyIndex = QStringLiteral("جدول1 NameKey");
 
 // How long one statement waits inside the engine before the operation looks at its clock
 // again and tells the screen that it is waiting.
 constexpr int StatementWaitMs = 100;
 
-// The engine's primary result codes (the low byte of its extended codes).
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
+const QString ScoreWrite = QStringLiteral("score");
 
 QString quoted(const QString &identifier)
 {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
-
-QString testColumn(int lesson)
-{
-    return QStringLiteral("Test") + QString::number(lesson);
-}
-
-QStringList recordColumns()
-{
-    QStringList columns { UserNameColumn, LevelColumn };
-    for (int lesson = 1; lesson <= TraineeRecord::TestCount; ++lesson)
-        columns << testColumn(lesson);
-    return columns;
+    return RecordsSchema::quoted(identifier);
 }
 
 QString quotedList(const QStringList &identifiers)
@@ -63,67 +46,74 @@ QString quotedList(const QStringList &identifiers)
     return list.join(QStringLiteral(", "));
 }
 
-// The path shown to the user stays left-to-right inside the Arabic message.
-QString embeddedPath(const QString &path)
+// A path or an address shown to the user stays left-to-right inside the Arabic message.
+QString leftToRight(const QString &text)
 {
-    return QChar(0x202A) + QDir::toNativeSeparators(path) + QChar(0x202C);
+    return QChar(0x202A) + text + QChar(0x202C);
 }
 
-int primaryCode(const QSqlError &error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
-bool isBusy(const QSqlError &error)
-{
-    const int code = primaryCode(error);
-    return code == SqliteBusy || code == SqliteLocked;
-}
-
-// The files whose quick check has passed in this run. The check reads the whole file, so it is
-// done once, before the first write; what the program writes itself keeps the file sound.
-class CheckedFiles
+// The places checked in this run: files whose quick check has passed (the check reads the whole
+// file, so it is done once, before the first write; what the program writes itself keeps the
+// file sound), and servers whose schema is at this program's version.
+class CheckedPlaces
 {
 public:
-    bool contains(const QString &path)
+    bool contains(const QString &place)
     {
         const QMutexLocker lock(&m_mutex);
-        return m_paths.contains(path);
+        return m_places.contains(place);
     }
-    void insert(const QString &path)
+    void insert(const QString &place)
     {
         const QMutexLocker lock(&m_mutex);
-        m_paths.insert(path);
+        m_places.insert(place);
     }
 
 private:
     QMutex m_mutex;
-    QSet<QString> m_paths;
+    QSet<QString> m_places;
 };
 
-CheckedFiles &checkedFiles()
+CheckedPlaces &checkedFiles()
 {
-    static CheckedFiles files;
+    static CheckedPlaces files;
     return files;
 }
 
-int connectionSerial = 0;
+CheckedPlaces &checkedServers()
+{
+    static CheckedPlaces servers;
+    return servers;
+}
+
+std::atomic<int> connectionSerial { 0 };
 
 } // namespace
 
 TraineeDatabase::TraineeDatabase(const QString &appFolder)
-    : m_appFolder(appFolder)
+    : TraineeDatabase(RecordsLocation::inFolder(appFolder))
+{
+}
+
+TraineeDatabase::TraineeDatabase(const RecordsLocation &location)
+    : m_location(location)
+    , m_dialect(location.isServer() ? SqlDialect::Engine::Postgres : SqlDialect::Engine::Sqlite)
     , m_connectionName(QStringLiteral("trainees-%1").arg(++connectionSerial))
 {
-    m_path = CaseInsensitivePath::resolve(FileName, m_appFolder).path;
+    if (!m_location.isServer())
+        m_path = CaseInsensitivePath::resolve(FileName, m_location.folder()).path;
 }
 
 TraineeDatabase::~TraineeDatabase()
 {
-    m_db.close();
-    m_db = QSqlDatabase();
-    if (QSqlDatabase::contains(m_connectionName))
-        QSqlDatabase::removeDatabase(m_connectionName);
+    m_statements.clear();
+    dropConnection();
+}
+
+QSqlQuery &TraineeDatabase::statement()
+{
+    m_statements.emplace_back(m_db);
+    return m_statements.back();
 }
 
 bool TraineeDatabase::fail(Failure failure)
@@ -140,40 +130,75 @@ TraineeDatabase::Step TraineeDatabase::failed(Failure failure)
 
 TraineeDatabase::Step TraineeDatabase::failed(const QSqlError &error, Failure failure)
 {
-    if (isBusy(error))
+    m_lastFault = m_dialect.classify(error);
+    if (m_location.isServer())
+        m_serverError = error.databaseText().trimmed();
+    switch (m_lastFault) {
+    case SqlDialect::Fault::Busy:
         return Step::Busy;
-    switch (primaryCode(error)) {
-    case SqliteCorrupt:
+    case SqlDialect::Fault::Lost:
+        return Step::Lost;
+    case SqlDialect::Fault::Damaged:
         return failed(Failure::Damaged);
-    case SqliteNotADatabase:
+    case SqlDialect::Fault::NotADatabase:
         return failed(Failure::NotOurs);
     default:
         return failed(failure);
     }
 }
 
+QString TraineeDatabase::placeName() const
+{
+    if (m_location.isServer())
+        return leftToRight(m_location.address().displayName());
+    return leftToRight(QDir::toNativeSeparators(m_path));
+}
+
 QString TraineeDatabase::failureMessage() const
 {
-    const QString file = embeddedPath(m_path);
+    const QString place = placeName();
     const QString newLine = QStringLiteral("\r\n");
+    const bool server = m_location.isServer();
     switch (m_failure) {
     case Failure::None:
         return {};
     case Failure::NotOurs:
-        return QStringLiteral("الملف") + newLine + file + newLine
+        if (server) {
+            return QStringLiteral("في قاعدة البيانات") + newLine + place + newLine
+                + QStringLiteral("جدول باسم «جدول1» ليس سجل متدربين لهذا البرنامج، ولم يُغيَّر.");
+        }
+        return QStringLiteral("الملف") + newLine + place + newLine
             + QStringLiteral("ليس سجل متدربين لهذا البرنامج أو أنه تالف، ولم يُغيَّر.");
     case Failure::Damaged:
-        return QStringLiteral("سجل المتدربين") + newLine + file + newLine
+        return QStringLiteral("سجل المتدربين") + newLine + place + newLine
             + QStringLiteral("تالف، فلم يُكتب فيه شيء. استعِد نسخة سليمة منه.");
     case Failure::Busy:
-        return QStringLiteral("سجل المتدربين") + newLine + file + newLine
+        return QStringLiteral("سجل المتدربين") + newLine + place + newLine
             + QStringLiteral("يستخدمه الآن برنامج آخر.");
     case Failure::CannotCreate:
-        return QStringLiteral("تعذّر إنشاء سجل المتدربين") + newLine + file;
+        return QStringLiteral("تعذّر إنشاء سجل المتدربين") + newLine + place;
     case Failure::CannotRead:
-        return QStringLiteral("تعذّرت قراءة سجل المتدربين") + newLine + file;
+        return QStringLiteral("تعذّرت قراءة سجل المتدربين") + newLine + place;
     case Failure::CannotSave:
-        return QStringLiteral("تعذّر الحفظ في سجل المتدربين") + newLine + file;
+        return QStringLiteral("تعذّر الحفظ في سجل المتدربين") + newLine + place;
+    case Failure::Unreachable:
+        return QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين") + newLine + place;
+    case Failure::Refused:
+        return QStringLiteral("رفض خادم سجلات المتدربين اتصال هذا الجهاز") + newLine + place
+            + newLine + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0));
+    case Failure::NoSchema:
+        return QStringLiteral("سجل المتدربين على الخادم") + newLine + place + newLine
+            + QStringLiteral("لم يُهيّأ بعد، ولا يملك هذا الحساب أن يهيّئه. على المسؤول أن يشغّل")
+            + newLine + leftToRight(QStringLiteral("raqim --init-database"));
+    case Failure::NoDriver:
+        return QStringLiteral("لا يستطيع البرنامج الاتصال بخادم سجلات المتدربين قبل تثبيت الحزمة")
+            + newLine + leftToRight(QStringLiteral("libqt6sql6-psql"));
+    case Failure::BadAddress:
+        return QStringLiteral("عنوان خادم سجلات المتدربين غير صالح") + newLine
+            + leftToRight(m_location.address().error());
+    case Failure::CannotQueue:
+        return QStringLiteral("لم يُجب خادم سجلات المتدربين، وتعذّر حفظ النتيجة على هذا الجهاز")
+            + newLine + leftToRight(QDir::toNativeSeparators(m_location.queuePath()));
     }
     return {};
 }
@@ -182,15 +207,31 @@ bool TraineeDatabase::retryWhileBusy(const std::function<Step()> &attempt)
 {
     QElapsedTimer clock;
     clock.start();
+    bool reconnected = false;
     for (int tries = 1;; ++tries) {
         m_failure = Failure::None;
-        switch (attempt()) {
+        const Step step = attempt();
+        // A lost connection goes before its statements, which then have nothing to free.
+        if (step == Step::Lost)
+            dropConnection();
+        m_statements.clear();
+        switch (step) {
         case Step::Done:
             return true;
         case Step::Failed:
             return false;
         case Step::Busy:
             break;
+        case Step::Lost:
+            // The server restarted, or the network dropped for a moment: one new connection,
+            // and the same step again. Every step may be repeated: a write looks its record up
+            // again, and one that may have landed is known by its key.
+            if (reconnected)
+                return fail(Failure::Unreachable);
+            reconnected = true;
+            if (!reconnect())
+                return false;
+            continue;
         }
         if (clock.elapsed() >= m_busyWaitMs)
             return fail(Failure::Busy);
@@ -203,32 +244,78 @@ bool TraineeDatabase::retryWhileBusy(const std::function<Step()> &attempt)
     }
 }
 
+void TraineeDatabase::dropConnection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool TraineeDatabase::reconnect()
+{
+    dropConnection();
+    m_statements.clear();
+    if (!m_location.isServer())
+        return fail(Failure::CannotRead);
+    return connectServer() == Step::Done;
+}
+
+bool TraineeDatabase::ready(Failure otherwise)
+{
+    if (m_db.isOpen())
+        return true;
+    // Opening found no server: that stays the reason.
+    if (serverUnavailable())
+        return false;
+    // The table was opened, and the server's connection lost since: it is made again.
+    if (m_location.isServer() && m_opened)
+        return reconnect();
+    return fail(otherwise);
+}
+
 bool TraineeDatabase::OpenTraineeTable()
 {
     m_current = TraineeRecord();
     const bool opened = retryWhileBusy([this] { return openOnce(); });
     // A file found wanting is closed again, so no later operation can write to it.
-    if (!opened)
+    if (!opened) {
         m_db.close();
-    return opened;
+        return false;
+    }
+    m_opened = true;
+    if (m_location.isServer()) {
+        // What this PC kept while the server was away is sent first, so that what is read now
+        // includes it. What the server cannot take yet stays in the queue.
+        sendPendingWrites();
+        m_failure = Failure::None;
+        if (!m_db.isOpen())
+            return fail(Failure::Unreachable);
+    }
+    return true;
 }
 
 TraineeDatabase::Step TraineeDatabase::openOnce()
 {
     m_db.close();
     m_hasMatchKey = true;
+    return m_location.isServer() ? openServer() : openFile();
+}
+
+TraineeDatabase::Step TraineeDatabase::openFile()
+{
     // Another screen may have created the file since this object was made.
-    m_path = CaseInsensitivePath::resolve(FileName, m_appFolder).path;
+    m_path = CaseInsensitivePath::resolve(FileName, m_location.folder()).path;
 
     const TraineeFile::Kind kind = TraineeFile::classify(m_path);
     if (kind == TraineeFile::Kind::Foreign)
         return failed(Failure::NotOurs);
     // The user's own records folder is made when the first trainee is written.
     if (kind == TraineeFile::Kind::Missing)
-        QDir().mkpath(m_appFolder);
+        QDir().mkpath(m_location.folder());
 
     if (!QSqlDatabase::contains(m_connectionName))
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
     m_db.setDatabaseName(m_path);
     m_db.setConnectOptions(
         QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(std::min(StatementWaitMs, m_busyWaitMs)));
@@ -237,17 +324,131 @@ TraineeDatabase::Step TraineeDatabase::openOnce()
     return checkTable();
 }
 
-QStringList TraineeDatabase::tableColumns(QSqlError *error)
+TraineeDatabase::Step TraineeDatabase::openServer()
 {
+    if (!m_location.address().isValid())
+        return failed(Failure::BadAddress);
+    if (!QSqlDatabase::isDriverAvailable(m_dialect.driverName()))
+        return failed(Failure::NoDriver);
+    const Step connected = connectServer();
+    if (connected != Step::Done)
+        return connected;
+    return ensureServerSchema();
+}
+
+TraineeDatabase::Step TraineeDatabase::connectServer()
+{
+    const PostgresAddress &address = m_location.address();
+    if (!QSqlDatabase::contains(m_connectionName))
+        m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
+    m_db.setHostName(address.host());
+    m_db.setPort(address.port());
+    m_db.setDatabaseName(address.database());
+    m_db.setUserName(address.user());
+    m_db.setConnectOptions(address.connectOptions());
+    if (!m_db.open()) {
+        m_serverError = m_db.lastError().databaseText().trimmed();
+        const bool refused
+            = m_dialect.classifyConnection(m_db.lastError()) == SqlDialect::Fault::Refused;
+        return failed(refused ? Failure::Refused : Failure::Unreachable);
+    }
+    QSqlQuery setup(m_db);
+    for (const QString &statement :
+        m_dialect.sessionSetup(std::min(StatementWaitMs, m_busyWaitMs))) {
+        if (!setup.exec(statement))
+            return failed(setup.lastError(), Failure::CannotRead);
+    }
+    return Step::Done;
+}
+
+TraineeDatabase::Step TraineeDatabase::readSchemaVersion(int *version)
+{
+    *version = 0;
     QSqlQuery query(m_db);
+    if (!query.exec(RecordsSchema::versionQuery())) {
+        // No version table: a database from before versions were kept, or an empty one.
+        if (m_dialect.classify(query.lastError()) == SqlDialect::Fault::MissingTable)
+            return Step::Done;
+        return failed(query.lastError(), Failure::CannotRead);
+    }
+    if (query.next())
+        *version = query.value(0).toInt();
+    return Step::Done;
+}
+
+TraineeDatabase::Step TraineeDatabase::ensureServerSchema()
+{
+    const QString server = m_location.address().identity();
+    if (checkedServers().contains(server))
+        return Step::Done;
+    int version = 0;
+    Step read = readSchemaVersion(&version);
+    if (read != Step::Done)
+        return read;
+    if (version >= RecordsSchema::Version) {
+        checkedServers().insert(server);
+        return Step::Done;
+    }
+    bool foreign = false;
+    const Step made = writeTransaction(
+        [&] {
+            QSqlQuery query(m_db);
+            const QString lock = m_dialect.schemaLock();
+            if (!lock.isEmpty() && !query.exec(lock))
+                return query.lastError();
+            // Another program may have done it while this one waited for the lock. The version
+            // table is looked for before it is read: a statement that fails ends a server's
+            // transaction.
+            int current = 0;
+            QSqlError error;
+            const bool versioned = !tableColumns(RecordsSchema::VersionTable, &error).isEmpty();
+            if (error.isValid())
+                return error;
+            if (versioned) {
+                if (!query.exec(RecordsSchema::versionQuery()))
+                    return query.lastError();
+                if (query.next())
+                    current = query.value(0).toInt();
+            } else {
+                // A table of that name that no program of ours made is someone else's.
+                foreign = !tableColumns(RecordsSchema::TraineeTable, &error).isEmpty();
+                if (error.isValid() || foreign)
+                    return error;
+            }
+            const QStringList statements = current == 0
+                ? RecordsSchema::creation(m_dialect)
+                : RecordsSchema::upgrade(m_dialect, current);
+            for (const QString &statement : statements) {
+                if (!query.exec(statement))
+                    return query.lastError();
+            }
+            return QSqlError();
+        },
+        Failure::CannotCreate);
+    if (made == Step::Done && foreign)
+        return failed(Failure::NotOurs);
+    if (made == Step::Failed && m_lastFault == SqlDialect::Fault::Denied) {
+        // An older version can still be used as it is; no tables at all cannot.
+        if (version > 0)
+            return Step::Done;
+        return failed(Failure::NoSchema);
+    }
+    if (made == Step::Done)
+        checkedServers().insert(server);
+    return made;
+}
+
+QStringList TraineeDatabase::tableColumns(const QString &table, QSqlError *error)
+{
+    QSqlQuery &query = statement();
     QStringList columns;
     // A statement the engine cannot prepare reports why; executed anyway it would only report
     // the missing parameters.
-    if (!query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"))) {
+    if (!query.prepare(m_dialect.tableColumns())) {
         *error = query.lastError();
         return columns;
     }
-    query.addBindValue(TableName);
+    query.addBindValue(table);
     if (!query.exec()) {
         *error = query.lastError();
         return columns;
@@ -261,7 +462,7 @@ QStringList TraineeDatabase::tableColumns(QSqlError *error)
 TraineeDatabase::Step TraineeDatabase::checkTable()
 {
     QSqlError error;
-    QStringList columns = tableColumns(&error);
+    QStringList columns = tableColumns(RecordsSchema::TraineeTable, &error);
     // A damaged file fails here; a database of another program lacks the table or its fields.
     if (error.isValid())
         return failed(error, Failure::NotOurs);
@@ -269,18 +470,18 @@ TraineeDatabase::Step TraineeDatabase::checkTable()
         const Step created = createTable();
         if (created != Step::Done)
             return created;
-        columns = tableColumns(&error);
+        columns = tableColumns(RecordsSchema::TraineeTable, &error);
         if (error.isValid())
             return failed(error, Failure::CannotCreate);
     }
-    for (const QString &required : recordColumns()) {
+    for (const QString &required : RecordsSchema::recordColumns()) {
         if (!columns.contains(required, Qt::CaseInsensitive))
             return failed(Failure::NotOurs);
     }
 
     // The table is ours; a copy written by hand or by an older tool may still lack the key.
     // Such a file that cannot be written is still read: its names are compared row by row.
-    if (!columns.contains(MatchKeyColumn, Qt::CaseInsensitive)) {
+    if (!columns.contains(RecordsSchema::NameKeyColumn, Qt::CaseInsensitive)) {
         m_hasMatchKey = false;
         if (!QFileInfo(m_path).isWritable())
             return Step::Done;
@@ -297,6 +498,36 @@ TraineeDatabase::Step TraineeDatabase::checkTable()
     if (indexed == Step::Busy || m_failure == Failure::Damaged)
         return indexed;
     m_failure = Failure::None;
+    return ensureFileSchema();
+}
+
+TraineeDatabase::Step TraineeDatabase::ensureFileSchema()
+{
+    // A file that cannot be written is read as it is.
+    if (!QFileInfo(m_path).isWritable())
+        return Step::Done;
+    int version = 0;
+    const Step read = readSchemaVersion(&version);
+    if (read != Step::Done || version >= RecordsSchema::Version)
+        return read;
+    const Step upgraded = writeTransaction(
+        [&] {
+            QSqlQuery query(m_db);
+            // Another copy of the program may have done it while this one waited for the file.
+            int current = 0;
+            if (query.exec(RecordsSchema::versionQuery()) && query.next())
+                current = query.value(0).toInt();
+            for (const QString &statement : RecordsSchema::upgrade(m_dialect, current)) {
+                if (!query.exec(statement))
+                    return query.lastError();
+            }
+            return QSqlError();
+        },
+        Failure::CannotSave);
+    // The trainees' table serves as it is without the tables beside it.
+    if (upgraded == Step::Busy || m_failure == Failure::Damaged)
+        return upgraded;
+    m_failure = Failure::None;
     return Step::Done;
 }
 
@@ -311,22 +542,15 @@ TraineeDatabase::Step TraineeDatabase::createTable()
         return failed(Failure::NotOurs);
     count.finish();
 
-    QStringList definitions { quoted(UserNameColumn) + QStringLiteral(" TEXT"),
-        quoted(LevelColumn) + QStringLiteral(" INTEGER") };
-    for (int lesson = 1; lesson <= TraineeRecord::TestCount; ++lesson)
-        definitions << quoted(testColumn(lesson)) + QStringLiteral(" REAL");
-    definitions << quoted(MatchKeyColumn) + QStringLiteral(" TEXT");
-
     return writeTransaction(
         [&] {
-            // A second copy of the program may have created it a moment ago.
+            // A second copy of the program may have created it a moment ago: every statement
+            // leaves what is there as it is.
             QSqlQuery query(m_db);
-            if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                                .arg(quoted(TableName), definitions.join(QStringLiteral(", "))))
-                || !query.exec(
-                    QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                        .arg(quoted(MatchKeyIndex), quoted(TableName), quoted(MatchKeyColumn))))
-                return query.lastError();
+            for (const QString &statement : RecordsSchema::creation(m_dialect)) {
+                if (!query.exec(statement))
+                    return query.lastError();
+            }
             return QSqlError();
         },
         Failure::CannotCreate);
@@ -340,8 +564,8 @@ TraineeDatabase::Step TraineeDatabase::addMatchKeys()
             if (!columns.prepare(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"
                                                 " COLLATE NOCASE")))
                 return columns.lastError();
-            columns.addBindValue(TableName);
-            columns.addBindValue(MatchKeyColumn);
+            columns.addBindValue(RecordsSchema::TraineeTable);
+            columns.addBindValue(RecordsSchema::NameKeyColumn);
             if (!columns.exec())
                 return columns.lastError();
             // Another copy of the program added it while this one waited for the file.
@@ -351,13 +575,16 @@ TraineeDatabase::Step TraineeDatabase::addMatchKeys()
 
             QSqlQuery query(m_db);
             if (!query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
-                                .arg(quoted(TableName), quoted(MatchKeyColumn)))
+                                .arg(quoted(RecordsSchema::TraineeTable),
+                                    quoted(RecordsSchema::NameKeyColumn)))
                 || !query.exec(QStringLiteral("SELECT rowid, %1 FROM %2")
-                                   .arg(quoted(UserNameColumn), quoted(TableName))))
+                                   .arg(quoted(RecordsSchema::UserNameColumn),
+                                       quoted(RecordsSchema::TraineeTable))))
                 return query.lastError();
             QSqlQuery update(m_db);
             if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                    .arg(quoted(TableName), quoted(MatchKeyColumn))))
+                                    .arg(quoted(RecordsSchema::TraineeTable),
+                                        quoted(RecordsSchema::NameKeyColumn))))
                 return update.lastError();
             while (query.next()) {
                 update.addBindValue(TraineeName::matchKey(query.value(1).toString()));
@@ -376,7 +603,7 @@ TraineeDatabase::Step TraineeDatabase::ensureMatchKeyIndex()
     if (!query.prepare(
             QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?")))
         return failed(query.lastError(), Failure::CannotRead);
-    query.addBindValue(MatchKeyIndex);
+    query.addBindValue(RecordsSchema::NameKeyIndex);
     if (!query.exec())
         return failed(query.lastError(), Failure::CannotRead);
     if (query.next())
@@ -386,8 +613,10 @@ TraineeDatabase::Step TraineeDatabase::ensureMatchKeyIndex()
         [&] {
             QSqlQuery create(m_db);
             if (!create.exec(
-                    QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                        .arg(quoted(MatchKeyIndex), quoted(TableName), quoted(MatchKeyColumn))))
+                    QStringLiteral("%1 IF NOT EXISTS %2 ON %3 (%4)")
+                        .arg(m_dialect.createNameKeyIndex(), quoted(RecordsSchema::NameKeyIndex),
+                            quoted(RecordsSchema::TraineeTable),
+                            quoted(RecordsSchema::NameKeyColumn))))
                 return create.lastError();
             return QSqlError();
         },
@@ -397,24 +626,28 @@ TraineeDatabase::Step TraineeDatabase::ensureMatchKeyIndex()
 TraineeDatabase::Step TraineeDatabase::writeTransaction(
     const std::function<QSqlError()> &change, Failure failure)
 {
-    // The write lock is taken at the start: a transaction that first reads and then asks for
-    // it would be refused at once, without waiting, whenever another program is writing.
     QSqlQuery begin(m_db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (!begin.exec(m_dialect.beginWrite()))
         return failed(begin.lastError(), failure);
     begin.finish();
-    const auto rollBack = [this] { QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK")); };
+    const auto rollBack = [this] {
+        if (m_db.isOpen())
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+    };
 
-    const QString checkedPath = QFileInfo(m_path).canonicalFilePath();
-    if (!checkedFiles().contains(checkedPath)) {
-        const Step checked = quickCheck();
-        if (checked != Step::Done) {
-            rollBack();
-            return checked;
+    if (!m_location.isServer()) {
+        const QString checkedPath = QFileInfo(m_path).canonicalFilePath();
+        if (!checkedFiles().contains(checkedPath)) {
+            const Step checked = quickCheck();
+            if (checked != Step::Done) {
+                rollBack();
+                return checked;
+            }
+            checkedFiles().insert(checkedPath);
         }
-        checkedFiles().insert(checkedPath);
     }
 
+    // The change's statements are freed once the step is over (statement()).
     const QSqlError error = change();
     if (error.isValid()) {
         rollBack();
@@ -439,18 +672,21 @@ TraineeDatabase::Step TraineeDatabase::quickCheck()
     return Step::Done;
 }
 
-QSqlError TraineeDatabase::findFirst(const QString &name, Match *match, bool *found)
+QSqlError TraineeDatabase::findFirst(const QString &name, Match *match, bool *found, bool forUpdate)
 {
     *found = false;
     const QString key = TraineeName::matchKey(name);
-    QSqlQuery query(m_db);
+    QSqlQuery &query = statement();
     query.setForwardOnly(true);
-    // Equal keys lie in the index in rowid order, so the first record needs no sorting.
-    const QString select = QStringLiteral("SELECT rowid, %1 FROM %2")
-                               .arg(quotedList(recordColumns()), quoted(TableName))
-        + (m_hasMatchKey
-                ? QStringLiteral(" WHERE %1 = ? ORDER BY rowid LIMIT 1").arg(quoted(MatchKeyColumn))
-                : QStringLiteral(" ORDER BY rowid"));
+    // Equal keys lie in the index in table order, so the first record needs no sorting.
+    const QString order = m_dialect.recordOrder();
+    const QString select = QStringLiteral("SELECT %1, %2 FROM %3")
+                               .arg(order, quotedList(RecordsSchema::recordColumns()),
+                                   quoted(RecordsSchema::TraineeTable))
+        + (m_hasMatchKey ? QStringLiteral(" WHERE %1 = ? ORDER BY %2 LIMIT 1")
+                               .arg(quoted(RecordsSchema::NameKeyColumn), order)
+                         : QStringLiteral(" ORDER BY %1").arg(order))
+        + (forUpdate ? m_dialect.lockedForUpdate() : QString());
     if (!query.prepare(select))
         return query.lastError();
     if (m_hasMatchKey)
@@ -475,20 +711,20 @@ QSqlError TraineeDatabase::findFirst(const QString &name, Match *match, bool *fo
 QSqlError TraineeDatabase::insertRecord(
     const QString &name, int level, int lesson, const QVariant &score)
 {
-    QStringList columns { UserNameColumn, LevelColumn };
+    QStringList columns { RecordsSchema::UserNameColumn, RecordsSchema::LevelColumn };
     QVariantList values { TraineeName::trimmed(name), level };
     if (lesson > 0) {
-        columns << testColumn(lesson);
+        columns << RecordsSchema::testColumn(lesson);
         values << score;
     }
     if (m_hasMatchKey) {
-        columns << MatchKeyColumn;
+        columns << RecordsSchema::NameKeyColumn;
         values << TraineeName::matchKey(name);
     }
-    QSqlQuery query(m_db);
+    QSqlQuery &query = statement();
     if (!query.prepare(
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoted(TableName), quotedList(columns),
+                .arg(quoted(RecordsSchema::TraineeTable), quotedList(columns),
                     QStringList(values.size(), QStringLiteral("?")).join(QLatin1Char(',')))))
         return query.lastError();
     for (const QVariant &value : values)
@@ -497,13 +733,19 @@ QSqlError TraineeDatabase::insertRecord(
     return query.lastError();
 }
 
+bool TraineeDatabase::nameFits(const QString &name) const
+{
+    return m_dialect.textHoldsNul() || !name.contains(QChar(0));
+}
+
 TraineeDatabase::Lookup TraineeDatabase::FindTrainee(const QString &name)
 {
     m_current = TraineeRecord();
-    if (!m_db.isOpen()) {
-        fail(Failure::CannotRead);
+    if (!ready(Failure::CannotRead))
         return Lookup::Failed;
-    }
+    // No name the engine can hold is this one.
+    if (!nameFits(name))
+        return Lookup::NotFound;
     Lookup lookup = Lookup::NotFound;
     const bool read = retryWhileBusy([&] {
         Match match;
@@ -520,7 +762,9 @@ TraineeDatabase::Lookup TraineeDatabase::FindTrainee(const QString &name)
 
 bool TraineeDatabase::AddTrainee(const QString &name)
 {
-    if (!m_db.isOpen())
+    if (!ready(Failure::CannotSave))
+        return false;
+    if (!nameFits(name))
         return fail(Failure::CannotSave);
     TraineeRecord record;
     const bool added = retryWhileBusy([&] {
@@ -530,7 +774,7 @@ bool TraineeDatabase::AddTrainee(const QString &name)
                 // new name at the same moment give one record.
                 Match match;
                 bool found = false;
-                QSqlError error = findFirst(name, &match, &found);
+                QSqlError error = findFirst(name, &match, &found, true);
                 if (error.isValid() || found) {
                     record = match.record;
                     return error;
@@ -556,41 +800,165 @@ int TraineeDatabase::ReadTraineeLevel() const
 bool TraineeDatabase::RecordTestScore(
     const QString &name, int lesson, double score, const LessonProgress &progress)
 {
-    if (lesson < 1 || lesson > TraineeRecord::TestCount || !std::isfinite(score))
-        return fail(Failure::CannotSave);
-    if (!m_db.isOpen())
+    m_queued = false;
+    if (lesson < 1 || lesson > TraineeRecord::TestCount || !std::isfinite(score) || !nameFits(name))
         return fail(Failure::CannotSave);
 
     // The score as stored decides the pass, so the record never shows a failing score beside
     // a raised level.
     const double stored = std::round(score * 100.0) / 100.0;
-    return retryWhileBusy([&] {
-        return writeTransaction(
-            [&] {
-                // The new level is worked out from the stored one under the write lock that
-                // keeps it.
-                Match match;
-                bool found = false;
-                const QSqlError error = findFirst(name, &match, &found);
-                if (error.isValid())
-                    return error;
-                if (!found) {
-                    return insertRecord(name,
-                        progress.storedLevelAfter(lesson, stored, std::nullopt), lesson, stored);
-                }
-                QSqlQuery query(m_db);
-                if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?")
-                                       .arg(quoted(TableName), quoted(testColumn(lesson)),
-                                           quoted(LevelColumn))))
-                    return query.lastError();
-                query.addBindValue(stored);
-                query.addBindValue(progress.storedLevelAfter(lesson, stored, match.record.level));
-                query.addBindValue(match.rowId);
-                query.exec();
+    if (m_location.isServer()) {
+        PendingWrites::Write write;
+        write.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        write.kind = ScoreWrite;
+        write.values = { { QStringLiteral("trainee"), name }, { QStringLiteral("lesson"), lesson },
+            { QStringLiteral("score"), stored } };
+        return sendToServer(write, progress);
+    }
+    if (!m_db.isOpen())
+        return fail(Failure::CannotSave);
+    return retryWhileBusy([&] { return writeScore(name, lesson, stored, progress, QString()); });
+}
+
+TraineeDatabase::Step TraineeDatabase::writeScore(const QString &name, int lesson, double stored,
+    const LessonProgress &progress, const QString &writeKey)
+{
+    return writeTransaction(
+        [&] {
+            if (!writeKey.isEmpty()) {
+                // A write the server has applied already (its answer lost on the way back) is
+                // not applied again: another score may have been recorded since.
+                QSqlQuery &applied = statement();
+                if (!applied.prepare(
+                        QStringLiteral("SELECT 1 FROM raqim_applied_writes WHERE write_key = ?")))
+                    return applied.lastError();
+                applied.addBindValue(writeKey);
+                if (!applied.exec())
+                    return applied.lastError();
+                if (applied.next())
+                    return QSqlError();
+                applied.finish();
+                QSqlQuery &keep = statement();
+                if (!keep.prepare(QStringLiteral(
+                        "INSERT INTO raqim_applied_writes (write_key, applied_at) VALUES (?, ?)")))
+                    return keep.lastError();
+                keep.addBindValue(writeKey);
+                keep.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+                if (!keep.exec())
+                    return keep.lastError();
+            }
+
+            // The new level is worked out from the stored one under the lock that keeps it.
+            Match match;
+            bool found = false;
+            const QSqlError error = findFirst(name, &match, &found, true);
+            if (error.isValid())
+                return error;
+            if (!found) {
+                return insertRecord(
+                    name, progress.storedLevelAfter(lesson, stored, std::nullopt), lesson, stored);
+            }
+            QSqlQuery &query = statement();
+            if (!query.prepare(
+                    QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                        .arg(quoted(RecordsSchema::TraineeTable),
+                            quoted(RecordsSchema::testColumn(lesson)),
+                            quoted(RecordsSchema::LevelColumn), m_dialect.recordOrder())))
                 return query.lastError();
-            },
-            Failure::CannotSave);
-    });
+            query.addBindValue(stored);
+            query.addBindValue(progress.storedLevelAfter(lesson, stored, match.record.level));
+            query.addBindValue(match.rowId);
+            query.exec();
+            return query.lastError();
+        },
+        Failure::CannotSave);
+}
+
+TraineeDatabase::Step TraineeDatabase::applyWrite(
+    const PendingWrites::Write &write, const LessonProgress &progress)
+{
+    if (write.kind == ScoreWrite) {
+        const int lesson = write.values.value(QStringLiteral("lesson")).toInt();
+        if (lesson < 1 || lesson > TraineeRecord::TestCount)
+            return failed(Failure::CannotSave);
+        return writeScore(write.values.value(QStringLiteral("trainee")).toString(), lesson,
+            write.values.value(QStringLiteral("score")).toDouble(), progress, write.key);
+    }
+    // Kept by a later version of the program, which will send it.
+    return failed(Failure::CannotSave);
+}
+
+bool TraineeDatabase::sendToServer(
+    const PendingWrites::Write &write, const LessonProgress &progress)
+{
+    // Opening failed a moment ago because the server did not answer: the score waits on this PC
+    // without a second wait for the same server.
+    if (!m_db.isOpen() && !serverUnavailable() && !m_opened)
+        OpenTraineeTable();
+    if (!m_db.isOpen() && m_opened && !serverUnavailable())
+        reconnect();
+    if (!m_db.isOpen())
+        return serverUnavailable() ? queue(write) : false;
+    // While earlier scores of this PC still wait, this one waits behind them.
+    if (!sendPendingWrites(progress))
+        return queue(write);
+    if (retryWhileBusy([&] { return applyWrite(write, progress); }))
+        return true;
+    return serverUnavailable() ? queue(write) : false;
+}
+
+bool TraineeDatabase::queue(const PendingWrites::Write &write)
+{
+    PendingWrites pending(m_location.queuePath(), m_location.address().identity());
+    if (!pending.add(write)) {
+        qWarning("raqim: %s", qPrintable(pending.errorText()));
+        return fail(Failure::CannotQueue);
+    }
+    m_failure = Failure::None;
+    m_queued = true;
+    return true;
+}
+
+bool TraineeDatabase::sendPendingWrites(const LessonProgress &progress)
+{
+    if (!m_location.isServer())
+        return true;
+    PendingWrites pending(m_location.queuePath(), m_location.address().identity());
+    for (;;) {
+        PendingWrites::Write write;
+        bool found = false;
+        if (!pending.first(&write, &found)) {
+            // A queue that cannot be read holds nothing that could be sent; later writes go to
+            // the server as they come.
+            qWarning("raqim: %s", qPrintable(pending.errorText()));
+            return true;
+        }
+        if (!found)
+            return true;
+        if (!m_db.isOpen())
+            return false;
+        if (!retryWhileBusy([&] { return applyWrite(write, progress); })) {
+            if (!serverUnavailable()) {
+                qWarning("raqim: the server %s did not take a write kept on this PC (%s): %s",
+                    qPrintable(m_location.address().displayName()), qPrintable(write.key),
+                    qPrintable(m_serverError));
+            }
+            return false;
+        }
+        // Should forgetting it fail, the next try finds its key on the server.
+        if (!pending.remove(write.key)) {
+            qWarning("raqim: %s", qPrintable(pending.errorText()));
+            return false;
+        }
+    }
+}
+
+int TraineeDatabase::pendingWriteCount() const
+{
+    if (!m_location.isServer())
+        return 0;
+    PendingWrites pending(m_location.queuePath(), m_location.address().identity());
+    return pending.count();
 }
 
 QStringList TraineeDatabase::ReadTestScores() const

@@ -14,6 +14,9 @@ struct AppState
     QString AppFolder;
     // Where Text.mdb is kept: AppFolder, unless the program is installed or may not write there.
     QString RecordsFolder;
+    // The address of the records server a school lab shares (--database, or Database= in the
+    // settings file); empty when the records are kept in Text.mdb.
+    QString RecordsDatabase;
     QVariant TargetLettersPerMinute;
     qint16 UnlockedLevel = 0;
     QString VisitorMode;

@@ -114,7 +114,7 @@ void Form1::Command1_Click()
     for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson)
         setGrade(lesson, QString(), Yellow);
 
-    TraineeDatabase trainees(appState().RecordsFolder);
+    TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
     TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
     const RecordsAccess::Outcome outcome = access.run([&] {

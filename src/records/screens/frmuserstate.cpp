@@ -20,6 +20,8 @@ const QString FrmUserState::VisitorHint
 const QString FrmUserState::NamePrompt = QStringLiteral("الرجاء إدخال الاسم");
 const QString FrmUserState::NameTitle = QStringLiteral("اسم المستخدم");
 const QString FrmUserState::Welcome = QStringLiteral("أهلا و سهلا بك ، أنت مستخدم جديد");
+const QString FrmUserState::PractiseAsVisitor
+    = QStringLiteral("ستتدرّب الآن كزائر، ولن يُحفظ تقدّمك باسمك.");
 
 namespace {
 
@@ -83,7 +85,7 @@ void FrmUserState::signInWithName(const QString &typed)
         return;
     state.VisitorMode = QStringLiteral("no");
 
-    TraineeDatabase trainees(state.RecordsFolder);
+    TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
     TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
     switch (access.run([&] {
@@ -94,6 +96,10 @@ void FrmUserState::signInWithName(const QString &typed)
     case RecordsAccess::Outcome::Done:
         break;
     case RecordsAccess::Outcome::Failed:
+        if (trainees.serverUnavailable()) {
+            practiseAsVisitor(trainees.failureMessage());
+            return;
+        }
         // Without a trainee file nobody can sign in by name, but practice is still open.
         ShowMessageBox(trainees.failureMessage() + QStringLiteral("\r\n") + ContinueAsVisitor,
             QStringLiteral("ok"));
@@ -109,6 +115,10 @@ void FrmUserState::signInWithName(const QString &typed)
         state.UnlockedLevel = 1;
         const auto add = [&] { return trainees.AddTrainee(state.CurrentUserName); };
         const bool added = access.attempt(add);
+        if (!added && trainees.serverUnavailable()) {
+            practiseAsVisitor(trainees.failureMessage());
+            return;
+        }
         ShowMessageBox(Welcome, QStringLiteral("ok"));
         const RecordsAccess::Outcome outcome
             = added ? RecordsAccess::Outcome::Done : access.settle(add);
@@ -126,6 +136,12 @@ void FrmUserState::signInWithName(const QString &typed)
     state.UnlockedLevel
         = static_cast<qint16>(LessonCatalogue::progress().signInLevel(trainees.ReadTraineeLevel()));
     stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}
+
+void FrmUserState::practiseAsVisitor(const QString &why)
+{
+    ShowMessageBox(why + QStringLiteral("\r\n") + PractiseAsVisitor, QStringLiteral("ok"));
+    ImgVisitor_Click();
 }
 
 void FrmUserState::ImgVisitor_Click()

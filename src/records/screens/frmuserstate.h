@@ -16,6 +16,8 @@ public:
     static const QString NamePrompt;
     static const QString NameTitle;
     static const QString Welcome;
+    // Said when the records server cannot be reached at sign-in, after what went wrong.
+    static const QString PractiseAsVisitor;
 
     explicit FrmUserState(Stage &stage);
 
@@ -25,6 +27,8 @@ public:
     void signInWithName(const QString &typed);
 
 private:
+    // Tells why the name cannot be used now and goes on as a visitor.
+    void practiseAsVisitor(const QString &why);
     void ImgUser_Click();
     void ImgVisitor_Click();
     void ImgExit_Click();

@@ -9,6 +9,12 @@
 
 const QString RecordsAccess::TryAgainQuestion = QStringLiteral("هل تريد المحاولة مرة أخرى؟");
 
+RecordsLocation RecordsAccess::location()
+{
+    const AppState &state = appState();
+    return RecordsLocation::chosen(state.RecordsFolder, state.RecordsDatabase);
+}
+
 RecordsAccess::RecordsAccess(TraineeDatabase &trainees)
     : m_trainees(trainees)
 {

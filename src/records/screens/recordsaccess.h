@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recordslocation.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,6 +21,10 @@ public:
     };
 
     static const QString TryAgainQuestion;
+
+    // Where the run keeps its records: the server it was given, or Text.mdb in its records
+    // folder.
+    static RecordsLocation location();
 
     explicit RecordsAccess(TraineeDatabase &trainees);
     ~RecordsAccess();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+
+// The writes for a records server that could not be made when they were due (the network or the
+// server was down), kept on this PC in a small SQLite file of the user's until the server takes
+// them. They are handed back in the order they were made. Each carries the key by which the
+// server recognises it once applied, so that a write whose answer was lost on the way back is
+// not applied a second time when it is sent again.
+//
+// The file holds the writes of every server the user's programs were pointed at, each kept for
+// its own server. Every change is a transaction of its own, on disk when the call returns.
+class PendingWrites
+{
+public:
+    struct Write
+    {
+        QString key;
+        // What the write does ("score"), and what it needs to do it.
+        QString kind;
+        QVariantMap values;
+    };
+
+    // path is the queue file, made on the first add; server tells one server from another.
+    PendingWrites(const QString &path, const QString &server);
+    ~PendingWrites();
+    PendingWrites(const PendingWrites &) = delete;
+    PendingWrites &operator=(const PendingWrites &) = delete;
+
+    // Keeps the write behind those already waiting for the server.
+    bool add(const Write &write);
+    // The first write waiting for the server; found is false when none waits.
+    bool first(Write *write, bool *found);
+    // Forgets the write once the server has it; a write already forgotten is no failure.
+    bool remove(const QString &key);
+    // How many writes wait for the server: 0 when there is no queue file, -1 when it cannot be
+    // read.
+    int count();
+
+    QString path() const { return m_path; }
+    // What went wrong last, in English, for the log.
+    QString errorText() const { return m_error; }
+
+private:
+    bool open(bool create);
+    bool failed(const QString &what, const QString &why);
+
+    QString m_path;
+    QString m_server;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    QString m_error;
+};

@@ -1,0 +1,136 @@
+#include "postgresaddress.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+
+namespace {
+
+// Parameters only the connection itself concerns, which leave the server and database the same.
+const QStringList ConnectionOnly { QStringLiteral("connect_timeout"),
+    QStringLiteral("application_name"), QStringLiteral("keepalives"),
+    QStringLiteral("keepalives_idle"), QStringLiteral("keepalives_interval"),
+    QStringLiteral("keepalives_count"), QStringLiteral("tcp_user_timeout") };
+
+// The driver passes the options on as key='value' pairs separated by spaces, after turning every
+// semicolon into a space.
+QString quotedValue(QString value)
+{
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+
+bool isParameterName(const QString &name)
+{
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
+    });
+}
+
+} // namespace
+
+bool PostgresAddress::looksLikeAddress(const QString &text)
+{
+    return text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+PostgresAddress PostgresAddress::parse(const QString &uri)
+{
+    PostgresAddress address;
+    const QString text = uri.trimmed();
+    if (!looksLikeAddress(text)) {
+        address.m_error = QStringLiteral("a database address begins with postgresql://");
+        return address;
+    }
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid()) {
+        address.m_error = QStringLiteral("not a valid address: ") + url.errorString();
+        return address;
+    }
+    if (!url.password().isEmpty()) {
+        address.m_error = QStringLiteral(
+            "the address must not carry a password: give it in ~/.pgpass or a service file");
+        return address;
+    }
+    address.m_host = url.host();
+    address.m_port = url.port(-1);
+    address.m_user = url.userName();
+    address.m_database = url.path().mid(1);
+    if (address.m_database.contains(QLatin1Char('/'))) {
+        address.m_error = QStringLiteral("the address names more than one database");
+        return address;
+    }
+    const QUrlQuery query(url);
+    for (const auto &[name, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (!isParameterName(name)) {
+            address.m_error = QStringLiteral("not a connection parameter: ") + name;
+            return address;
+        }
+        if (name == QLatin1String("password")) {
+            address.m_error = QStringLiteral(
+                "the address must not carry a password: give it in ~/.pgpass or a service file");
+            return address;
+        }
+        if (value.contains(QLatin1Char(';'))) {
+            address.m_error
+                = QStringLiteral("a parameter's value may not hold a semicolon: ") + name;
+            return address;
+        }
+        address.m_parameters.append({ name, value });
+    }
+    return address;
+}
+
+QString PostgresAddress::connectOptions() const
+{
+    QList<QPair<QString, QString>> options = m_parameters;
+    const auto unless = [&](const QString &name, const QString &value) {
+        const bool given = std::any_of(options.begin(), options.end(),
+            [&](const QPair<QString, QString> &option) { return option.first == name; });
+        if (!given)
+            options.append({ name, value });
+    };
+    unless(QStringLiteral("connect_timeout"), QString::number(DefaultConnectTimeoutSeconds));
+    unless(QStringLiteral("application_name"), QStringLiteral("raqim"));
+    // A network that goes away without a word (a cable pulled, a switch turned off) ends the
+    // connection within seconds instead of the system's quarter of an hour, so that the score
+    // of the moment is kept on the PC instead of the trainee waiting.
+    unless(QStringLiteral("keepalives_idle"), QStringLiteral("10"));
+    unless(QStringLiteral("keepalives_interval"), QStringLiteral("5"));
+    unless(QStringLiteral("keepalives_count"), QStringLiteral("2"));
+    unless(QStringLiteral("tcp_user_timeout"), QStringLiteral("10000"));
+    QStringList pairs;
+    for (const auto &[name, value] : options)
+        pairs << name + QLatin1Char('=') + quotedValue(value);
+    return pairs.join(QLatin1Char(';'));
+}
+
+QString PostgresAddress::displayName() const
+{
+    QString name;
+    if (!m_user.isEmpty())
+        name += m_user + QLatin1Char('@');
+    name += m_host.isEmpty() ? QStringLiteral("localhost") : m_host;
+    if (m_port >= 0)
+        name += QLatin1Char(':') + QString::number(m_port);
+    if (!m_database.isEmpty())
+        name += QLatin1Char('/') + m_database;
+    return name;
+}
+
+QString PostgresAddress::identity() const
+{
+    QStringList parameters;
+    for (const auto &[name, value] : m_parameters) {
+        if (!ConnectionOnly.contains(name))
+            parameters << name + QLatin1Char('=') + value;
+    }
+    parameters.sort();
+    QString identity = m_user + QLatin1Char('@') + m_host + QLatin1Char(':')
+        + QString::number(m_port) + QLatin1Char('/') + m_database;
+    if (!parameters.isEmpty())
+        identity += QLatin1Char('?') + parameters.join(QLatin1Char('&'));
+    return identity;
+}

@@ -1,0 +1,29 @@
+#include "recordslocation.h"
+
+#include "programlayout.h"
+
+#include <QDir>
+
+const QString RecordsLocation::QueueFileName = QStringLiteral("queue.db");
+
+RecordsLocation RecordsLocation::inFolder(const QString &folder)
+{
+    RecordsLocation location;
+    location.m_folder = folder;
+    return location;
+}
+
+RecordsLocation RecordsLocation::onServer(const QString &address, const QString &queueFolder)
+{
+    RecordsLocation location;
+    location.m_server = true;
+    location.m_address = PostgresAddress::parse(address);
+    const QString folder = queueFolder.isEmpty() ? ProgramLayout::userRecordsFolder() : queueFolder;
+    location.m_queuePath = QDir(folder).filePath(QueueFileName);
+    return location;
+}
+
+RecordsLocation RecordsLocation::chosen(const QString &folder, const QString &serverAddress)
+{
+    return serverAddress.isEmpty() ? inFolder(folder) : onServer(serverAddress);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SqlDialect;
+
+// The tables of the trainee records, the same on either engine, and the steps that bring a
+// database to the version this program writes.
+//
+// The trainees' table "جدول1" keeps its name and the columns every copy of the program has
+// known ("User Name", "Level", "Test1" to "Test14"), with the key column NameKey, the name
+// case-folded, by which names are found. Beside it: raqim_schema, one row holding the version
+// of the whole, so that a later program knows what to add; and raqim_applied_writes, the keys of
+// the writes a server has applied, so that a write sent again after its answer was lost is
+// recognised.
+class RecordsSchema
+{
+public:
+    // Version 1: the trainees' table with its key, the version and the applied writes.
+    static constexpr int Version = 1;
+
+    static const QString TraineeTable;
+    static const QString UserNameColumn;
+    static const QString LevelColumn;
+    static const QString NameKeyColumn;
+    static const QString NameKeyIndex;
+    static const QString VersionTable;
+    static const QString AppliedWritesTable;
+
+    static QString testColumn(int lesson);
+    // "User Name", "Level" and the fourteen test columns, in that order.
+    static QStringList recordColumns();
+    static QString quoted(const QString &identifier);
+
+    // Everything at Version, for a database that holds none of it.
+    static QStringList creation(const SqlDialect &dialect);
+    // From fromVersion to Version, for a database whose trainees' table has its key column and
+    // index already; 0 is a file from before versions were kept.
+    static QStringList upgrade(const SqlDialect &dialect, int fromVersion);
+    // The stored version, as one row; no parameters.
+    static QString versionQuery();
+};

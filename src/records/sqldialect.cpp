@@ -1,0 +1,151 @@
+#include "sqldialect.h"
+
+#include <QSqlError>
+
+namespace {
+
+// SQLite's primary result codes (the low byte of its extended codes).
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+constexpr int SqliteReadOnly = 8;
+
+// Any number will do, as long as no other program on the same database takes it for something
+// else: the program's name in ASCII.
+constexpr qint64 SchemaLockKey = 0x726171696d;
+
+} // namespace
+
+SqlDialect::SqlDialect(Engine engine)
+    : m_engine(engine)
+{
+}
+
+QString SqlDialect::driverName() const
+{
+    return m_engine == Engine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+}
+
+QString SqlDialect::beginWrite() const
+{
+    return m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+}
+
+QString SqlDialect::lockedForUpdate() const
+{
+    return m_engine == Engine::Sqlite ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
+QString SqlDialect::recordOrder() const
+{
+    return m_engine == Engine::Sqlite ? QStringLiteral("rowid") : QStringLiteral("\"RecordId\"");
+}
+
+QString SqlDialect::recordOrderColumn() const
+{
+    return m_engine == Engine::Sqlite
+        ? QString()
+        : QStringLiteral("\"RecordId\" BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY");
+}
+
+QString SqlDialect::scoreType() const
+{
+    // SQLite's REAL is eight bytes; PostgreSQL's would be four.
+    return m_engine == Engine::Sqlite ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
+}
+
+QString SqlDialect::createNameKeyIndex() const
+{
+    return m_engine == Engine::Sqlite ? QStringLiteral("CREATE INDEX")
+                                      : QStringLiteral("CREATE UNIQUE INDEX");
+}
+
+QString SqlDialect::tableColumns() const
+{
+    return m_engine == Engine::Sqlite
+        ? QStringLiteral("SELECT name FROM pragma_table_info(?)")
+        : QStringLiteral("SELECT column_name FROM information_schema.columns"
+                         " WHERE table_schema = current_schema() AND table_name = ?"
+                         " ORDER BY ordinal_position");
+}
+
+QStringList SqlDialect::sessionSetup(int statementWaitMs) const
+{
+    if (m_engine == Engine::Sqlite)
+        return {};
+    // A row another program has locked is waited for as long as SQLite waits for its file; then
+    // the operation tells the screen that it waits, and tries again.
+    // The server's notices (a table made a moment ago by another program) are no concern of
+    // the program's, and would only go to its standard error.
+    return { QStringLiteral("SET lock_timeout = %1").arg(statementWaitMs),
+        QStringLiteral("SET client_min_messages = warning") };
+}
+
+QString SqlDialect::schemaLock() const
+{
+    return m_engine == Engine::Sqlite
+        ? QString()
+        : QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLockKey);
+}
+
+SqlDialect::Fault SqlDialect::classify(const QSqlError &error) const
+{
+    const QString code = error.nativeErrorCode();
+    if (m_engine == Engine::Sqlite) {
+        switch (code.toInt() & 0xff) {
+        case SqliteBusy:
+        case SqliteLocked:
+            return Fault::Busy;
+        case SqliteCorrupt:
+            return Fault::Damaged;
+        case SqliteNotADatabase:
+            return Fault::NotADatabase;
+        case SqliteReadOnly:
+            return Fault::Denied;
+        default:
+            break;
+        }
+        if (error.databaseText().startsWith(QLatin1String("no such table")))
+            return Fault::MissingTable;
+        return Fault::Other;
+    }
+
+    // A server's error carries its SQLSTATE; one the client library detected itself (the
+    // connection closed under it) carries none.
+    if (code.isEmpty())
+        return Fault::Lost;
+    if (code == QLatin1String("55P03") // lock_not_available: lock_timeout ran out
+        || code == QLatin1String("40001") // serialization_failure
+        || code == QLatin1String("40P01") // deadlock_detected
+        || code == QLatin1String("23505")) // unique_violation: another program added it first
+        return Fault::Busy;
+    if (code.startsWith(QLatin1String("08")) // connection_exception
+        || code == QLatin1String("57P01") // admin_shutdown
+        || code == QLatin1String("57P02") // crash_shutdown
+        || code == QLatin1String("57P03")) // cannot_connect_now
+        return Fault::Lost;
+    if (code == QLatin1String("42P01"))
+        return Fault::MissingTable;
+    if (code == QLatin1String("42501") || code == QLatin1String("25006"))
+        return Fault::Denied;
+    return Fault::Other;
+}
+
+SqlDialect::Fault SqlDialect::classifyConnection(const QSqlError &error) const
+{
+    if (m_engine == Engine::Sqlite)
+        return classify(error);
+    // The client library reports a connection it could not make as text only. A server that
+    // answered says why it refused with a severity of its own; a password it was never given is
+    // the client's own complaint.
+    const QString text = error.databaseText();
+    if (text.contains(QLatin1String("FATAL")) || text.contains(QLatin1String("fe_sendauth")))
+        return Fault::Refused;
+    return Fault::Unreachable;
+}
+
+bool SqlDialect::textHoldsNul() const
+{
+    return m_engine == Engine::Sqlite;
+}

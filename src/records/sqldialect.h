@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QSqlError;
+
+// What differs between the two engines the records are kept in: SQLite, in the file Text.mdb of
+// one PC, and PostgreSQL, on the server a school lab shares. Every statement that is not here is
+// written once, in SQL both engines take, with bound parameters only.
+class SqlDialect
+{
+public:
+    enum class Engine { Sqlite, Postgres };
+    // How a failed statement or connection is taken.
+    enum class Fault {
+        Busy, // another writer holds what is needed, or won a race: the same step may be tried
+              // again
+        Lost, // the connection to the server went away while it was used
+        Unreachable, // no server answered where it was looked for
+        Refused, // a server answered and turned the connection down (its role, its password)
+        Damaged, // the file is damaged
+        NotADatabase, // the file is not a database of this engine
+        MissingTable, // a table the statement names is not there
+        Denied, // the account may not do what was asked
+        Other,
+    };
+
+    explicit SqlDialect(Engine engine);
+
+    Engine engine() const { return m_engine; }
+    // The Qt SQL driver of the engine.
+    QString driverName() const;
+
+    // Begins a write transaction. SQLite takes the file's write lock at once: a transaction that
+    // first reads and then asks for it would be refused whenever another program is writing.
+    QString beginWrite() const;
+    // Ends the select by which a write transaction reads the record it is about to change, so
+    // that the record stays as read until the commit. SQLite needs nothing: its write lock
+    // covers the whole file.
+    QString lockedForUpdate() const;
+    // What orders the records as they were added: the first record in this order wins where a
+    // name occurs twice.
+    QString recordOrder() const;
+    // The definition of the column recordOrder() names, where the engine has no such column of
+    // its own; empty otherwise.
+    QString recordOrderColumn() const;
+    // The type of a score: a number with its two decimals kept exactly as the program rounded it.
+    QString scoreType() const;
+    // Starts the statement that makes the index on the name key. On a server two programs may
+    // add one new name at the same moment, and the index keeps them to one record; a file of
+    // one PC may hold names twice from before the key, and its write lock is enough.
+    QString createNameKeyIndex() const;
+    // The columns of a table: one bound parameter, the table's name; one row per column.
+    QString tableColumns() const;
+    // Run once a connection is made; statementWaitMs is how long one statement waits for a lock
+    // before the operation looks at its own clock again.
+    QStringList sessionSetup(int statementWaitMs) const;
+    // Taken first in the transaction that creates or upgrades the schema, so that programs
+    // starting together do it one after the other; empty where beginWrite() already does.
+    QString schemaLock() const;
+
+    Fault classify(const QSqlError &error) const;
+    // A connection that could not be made: no server, or one that refused it.
+    Fault classifyConnection(const QSqlError &error) const;
+
+    // Whether text may hold the NUL character. PostgreSQL's text cannot, and the driver would cut
+    // a name short at it.
+    bool textHoldsNul() const;
+
+private:
+    Engine m_engine;
+};
