@@ -1,10 +1,12 @@
-// A second program on the trainee file, for the tests that run two at once and for the kill
-// loop in tools/: it writes the records the way the screens do and prints one line per write
-// the moment it is confirmed.
+// A second program on the trainee records, for the tests that run two or ten at once and for
+// the kill loop in tools/: it writes the records the way the screens do and prints one line per
+// write the moment it is confirmed. FOLDER is the folder of Text.mdb, or the address of a records
+// server (postgresql://…).
 //
 //   recordwriter record FOLDER PREFIX TRAINEES FIRST_LESSON LAST_LESSON [--wait MS] [--go]
 //       records the score RecordWriter::score(t, lesson) of each trainee PREFIX<t> for each
-//       lesson, trainee by trainee; prints "ok PREFIX<t> LESSON SCORE" or "fail ...".
+//       lesson, trainee by trainee; prints "ok PREFIX<t> LESSON SCORE" or "fail ..." (or
+//       "queued ..." for a score a server did not take, kept on the PC instead).
 //   recordwriter add FOLDER PREFIX COUNT [--wait MS] [--go]
 //       signs in the new trainees PREFIX0 … as the sign-in screen does: looks the name up, and
 //       adds it when it is not found; prints "ok NAME" or "fail ...".
@@ -15,6 +17,8 @@
 // With --go the writer opens the file, prints "ready" and starts at the first line on its
 // standard input, so that two writers start together.
 #include "lessoncatalogue.h"
+#include "postgresaddress.h"
+#include "recordslocation.h"
 #include "recordwriterscores.h"
 #include "scoretext.h"
 #include "traineedatabase.h"
@@ -47,8 +51,27 @@ QString failureName(TraineeDatabase::Failure failure)
         return QStringLiteral("cannot-read");
     case TraineeDatabase::Failure::CannotSave:
         return QStringLiteral("cannot-save");
+    case TraineeDatabase::Failure::Unreachable:
+        return QStringLiteral("unreachable");
+    case TraineeDatabase::Failure::Refused:
+        return QStringLiteral("refused");
+    case TraineeDatabase::Failure::NoSchema:
+        return QStringLiteral("no-schema");
+    case TraineeDatabase::Failure::NoDriver:
+        return QStringLiteral("no-driver");
+    case TraineeDatabase::Failure::BadAddress:
+        return QStringLiteral("bad-address");
+    case TraineeDatabase::Failure::CannotQueue:
+        return QStringLiteral("cannot-queue");
     }
     return QStringLiteral("?");
+}
+
+RecordsLocation locationOf(const QString &folderOrAddress)
+{
+    return PostgresAddress::looksLikeAddress(folderOrAddress)
+        ? RecordsLocation::onServer(folderOrAddress)
+        : RecordsLocation::inFolder(folderOrAddress);
 }
 
 void say(const QString &line)
@@ -79,7 +102,7 @@ bool startTogether(const QStringList &arguments, TraineeDatabase &trainees)
 
 int record(const QStringList &arguments)
 {
-    TraineeDatabase trainees(arguments.value(2));
+    TraineeDatabase trainees(locationOf(arguments.value(2)));
     if (!startTogether(arguments, trainees))
         return 1;
     const QString prefix = arguments.value(3);
@@ -92,7 +115,9 @@ int record(const QStringList &arguments)
         for (int lesson = firstLesson; lesson <= lastLesson; ++lesson) {
             const double score = RecordWriterScores::score(trainee, lesson);
             if (trainees.RecordTestScore(name, lesson, score, LessonCatalogue::progress())) {
-                say(QStringLiteral("ok %1 %2 %3")
+                say(QStringLiteral("%1 %2 %3 %4")
+                        .arg(trainees.lastWriteQueued() ? QStringLiteral("queued")
+                                                        : QStringLiteral("ok"))
                         .arg(name)
                         .arg(lesson)
                         .arg(ScoreText::fromNumber(score)));
@@ -110,7 +135,7 @@ int record(const QStringList &arguments)
 
 int add(const QStringList &arguments)
 {
-    TraineeDatabase trainees(arguments.value(2));
+    TraineeDatabase trainees(locationOf(arguments.value(2)));
     if (!startTogether(arguments, trainees))
         return 1;
     const QString prefix = arguments.value(3);

@@ -1,7 +1,16 @@
+// The trainee database on either engine: Text.mdb in a temporary folder, or, with
+// RAQIM_TEST_DATABASE(_FILE) set, a PostgreSQL server (testdatabase.h). What only a file can show
+// (its format, its locks, damage) is skipped on the server, and what only a server can show (its
+// schema and accounts, a network that goes away) on the file.
 #include "checks.h"
 #include "lessoncatalogue.h"
+#include "pendingwritessender.h"
+#include "postgresaddress.h"
+#include "recordsschema.h"
 #include "recordwriterscores.h"
 #include "scoretext.h"
+#include "serverproxy.h"
+#include "testdatabase.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 
@@ -11,10 +20,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <future>
 #include <memory>
 
 namespace {
@@ -146,20 +159,58 @@ private:
     QProcess m_process;
 };
 
-// Runs two writers that start their writes together and returns what each printed.
+// Runs writers that start their writes together and returns what each printed.
+bool runTogether(const QList<QStringList> &arguments, QList<QStringList> *lines)
+{
+    std::vector<std::unique_ptr<Writer>> writers;
+    for (const QStringList &writer : arguments)
+        writers.push_back(std::make_unique<Writer>(writer));
+    for (auto &writer : writers)
+        CHECK_VERIFY(writer->ready());
+    for (auto &writer : writers)
+        writer->go();
+    lines->clear();
+    for (auto &writer : writers) {
+        QStringList printed;
+        CHECK_VERIFY(writer->finish(&printed));
+        lines->append(printed);
+    }
+    return true;
+}
+
 bool runTogether(const QStringList &first, const QStringList &second, QStringList *firstLines,
     QStringList *secondLines)
 {
-    Writer one(first);
-    Writer two(second);
-    CHECK_VERIFY(one.ready());
-    CHECK_VERIFY(two.ready());
-    one.go();
-    two.go();
-    CHECK_VERIFY(one.finish(firstLines));
-    CHECK_VERIFY(two.finish(secondLines));
+    QList<QStringList> lines;
+    CHECK_VERIFY(runTogether({ first, second }, &lines));
+    *firstLines = lines.at(0);
+    *secondLines = lines.at(1);
     return true;
 }
+
+// Lessons 1 to 14 shared out among count writers, each a run of lessons of its own.
+QList<QPair<int, int>> lessonShares(int count)
+{
+    QList<QPair<int, int>> shares;
+    int next = 1;
+    for (int writer = 0; writer < count; ++writer) {
+        const int size = 14 / count + (writer < 14 % count ? 1 : 0);
+        shares.append({ next, next + size - 1 });
+        next += size;
+    }
+    return shares;
+}
+
+#define FILE_ONLY()                                                                                \
+    do {                                                                                           \
+        if (TestDatabase::onServer())                                                              \
+            QSKIP("a property of the file Text.mdb");                                              \
+    } while (false)
+#define SERVER_ONLY()                                                                              \
+    do {                                                                                           \
+        if (!TestDatabase::onServer())                                                             \
+            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");                      \
+    } while (false)
 
 } // namespace
 
@@ -167,22 +218,47 @@ class TestTraineeDatabase : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TestDatabase> m_database;
 
-    QString folder() const { return m_folder->path() + QLatin1Char('/'); }
-    QString file() const { return folder() + TraineeDatabase::FileName; }
-
-    std::unique_ptr<TraineeDatabase> opened()
+    QString folder() const { return m_database->folder(); }
+    QString file() const { return m_database->file(); }
+    // What the record writers are given: the folder of the file, or the server's address.
+    QString where() const
     {
-        auto database = std::make_unique<TraineeDatabase>(folder());
+        return TestDatabase::onServer() ? m_database->address() : m_database->folder();
+    }
+    // Statements beside the program's, on either engine.
+    TestDatabase &raw() { return *m_database; }
+
+    std::unique_ptr<TraineeDatabase> opened() { return opened(m_database->location()); }
+    static std::unique_ptr<TraineeDatabase> opened(const RecordsLocation &location)
+    {
+        auto database = std::make_unique<TraineeDatabase>(location);
         if (!database->OpenTraineeTable())
             qWarning() << database->failureMessage();
         return database;
     }
 
+    // The test's server through a relay the test can cut.
+    RecordsLocation throughProxy(const ServerProxy &proxy) const
+    {
+        QUrl url(m_database->address());
+        url.setPort(proxy.port());
+        return RecordsLocation::onServer(url.toString(QUrl::FullyEncoded), folder());
+    }
+    quint16 serverPort() const { return PostgresAddress::parse(m_database->address()).port(); }
+
+    // The trainee's stored score of lesson, as the report shows it.
+    static QString storedScore(TraineeDatabase &database, const QString &name, int lesson)
+    {
+        if (database.FindTrainee(name) != TraineeDatabase::Lookup::Found)
+            return QStringLiteral("no record");
+        return database.ReadTestScores().value(lesson - 1);
+    }
+
 private Q_SLOTS:
-    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_folder.reset(); }
+    void init() { m_database = std::make_unique<TestDatabase>(); }
+    void cleanup() { m_database.reset(); }
 
     void missingFileIsCreatedEmptyAndKeepsWhatIsAdded()
     {
@@ -199,6 +275,10 @@ private Q_SLOTS:
         QCOMPARE(reopened->currentRecord().name, QStringLiteral("علي"));
         QCOMPARE(reopened->ReadTraineeLevel(), 1);
         QCOMPARE(reopened->ReadTestScores(), QStringList(14, QString()));
+        // The schema says which version made it, once.
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_schema")).toInt(), 1);
+        QCOMPARE(raw().value(QStringLiteral("SELECT version FROM raqim_schema")).toInt(),
+            RecordsSchema::Version);
     }
 
     void namesAreFoundByTheirTrimmedCaseFoldedForm_data()
@@ -256,6 +336,18 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, searched);
         QFETCH(bool, found);
+        if (TestDatabase::onServer() && stored.contains(QChar(0))) {
+            // A server's text cannot hold NUL, and its driver would cut the name short at it:
+            // such a name is refused whole, and never found as another.
+            auto database = opened();
+            QVERIFY(!database->AddTrainee(stored));
+            QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+            QVERIFY(!database->RecordTestScore(stored, 1, 80, Progress));
+            QVERIFY(database->AddTrainee(QStringLiteral("ab")));
+            QCOMPARE(database->FindTrainee(stored), TraineeDatabase::Lookup::NotFound);
+            QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
+            return;
+        }
         {
             auto database = opened();
             QVERIFY(database->AddTrainee(stored));
@@ -267,13 +359,14 @@ private Q_SLOTS:
         if (found)
             QCOMPARE(database->currentRecord().name, kept);
         // Whatever the name held, the table is intact and holds exactly the one record.
-        RawTable raw(file());
-        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
-        QCOMPARE(raw.value(QStringLiteral("SELECT \"User Name\" FROM \"جدول1\"")).toString(), kept);
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
+        QCOMPARE(
+            raw().value(QStringLiteral("SELECT \"User Name\" FROM \"جدول1\"")).toString(), kept);
     }
 
     void fileNameIsMatchedWithoutRegardToCase()
     {
+        FILE_ONLY();
         const QString lowerCase = folder() + QStringLiteral("text.mdb");
         {
             auto database = opened();
@@ -288,6 +381,8 @@ private Q_SLOTS:
 
     void aNameStoredTwiceGivesTheFirstRecordInTableOrder()
     {
+        // A server's key is unique: no name is stored twice there.
+        FILE_ONLY();
         opened();
         RawTable raw(file());
         for (int level : { 7, 3 }) {
@@ -339,8 +434,8 @@ private Q_SLOTS:
             auto database = opened();
             if (storedLevel > 0) {
                 QVERIFY(database->AddTrainee(Visitor));
-                RawTable(file()).exec(
-                    QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ?"), { storedLevel });
+                raw().exec(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ?"), { storedLevel });
+                raw().close();
             }
             QVERIFY(database->RecordTestScore(
                 QStringLiteral(" UNKNOWN user "), lesson, score, Progress));
@@ -399,6 +494,7 @@ private Q_SLOTS:
 
     void filesOfOthersAreNeverChanged()
     {
+        FILE_ONLY();
         QFETCH(QString, kind);
         const QString path = folder() + QStringLiteral("TEXT.MDB");
         if (kind == QLatin1String("jet")) {
@@ -436,6 +532,7 @@ private Q_SLOTS:
 
     void anEmptyFileBecomesTheTable()
     {
+        FILE_ONLY();
         QVERIFY(writeFile(file(), QByteArray()));
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
@@ -444,6 +541,7 @@ private Q_SLOTS:
 
     void aTableWithoutTheKeyIsGivenOne()
     {
+        FILE_ONLY();
         {
             RawTable raw(file());
             createTableWithoutKey(raw);
@@ -454,10 +552,15 @@ private Q_SLOTS:
         QCOMPARE(database->ReadTestScores().at(1), QStringLiteral("88.5"));
         RawTable raw(file());
         QVERIFY(tableColumns(raw).contains(QStringLiteral("NameKey")));
+        // A file from before versions is brought to this one.
+        QCOMPARE(raw.value(QStringLiteral("SELECT version FROM raqim_schema")).toInt(),
+            RecordsSchema::Version);
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(), 0);
     }
 
     void aReadOnlyFileWithoutTheKeyIsReadAsItIs()
     {
+        FILE_ONLY();
         {
             RawTable raw(file());
             createTableWithoutKey(raw);
@@ -499,15 +602,25 @@ private Q_SLOTS:
             QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
         }
         // The engine refuses every change, as a full disk or a locked file would.
-        RawTable(file()).exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON "
-                                             "\"جدول1\" BEGIN SELECT RAISE(ABORT, 'full'); END"));
-        RawTable(file()).exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON "
-                                             "\"جدول1\" BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        if (TestDatabase::onServer()) {
+            raw().exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql "
+                                      "AS $$BEGIN RAISE EXCEPTION 'full'; END$$"));
+            raw().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT OR UPDATE ON "
+                                      "\"جدول1\" FOR EACH ROW EXECUTE FUNCTION refuse()"));
+        } else {
+            raw().exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON "
+                                      "\"جدول1\" BEGIN SELECT RAISE(ABORT, 'full'); END"));
+            raw().exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON "
+                                      "\"جدول1\" BEGIN SELECT RAISE(ABORT, 'full'); END"));
+            raw().close();
+        }
 
         auto database = opened();
         QVERIFY(!database->AddTrainee(QStringLiteral("Omar")));
         QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
-        QVERIFY(database->failureMessage().contains(database->filePath()));
+        QVERIFY(database->failureMessage().contains(TestDatabase::onServer()
+                ? database->location().address().displayName()
+                : database->filePath()));
         QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
         QVERIFY(!database->RecordTestScore(QStringLiteral("Omar"), 1, 90, Progress));
 
@@ -519,6 +632,7 @@ private Q_SLOTS:
 
     void aFolderThatCannotHoldTheFileIsReported()
     {
+        FILE_ONLY();
         // A file stands where the folder would have to be made.
         QVERIFY(writeFile(folder() + QStringLiteral("not a folder"), "text"));
         TraineeDatabase database(folder() + QStringLiteral("not a folder/raqim/"));
@@ -530,6 +644,7 @@ private Q_SLOTS:
     // The user's records folder does not exist before the first trainee is written.
     void aMissingFolderIsMadeForTheFirstRecords()
     {
+        FILE_ONLY();
         TraineeDatabase database(folder() + QStringLiteral("data/raqim/"));
         QVERIFY(database.OpenTraineeTable());
         QVERIFY(database.AddTrainee(QStringLiteral("Ali")));
@@ -538,6 +653,20 @@ private Q_SLOTS:
 
     void lookupsUseTheIndex()
     {
+        if (TestDatabase::onServer()) {
+            opened();
+            // The table is small: the server is told to use an index where it has one.
+            raw().exec(QStringLiteral("SET enable_seqscan = off"));
+            QSqlQuery plan = raw().exec(
+                QStringLiteral("EXPLAIN SELECT \"Level\" FROM \"جدول1\" "
+                               "WHERE \"NameKey\" = 'ali' ORDER BY \"RecordId\" LIMIT 1"));
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(0).toString();
+            QVERIFY2(steps.join('\n').contains(QStringLiteral("جدول1 NameKey")),
+                qPrintable(steps.join('\n')));
+            return;
+        }
         opened();
         RawTable raw(file());
         QSqlQuery plan
@@ -572,6 +701,7 @@ private Q_SLOTS:
 
     void aFileHeldByAnotherProgramIsWaitedForAndCalledBusy()
     {
+        FILE_ONLY();
         QFETCH(QString, operation);
         QFETCH(QString, lock);
         QFETCH(bool, releasedWhileWaiting);
@@ -650,8 +780,7 @@ private Q_SLOTS:
         QVERIFY(first->AddTrainee(QStringLiteral("Sara")));
         QCOMPARE(first->currentRecord().name, QStringLiteral("sara"));
         QCOMPARE(first->ReadTraineeLevel(), 2);
-        RawTable raw(file());
-        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
     }
 
     void twoProgramsRecordingAtOnceLoseNothing_data()
@@ -679,10 +808,10 @@ private Q_SLOTS:
         const QString wait = QStringLiteral("30000");
         QStringList firstLines;
         QStringList secondLines;
-        QVERIFY(runTogether({ QStringLiteral("record"), folder(), firstPrefix,
+        QVERIFY(runTogether({ QStringLiteral("record"), where(), firstPrefix,
                                 QString::number(trainees), QStringLiteral("1"),
                                 QString::number(firstLastLesson), QStringLiteral("--wait"), wait },
-            { QStringLiteral("record"), folder(), secondPrefix, QString::number(trainees),
+            { QStringLiteral("record"), where(), secondPrefix, QString::number(trainees),
                 QString::number(secondFirstLesson), QStringLiteral("14"), QStringLiteral("--wait"),
                 wait },
             &firstLines, &secondLines));
@@ -695,8 +824,7 @@ private Q_SLOTS:
         const QList<QPair<QString, QPair<int, int>>> writers {
             { firstPrefix, { 1, firstLastLesson } }, { secondPrefix, { secondFirstLesson, 14 } }
         };
-        RawTable raw(file());
-        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(),
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(),
             firstPrefix == secondPrefix ? trainees : 2 * trainees);
         auto database = opened();
         for (const auto &writer : writers) {
@@ -714,7 +842,7 @@ private Q_SLOTS:
     {
         // Neither program finds the file: both create it, then sign in the same new names.
         const int names = 40;
-        const QStringList arguments { QStringLiteral("add"), folder(), QStringLiteral("N"),
+        const QStringList arguments { QStringLiteral("add"), where(), QStringLiteral("N"),
             QString::number(names), QStringLiteral("--wait"), QStringLiteral("30000") };
         QStringList firstLines;
         QStringList secondLines;
@@ -724,10 +852,10 @@ private Q_SLOTS:
         QCOMPARE(firstLines.size(), names);
         QCOMPARE(secondLines.size(), names);
 
-        RawTable raw(file());
-        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), names);
-        QCOMPARE(
-            raw.value(QStringLiteral("SELECT COUNT(DISTINCT \"NameKey\") FROM \"جدول1\"")).toInt(),
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), names);
+        QCOMPARE(raw()
+                     .value(QStringLiteral("SELECT COUNT(DISTINCT \"NameKey\") FROM \"جدول1\""))
+                     .toInt(),
             names);
     }
 
@@ -740,6 +868,7 @@ private Q_SLOTS:
 
     void aCreationCutShortIsNew()
     {
+        FILE_ONLY();
         QFETCH(bool, headerWritten);
         // What a program killed while it created the file leaves: some of the new pages, with
         // or without the engine's header, and the journal to roll them back by. The engine
@@ -786,6 +915,7 @@ private Q_SLOTS:
 
     void aDamagedFileIsRefusedBeforeTheFirstWrite()
     {
+        FILE_ONLY();
         QFETCH(QString, operation);
         // The records of a lab, kept by the program elsewhere and brought here.
         {
@@ -837,6 +967,7 @@ private Q_SLOTS:
 
     void anEmptyDatabaseIsNew()
     {
+        FILE_ONLY();
         {
             // The engine's header and an empty schema: a table made and dropped again.
             RawTable raw(file());
@@ -847,6 +978,410 @@ private Q_SLOTS:
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
         QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+    }
+
+    void tenProgramsRecordingAtOnceLoseNothing_data()
+    {
+        QTest::addColumn<bool>("sameTrainees");
+        // The same trainees, each program its own tests: all ten add the new records at once
+        // and then change the same rows. Or each program its own trainees, every test.
+        QTest::newRow("same trainees") << true;
+        QTest::newRow("own trainees") << false;
+    }
+
+    void tenProgramsRecordingAtOnceLoseNothing()
+    {
+        QFETCH(bool, sameTrainees);
+        const int programs = 10;
+        const int trainees = 4;
+        const QList<QPair<int, int>> shares = lessonShares(programs);
+        const auto prefix = [&](int program) {
+            return sameTrainees ? QStringLiteral("T") : QStringLiteral("P%1-").arg(program);
+        };
+        const auto lessons = [&](int program) {
+            return sameTrainees ? shares.at(program) : QPair<int, int>(1, 14);
+        };
+        opened();
+        QList<QStringList> arguments;
+        for (int program = 0; program < programs; ++program) {
+            arguments << QStringList { QStringLiteral("record"), where(), prefix(program),
+                QString::number(trainees), QString::number(lessons(program).first),
+                QString::number(lessons(program).second), QStringLiteral("--wait"),
+                QStringLiteral("60000") };
+        }
+        QList<QStringList> lines;
+        QVERIFY(runTogether(arguments, &lines));
+        int confirmed = 0;
+        for (const QStringList &printed : lines) {
+            QCOMPARE(printed.filter(QRegularExpression(QStringLiteral("^(fail|queued) "))),
+                QStringList());
+            confirmed += printed.size();
+        }
+        QCOMPARE(confirmed, (sameTrainees ? 1 : programs) * trainees * 14);
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(),
+            (sameTrainees ? 1 : programs) * trainees);
+
+        // Every score is in the one record of its trainee, and no pass was lost to the level.
+        auto database = opened();
+        int lost = 0;
+        for (int program = 0; program < (sameTrainees ? 1 : programs); ++program) {
+            for (int trainee = 0; trainee < trainees; ++trainee) {
+                const QString name = prefix(program) + QString::number(trainee);
+                QCOMPARE(database->FindTrainee(name), TraineeDatabase::Lookup::Found);
+                const QStringList scores = database->ReadTestScores();
+                int passed = 0;
+                for (int lesson = 1; lesson <= 14; ++lesson) {
+                    lost += scores.at(lesson - 1) != RecordWriterScores::text(trainee, lesson);
+                    if (LessonProgress::passes(RecordWriterScores::score(trainee, lesson)))
+                        passed = lesson;
+                }
+                QVERIFY2(database->ReadTraineeLevel() >= passed + 1, qPrintable(name));
+            }
+        }
+        QCOMPARE(lost, 0);
+    }
+
+    void tenProgramsAddingTheSameNewNamesGiveOneRecordEach()
+    {
+        // Nobody finds the records: all ten make them, then sign in the same new names.
+        const int names = 30;
+        QList<QStringList> arguments;
+        for (int program = 0; program < 10; ++program) {
+            arguments << QStringList { QStringLiteral("add"), where(), QStringLiteral("N"),
+                QString::number(names), QStringLiteral("--wait"), QStringLiteral("60000") };
+        }
+        QList<QStringList> lines;
+        QVERIFY(runTogether(arguments, &lines));
+        for (const QStringList &printed : lines) {
+            QCOMPARE(printed.filter(QStringLiteral("fail")), QStringList());
+            QCOMPARE(printed.size(), names);
+        }
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), names);
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_schema")).toInt(), 1);
+    }
+
+    void anAccountThatMayNotMakeTheTablesIsToldToAskForThem()
+    {
+        SERVER_ONLY();
+        const QString role = QStringLiteral("lab_") + m_database->schema();
+        // The role goes, with what it was granted, however the test ends.
+        struct Role
+        {
+            TestDatabase &server;
+            QString name;
+            ~Role()
+            {
+                server.exec(QStringLiteral("DROP OWNED BY %1").arg(name));
+                server.exec(QStringLiteral("DROP ROLE %1").arg(name));
+            }
+        } dropped { raw(), role };
+        raw().exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        raw().exec(
+            QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(m_database->schema(), role));
+        QUrl address(m_database->address());
+        address.setUserName(role);
+        const RecordsLocation lab
+            = RecordsLocation::onServer(address.toString(QUrl::FullyEncoded), folder());
+        {
+            TraineeDatabase pupil(lab);
+            QVERIFY(!pupil.OpenTraineeTable());
+            QCOMPARE(pupil.failure(), TraineeDatabase::Failure::NoSchema);
+            QVERIFY(!pupil.serverUnavailable());
+            QVERIFY2(pupil.failureMessage().contains(QStringLiteral("raqim --init-database")),
+                qPrintable(pupil.failureMessage()));
+            QVERIFY(pupil.failureMessage().contains(address.userName()));
+        }
+        QCOMPARE(raw()
+                     .value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                           "WHERE table_schema = ?"),
+                         { m_database->schema() })
+                     .toInt(),
+            0);
+
+        // The administrator makes them, and grants what the README's school lab section says.
+        opened();
+        raw().exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA %1 TO %2")
+                       .arg(m_database->schema(), role));
+        raw().exec(QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 "
+                                  "GRANT SELECT, INSERT, UPDATE ON TABLES TO %2")
+                       .arg(m_database->schema(), role));
+        {
+            auto pupil = opened(lab);
+            QCOMPARE(pupil->failure(), TraineeDatabase::Failure::None);
+            QVERIFY(pupil->AddTrainee(QStringLiteral("Ali")));
+            QVERIFY(pupil->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+            QVERIFY(!pupil->lastWriteQueued());
+            QVERIFY(pupil->RecordTestScore(QStringLiteral("Omar"), 2, 70, Progress));
+            QCOMPARE(storedScore(*pupil, QStringLiteral("ALI"), 1), QStringLiteral("80"));
+            QCOMPARE(pupil->ReadTraineeLevel(), 2);
+            QCOMPARE(storedScore(*pupil, QStringLiteral("omar"), 2), QStringLiteral("70"));
+        }
+    }
+
+    void aTableOfAnotherProgramOnTheServerIsLeftAlone()
+    {
+        SERVER_ONLY();
+        raw().exec(QStringLiteral("CREATE TABLE \"جدول1\" (pupil TEXT)"));
+        raw().exec(QStringLiteral("INSERT INTO \"جدول1\" VALUES ('Ali')"));
+        TraineeDatabase database(m_database->location());
+        QVERIFY(!database.OpenTraineeTable());
+        QCOMPARE(database.failure(), TraineeDatabase::Failure::NotOurs);
+        QVERIFY(database.failureMessage().contains(database.location().address().displayName()));
+        QVERIFY(!database.AddTrainee(QStringLiteral("Ali")));
+        QCOMPARE(raw()
+                     .value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                           "WHERE table_schema = ?"),
+                         { m_database->schema() })
+                     .toInt(),
+            1);
+        QCOMPARE(raw().value(QStringLiteral("SELECT pupil FROM \"جدول1\"")).toString(),
+            QStringLiteral("Ali"));
+    }
+
+    void aRecordHeldByAnotherProgramIsWaitedForAndCalledBusy_data()
+    {
+        QTest::addColumn<bool>("releasedWhileWaiting");
+        QTest::newRow("stays held") << false;
+        QTest::newRow("let go") << true;
+    }
+
+    void aRecordHeldByAnotherProgramIsWaitedForAndCalledBusy()
+    {
+        SERVER_ONLY();
+        QFETCH(bool, releasedWhileWaiting);
+        QVERIFY(opened()->AddTrainee(QStringLiteral("Ali")));
+        TraineeDatabase database(m_database->location());
+        database.setBusyWait(releasedWhileWaiting ? 60000 : 300);
+        QVERIFY(database.OpenTraineeTable());
+
+        // Another PC in the middle of its write to the same record.
+        raw().exec(QStringLiteral("BEGIN"));
+        raw().exec(QStringLiteral("SELECT * FROM \"جدول1\" FOR UPDATE"));
+        int waits = 0;
+        database.setWaiting([&] {
+            ++waits;
+            if (releasedWhileWaiting)
+                raw().exec(QStringLiteral("ROLLBACK"));
+        });
+        const bool recorded
+            = database.RecordTestScore(QStringLiteral("Ali"), 1, 75, LessonCatalogue::progress());
+        QVERIFY(waits > 0);
+        // Readers go on meanwhile.
+        QCOMPARE(opened()->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        if (releasedWhileWaiting) {
+            QVERIFY(recorded);
+            QCOMPARE(waits, 1);
+            QCOMPARE(storedScore(database, QStringLiteral("Ali"), 1), QStringLiteral("75"));
+            return;
+        }
+        QVERIFY(!recorded);
+        QCOMPARE(database.failure(), TraineeDatabase::Failure::Busy);
+        QVERIFY(!database.lastWriteQueued());
+        QVERIFY(database.failureMessage().contains(QStringLiteral("برنامج آخر")));
+        raw().exec(QStringLiteral("ROLLBACK"));
+        // Nothing of the refused write stayed: neither the score nor its key.
+        QCOMPARE(
+            raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(), 0);
+        QCOMPARE(storedScore(database, QStringLiteral("Ali"), 1), QString());
+        QVERIFY(database.RecordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
+        QCOMPARE(storedScore(database, QStringLiteral("Ali"), 1), QStringLiteral("75"));
+    }
+
+    void aServerThatCannotBeUsedIsToldWhy_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<TraineeDatabase::Failure>("failure");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing listens")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%1/raqim")
+            << TraineeDatabase::Failure::Unreachable << QStringLiteral("تعذّر الاتصال بخادم");
+        QTest::newRow("unknown account")
+            << QStringLiteral("postgresql://nobody_here@127.0.0.1:%2/raqim")
+            << TraineeDatabase::Failure::Refused << QStringLiteral("role");
+        QTest::newRow("password in the address")
+            << QStringLiteral("postgresql://postgres:secret@127.0.0.1:%2/raqim")
+            << TraineeDatabase::Failure::BadAddress << QStringLiteral("~/.pgpass");
+        QTest::newRow("password as a parameter")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?password=secret")
+            << TraineeDatabase::Failure::BadAddress << QStringLiteral("~/.pgpass");
+    }
+
+    void aServerThatCannotBeUsedIsToldWhy()
+    {
+        SERVER_ONLY();
+        QFETCH(QString, address);
+        QFETCH(TraineeDatabase::Failure, failure);
+        QFETCH(QString, said);
+        quint16 closedPort = 0;
+        {
+            QTcpServer vacant;
+            QVERIFY(vacant.listen(QHostAddress::LocalHost));
+            closedPort = vacant.serverPort();
+        }
+        const QString used = address.contains(QLatin1String("%1")) ? address.arg(closedPort)
+                                                                   : address.arg(serverPort());
+        TraineeDatabase database(RecordsLocation::onServer(used, folder()));
+        QVERIFY(!database.OpenTraineeTable());
+        QCOMPARE(database.failure(), failure);
+        QVERIFY2(database.failureMessage().contains(said), qPrintable(database.failureMessage()));
+        QVERIFY(!database.failureMessage().contains(QStringLiteral("secret")));
+        QCOMPARE(database.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Failed);
+
+        // A server that may come back is waited for with the scores kept on this PC; an address
+        // that can never work keeps nothing.
+        const bool waitsForIt = database.serverUnavailable();
+        QCOMPARE(waitsForIt, failure != TraineeDatabase::Failure::BadAddress);
+        QCOMPARE(database.RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress), waitsForIt);
+        QCOMPARE(database.lastWriteQueued(), waitsForIt);
+        QCOMPARE(database.pendingWriteCount(), waitsForIt ? 1 : 0);
+    }
+
+    void scoresMadeWhileTheServerIsAwayArriveInOrderOnce_data()
+    {
+        QTest::addColumn<QString>("comingBack");
+        QTest::newRow("the next score") << QStringLiteral("score");
+        QTest::newRow("the next sign-in") << QStringLiteral("open");
+        QTest::newRow("the background sender") << QStringLiteral("sender");
+    }
+
+    void scoresMadeWhileTheServerIsAwayArriveInOrderOnce()
+    {
+        SERVER_ONLY();
+        QFETCH(QString, comingBack);
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+
+        // The network goes away while the trainee practises.
+        proxy.setDown(true);
+        const QList<QPair<int, double>> scores { { 1, 40 }, { 1, 70 }, { 2, 65 }, { 3, 20 } };
+        for (const auto &[lesson, score] : scores) {
+            QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), lesson, score, Progress));
+            QVERIFY(database->lastWriteQueued());
+        }
+        QCOMPARE(database->pendingWriteCount(), scores.size());
+        QVERIFY(raw().value(QStringLiteral("SELECT \"Test1\" FROM \"جدول1\"")).isNull());
+
+        proxy.setDown(false);
+        if (comingBack == QLatin1String("score")) {
+            QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 4, 90, Progress));
+            QVERIFY(!database->lastWriteQueued());
+        } else if (comingBack == QLatin1String("open")) {
+            QVERIFY(opened(location)->failure() == TraineeDatabase::Failure::None);
+        } else {
+            PendingWritesSender sender(location, 50);
+            sender.start();
+            QTRY_COMPARE_WITH_TIMEOUT(database->pendingWriteCount(), 0, 60000);
+        }
+        QCOMPARE(database->pendingWriteCount(), 0);
+
+        // In the order they were made: the later score of test 1 is the one kept.
+        auto check = opened();
+        QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 1), QStringLiteral("70"));
+        QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 2), QStringLiteral("65"));
+        QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 3), QStringLiteral("20"));
+        const bool scoredAgain = comingBack == QLatin1String("score");
+        QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 4),
+            scoredAgain ? QStringLiteral("90") : QString());
+        QCOMPARE(check->ReadTraineeLevel(), scoredAgain ? 5 : 3);
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(),
+            scores.size() + (scoredAgain ? 1 : 0));
+    }
+
+    void aScoreWhoseAnswerWasLostIsNotAppliedTwice_data()
+    {
+        QTest::addColumn<bool>("networkGone");
+        // The program makes a new connection at once and finds the score there.
+        QTest::newRow("connection cut") << false;
+        // The score waits on the PC; meanwhile another PC records the same test again.
+        QTest::newRow("network gone with it") << true;
+    }
+
+    void aScoreWhoseAnswerWasLostIsNotAppliedTwice()
+    {
+        SERVER_ONLY();
+        QFETCH(bool, networkGone);
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+
+        // The server commits the score; the answer never reaches the program.
+        proxy.loseNextCommitAnswer(networkGone);
+        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+        QCOMPARE(proxy.answersLost(), 1);
+        QCOMPARE(database->lastWriteQueued(), networkGone);
+        {
+            auto other = opened();
+            QCOMPARE(storedScore(*other, QStringLiteral("Ali"), 1), QStringLiteral("80"));
+            if (networkGone)
+                QVERIFY(other->RecordTestScore(QStringLiteral("Ali"), 1, 50, Progress));
+        }
+        QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(),
+            networkGone ? 2 : 1);
+        if (!networkGone)
+            return;
+
+        // Back, the kept score is known by its key: the later score of the other PC stays.
+        proxy.setDown(false);
+        auto again = opened(location);
+        QCOMPARE(again->pendingWriteCount(), 0);
+        QCOMPARE(storedScore(*again, QStringLiteral("Ali"), 1), QStringLiteral("50"));
+        QCOMPARE(
+            raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(), 2);
+    }
+
+    void aConnectionLostBetweenOperationsIsMadeAgain()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        auto database = opened(throughProxy(proxy));
+        // The network blinks (or the server restarts) while the trainee reads the hub.
+        proxy.setDown(true);
+        proxy.setDown(false);
+        QCOMPARE(database->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::NotFound);
+        proxy.setDown(true);
+        proxy.setDown(false);
+        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        proxy.setDown(true);
+        proxy.setDown(false);
+        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+        QVERIFY(!database->lastWriteQueued());
+        QCOMPARE(storedScore(*opened(), QStringLiteral("Ali"), 1), QStringLiteral("80"));
+    }
+
+    void twoSendersOfOneQueueApplyEachWriteOnce()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        {
+            auto database = opened(location);
+            proxy.setDown(true);
+            for (int lesson = 1; lesson <= 14; ++lesson) {
+                QVERIFY(database->RecordTestScore(
+                    QStringLiteral("Ali"), lesson, 60 + lesson, Progress));
+            }
+            QCOMPARE(database->pendingWriteCount(), 14);
+        }
+        proxy.setDown(false);
+        // The background sender and a screen send the same queue at the same moment.
+        const auto send = [location] {
+            TraineeDatabase database(location);
+            return database.OpenTraineeTable() && database.pendingWriteCount() == 0;
+        };
+        std::future<bool> first = std::async(std::launch::async, send);
+        std::future<bool> second = std::async(std::launch::async, send);
+        QVERIFY(first.get());
+        QVERIFY(second.get());
+        QCOMPARE(
+            raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(), 14);
+        auto check = opened();
+        QCOMPARE(check->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(check->ReadTraineeLevel(), 15);
+        QCOMPARE(check->ReadTestScores().at(13), QStringLiteral("74"));
     }
 
     void scoreTexts_data()

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A PostgreSQL server of the tests' own, in a folder of its own, listening on 127.0.0.1 only.
+#
+#   postgres_server.sh start FOLDER   makes the cluster on first use (on a free port), starts it,
+#                                      makes the database "raqim" and writes its address, for the
+#                                      superuser "postgres", to FOLDER/uri
+#   postgres_server.sh stop FOLDER    stops it (fast: open connections are ended); the cluster
+#                                      stays, and start brings it back on the same port
+#   postgres_server.sh remove FOLDER  stops it and removes the folder
+#   postgres_server.sh fresh FOLDER   remove, then start: a new cluster, whatever an earlier run
+#                                      left there
+#
+# The server may not run as root: when the tests run as root (as in CI), the cluster belongs to
+# the "postgres" user of the postgresql package.
+set -euo pipefail
+
+command="${1:?usage: postgres_server.sh start|stop|remove FOLDER}"
+folder="${2:?usage: postgres_server.sh start|stop|remove FOLDER}"
+
+bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+[[ -x $bin/pg_ctl ]] || { echo "postgres_server.sh: PostgreSQL is not installed" >&2; exit 1; }
+
+as_owner() {
+    if [[ $(id -u) -eq 0 ]]; then
+        runuser -u postgres -- "$@"
+    else
+        "$@"
+    fi
+}
+
+cluster="$folder/cluster"
+log="$folder/server.log"
+
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+start() {
+    mkdir -p "$folder"
+    if [[ ! -f $cluster/PG_VERSION ]]; then
+        [[ $(id -u) -eq 0 ]] && chown postgres: "$folder"
+        as_owner "$bin/initdb" -D "$cluster" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 \
+            >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
+        free_port >"$folder/port"
+    fi
+    local port
+    port="$(cat "$folder/port")"
+    # The tests' server keeps nothing they need after a crash: no waiting for the disk.
+    as_owner "$bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 start -o \
+        "-h 127.0.0.1 -p $port -k $folder -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        >/dev/null || { cat "$log" >&2; exit 1; }
+    if ! as_owner "$bin/psql" -h 127.0.0.1 -p "$port" -U postgres -d postgres -tAc \
+        "SELECT 1 FROM pg_database WHERE datname = 'raqim'" | grep -q 1; then
+        as_owner "$bin/createdb" -h 127.0.0.1 -p "$port" -U postgres raqim
+    fi
+    echo "postgresql://postgres@127.0.0.1:$port/raqim" >"$folder/uri"
+}
+
+stop() {
+    [[ -f $cluster/postmaster.pid ]] || return 0
+    as_owner "$bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null
+}
+
+case "$command" in
+start) start ;;
+stop) stop ;;
+remove)
+    stop || true
+    rm -rf "$folder"
+    ;;
+fresh)
+    stop || true
+    rm -rf "$folder"
+    start
+    ;;
+*)
+    echo "postgres_server.sh: unknown command $command" >&2
+    exit 2
+    ;;
+esac
