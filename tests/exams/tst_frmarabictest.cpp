@@ -1,3 +1,4 @@
+// The pass test screen, its records on either engine (testdatabase.h).
 #include "allscreens.h"
 #include "appstate.h"
 #include "checks.h"
@@ -8,8 +9,11 @@
 #include "lessoncatalogue.h"
 #include "modalanswerer.h"
 #include "passtestcatalogue.h"
+#include "pendingwritessender.h"
+#include "postgresaddress.h"
 #include "recordsaccess.h"
 #include "stage.h"
+#include "testdatabase.h"
 #include "traineedatabase.h"
 #include "traineefileholder.h"
 #include "typingscreenkeys.h"
@@ -19,9 +23,50 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#define FILE_ONLY()                                                                                \
+    do {                                                                                           \
+        if (TestDatabase::onServer())                                                              \
+            QSKIP("a property of the file Text.mdb");                                              \
+    } while (false)
+
+namespace {
+
+// A PostgreSQL server of the test's own, to stop and start (tests/records/postgres_server.sh).
+bool server(const QString &command, const QString &folder)
+{
+    CHECK_COMPARE(
+        QProcess::execute(QStringLiteral(POSTGRES_SERVER_SCRIPT), { command, folder }), 0);
+    return true;
+}
+
+// How many writes the server at address has applied.
+int appliedWrites(const QString &address)
+{
+    int count = -1;
+    {
+        const PostgresAddress server = PostgresAddress::parse(address);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "applied");
+        db.setHostName(server.host());
+        db.setPort(server.port());
+        db.setDatabaseName(server.database());
+        db.setUserName(server.user());
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes"))
+            && query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("applied"));
+    return count;
+}
+
+} // namespace
 
 class TestPassTestScreen : public QObject
 {
@@ -32,14 +77,14 @@ private:
     QWidget *typingBox() const { return TypingScreenKeys::typingBox(m_test); }
     QString text(const char *name) const { return TypingScreenKeys::caption(m_test, name); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TestDatabase> m_database;
     Stage *m_stage = nullptr;
     FrmExplainArabic *m_hub = nullptr;
     QPointer<FrmArabicTest> m_test;
 
     bool signIn(const QString &name, int level)
     {
-        TraineeDatabase trainees(appState().RecordsFolder);
+        TraineeDatabase trainees(RecordsAccess::location());
         CHECK_VERIFY(trainees.OpenTraineeTable());
         CHECK_VERIFY(trainees.AddTrainee(name));
         for (int lesson = 1; lesson < level; ++lesson)
@@ -52,7 +97,7 @@ private:
 
     TraineeRecord storedRecord(const QString &name) const
     {
-        TraineeDatabase trainees(appState().RecordsFolder);
+        TraineeDatabase trainees(RecordsAccess::location());
         if (!trainees.OpenTraineeTable()
             || trainees.FindTrainee(name) != TraineeDatabase::Lookup::Found)
             return {};
@@ -97,9 +142,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
+        m_database = std::make_unique<TestDatabase>();
         appState() = AppState();
-        appState().RecordsFolder = m_folder->path() + QLatin1Char('/');
+        appState().RecordsFolder = m_database->folder();
+        appState().RecordsDatabase = m_database->address();
+        // The writes kept for a server wait in the user's data folder: the test's own.
+        qputenv("XDG_DATA_HOME", m_database->folder().toUtf8());
         appState().TargetLettersPerMinute = QStringLiteral("120");
         m_stage = new Stage(nullptr);
         AllScreens::enterInto(m_stage->directory());
@@ -108,7 +156,11 @@ private Q_SLOTS:
         m_stage->QWidget::show();
     }
 
-    void cleanup() { delete m_stage; }
+    void cleanup()
+    {
+        delete m_stage;
+        m_database.reset();
+    }
 
     void opensOnTheFirstLineOfTheLessonsTest()
     {
@@ -230,6 +282,7 @@ private Q_SLOTS:
 
     void failedSaveStillShowsTheVerdict()
     {
+        FILE_ONLY();
         // Something that is not a trainee database sits where the records belong.
         QFile foreign(appState().RecordsFolder + TraineeDatabase::FileName);
         QVERIFY(foreign.open(QIODevice::WriteOnly));
@@ -250,6 +303,7 @@ private Q_SLOTS:
 
     void aHeldFileIsAskedAboutAfterTheVerdict()
     {
+        FILE_ONLY();
         const QString trainee = QStringLiteral("Nour");
         QVERIFY(signIn(trainee, 6));
         TraineeFileHolder holder(appState().RecordsFolder + TraineeDatabase::FileName);
@@ -273,6 +327,61 @@ private Q_SLOTS:
         const TraineeRecord record = storedRecord(trainee);
         QCOMPARE(record.level, 7);
         QCOMPARE(record.scores[5].toDouble(), 100.0);
+    }
+
+    void aScoreMadeWhileTheServerIsStoppedArrivesOnceItIsBack()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");
+        // A server of the test's own, which it stops and starts again.
+        QTemporaryDir folder;
+        // The server's own account passes through to its folder.
+        QFile::setPermissions(folder.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                | QFile::ExeOther);
+        const QString serverFolder = folder.filePath(QStringLiteral("server"));
+        QVERIFY(server(QStringLiteral("start"), serverFolder));
+        struct Removed
+        {
+            QString folder;
+            ~Removed() { server(QStringLiteral("remove"), folder); }
+        } removed { serverFolder };
+        QFile uri(serverFolder + QStringLiteral("/uri"));
+        QVERIFY(uri.open(QIODevice::ReadOnly));
+        const QString address = QString::fromUtf8(uri.readAll()).trimmed();
+        appState().RecordsDatabase = address;
+
+        // The trainee signs in while the server answers, and is at lesson 3.
+        const QString trainee = QStringLiteral("سارة");
+        QVERIFY(signIn(trainee, 3));
+        QCOMPARE(appliedWrites(address), 2);
+        open(3);
+        type(PassTestCatalogue::lines(3).first());
+        // The server is stopped while the trainee practises.
+        QVERIFY(server(QStringLiteral("stop"), serverFolder));
+        ModalAnswerer answerer;
+        typeWholeTest(3);
+
+        // The verdict, then where the score is: the trainee goes on at the next lesson.
+        QCOMPARE(answerer.messages.size(), 2);
+        QVERIFY(answerer.messages.first().contains(QStringLiteral("100 بالمئة")));
+        QCOMPARE(answerer.messages.at(1), TraineeDatabase::KeptOnThisComputer);
+        QCOMPARE(m_stage->current(), m_hub);
+        QCOMPARE(appState().UnlockedLevel, qint16(4));
+        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 1);
+
+        // The server starts again: the program's background sender brings the score, once.
+        QVERIFY(server(QStringLiteral("start"), serverFolder));
+        {
+            PendingWritesSender sender(RecordsAccess::location(), 50);
+            sender.start();
+            QTRY_COMPARE_WITH_TIMEOUT(
+                TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 0, 60000);
+        }
+        const TraineeRecord record = storedRecord(trainee);
+        QCOMPARE(record.level, 4);
+        QCOMPARE(record.scores[2].toDouble(), 100.0);
+        QCOMPARE(appliedWrites(address), 3);
     }
 
     void lessonHandsOverToItsTest()

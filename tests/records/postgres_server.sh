@@ -38,7 +38,13 @@ free_port() {
 start() {
     mkdir -p "$folder"
     if [[ ! -f $cluster/PG_VERSION ]]; then
-        [[ $(id -u) -eq 0 ]] && chown postgres: "$folder"
+        if [[ $(id -u) -eq 0 ]]; then
+            chown postgres: "$folder"
+            runuser -u postgres -- test -w "$folder" || {
+                echo "postgres_server.sh: the postgres user cannot reach $folder" >&2
+                exit 1
+            }
+        fi
         as_owner "$bin/initdb" -D "$cluster" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 \
             >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
         free_port >"$folder/port"

@@ -1,3 +1,4 @@
+// The sign-in and report screens over the trainee records on either engine (testdatabase.h).
 #include "allscreens.h"
 #include "appstate.h"
 #include "checks.h"
@@ -9,6 +10,7 @@
 #include "modalanswerer.h"
 #include "recordsaccess.h"
 #include "stage.h"
+#include "testdatabase.h"
 #include "traineedatabase.h"
 #include "traineefileholder.h"
 #include "traineename.h"
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -36,19 +39,31 @@ QByteArray fingerprint(const QString &path)
 
 } // namespace
 
+#define FILE_ONLY()                                                                                \
+    do {                                                                                           \
+        if (TestDatabase::onServer())                                                              \
+            QSKIP("a property of the file Text.mdb");                                              \
+    } while (false)
+
 class TestRecordsScreens : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TestDatabase> m_database;
     Stage *m_stage = nullptr;
 
-    QString databasePath() const { return m_folder->filePath(TraineeDatabase::FileName); }
+    QString databasePath() const { return m_database->file(); }
+    // Where the failure messages say the records are.
+    QString place() const
+    {
+        return TestDatabase::onServer() ? m_database->location().address().displayName()
+                                        : databasePath();
+    }
 
     bool store(const QString &name, int level, const QList<QPair<int, double>> &scores = {})
     {
         {
-            TraineeDatabase trainees(appState().RecordsFolder);
+            TraineeDatabase trainees(RecordsAccess::location());
             CHECK_VERIFY(trainees.OpenTraineeTable());
             CHECK_VERIFY(trainees.AddTrainee(name));
             for (const auto &score : scores)
@@ -59,24 +74,11 @@ private:
             { level, name });
     }
 
-    // Writes to the file behind the program's back, as a pass test or another tool would.
+    // Writes to the records behind the program's back, as a pass test or another tool would.
     bool arrange(const QString &sql, const QVariantList &values = {})
     {
-        bool done = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "arrange");
-            db.setDatabaseName(databasePath());
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(sql);
-                for (const QVariant &value : values)
-                    query.addBindValue(value);
-                done = query.exec();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("arrange"));
-        CHECK_VERIFY(done);
+        CHECK_VERIFY(m_database->exec(sql, values).isActive());
+        m_database->close();
         return true;
     }
 
@@ -98,19 +100,20 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
+        m_database = std::make_unique<TestDatabase>();
         appState() = AppState();
         appState().StartupDone = QStringLiteral("true");
-        appState().RecordsFolder = m_folder->path() + QLatin1Char('/');
+        appState().RecordsFolder = m_database->folder();
+        appState().RecordsDatabase = m_database->address();
         m_stage = new Stage(nullptr);
-        m_stage->setProgramFolder(m_folder->path());
+        m_stage->setProgramFolder(m_database->folder());
         AllScreens::enterInto(m_stage->directory());
     }
 
     void cleanup()
     {
         delete m_stage;
-        m_folder.reset();
+        m_database.reset();
     }
 
     void registeredSignIn_data()
@@ -149,7 +152,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!signIn);
 
-        TraineeDatabase trainees(appState().RecordsFolder);
+        TraineeDatabase trainees(RecordsAccess::location());
         QVERIFY(trainees.OpenTraineeTable());
         QCOMPARE(trainees.FindTrainee(typed), TraineeDatabase::Lookup::Found);
         if (welcomed) {
@@ -231,6 +234,7 @@ private Q_SLOTS:
 
     void aHeldFileShowsTheBusyCursorWhileItWaits()
     {
+        FILE_ONLY();
         QFETCH(bool, held);
         QFETCH(QString, answer);
         QVERIFY(store(QStringLiteral("Ali"), 3));
@@ -239,7 +243,7 @@ private Q_SLOTS:
             holder.release();
         QCOMPARE(holder.held(), held);
 
-        TraineeDatabase trainees(appState().RecordsFolder);
+        TraineeDatabase trainees(RecordsAccess::location());
         trainees.setBusyWait(200);
         RecordsAccess access(trainees);
         ModalAnswerer answerer;
@@ -288,6 +292,7 @@ private Q_SLOTS:
 
     void signInWhileTheFileIsHeld()
     {
+        FILE_ONLY();
         QFETCH(QString, answer);
         QVERIFY(store(QStringLiteral("Omar"), 4));
         const QByteArray before = fingerprint(databasePath());
@@ -311,7 +316,7 @@ private Q_SLOTS:
         }
         QCOMPARE(answerer.messages.at(1), FrmUserState::Welcome);
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
-        TraineeDatabase trainees(appState().RecordsFolder);
+        TraineeDatabase trainees(RecordsAccess::location());
         QVERIFY(trainees.OpenTraineeTable());
         QCOMPARE(trainees.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
     }
@@ -322,7 +327,7 @@ private Q_SLOTS:
         ModalAnswerer answerer;
         TraineeDatabase::Lookup whileWelcomed = TraineeDatabase::Lookup::Failed;
         answerer.onMessage = [&](const QString &) {
-            TraineeDatabase trainees(appState().RecordsFolder);
+            TraineeDatabase trainees(RecordsAccess::location());
             if (trainees.OpenTraineeTable())
                 whileWelcomed = trainees.FindTrainee(QStringLiteral("سارة"));
         };
@@ -343,12 +348,13 @@ private Q_SLOTS:
 
     void aFileOfOthersRefusesRegisteredSignIn()
     {
+        FILE_ONLY();
         {
-            QFile jet(m_folder->filePath(QStringLiteral("text.MDB")));
+            QFile jet(m_database->folder() + QStringLiteral("text.MDB"));
             QVERIFY(jet.open(QIODevice::WriteOnly));
             jet.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(2000, '\0'));
         }
-        const QString path = m_folder->filePath(QStringLiteral("text.MDB"));
+        const QString path = m_database->folder() + QStringLiteral("text.MDB");
         const QByteArray before = fingerprint(path);
         FrmUserState *signIn = openSignIn();
         ModalAnswerer answerer;
@@ -366,14 +372,22 @@ private Q_SLOTS:
     void aRefusedSaveIsToldAndTheTraineeGoesOn()
     {
         QVERIFY(store(QStringLiteral("Omar"), 1));
-        QVERIFY(arrange(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"جدول1\" "
-                                       "BEGIN SELECT RAISE(ABORT, 'full'); END")));
+        if (TestDatabase::onServer()) {
+            QVERIFY(arrange(
+                QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger "
+                               "LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'full'; END$$")));
+            QVERIFY(arrange(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"جدول1\" "
+                                           "FOR EACH ROW EXECUTE FUNCTION refuse()")));
+        } else {
+            QVERIFY(arrange(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"جدول1\" "
+                                           "BEGIN SELECT RAISE(ABORT, 'full'); END")));
+        }
         FrmUserState *signIn = openSignIn();
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
         QCOMPARE(answerer.messages.size(), 2);
         QCOMPARE(answerer.messages.at(0), FrmUserState::Welcome);
-        QVERIFY(answerer.messages.at(1).contains(databasePath()));
+        QVERIFY(answerer.messages.at(1).contains(place()));
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
         QCOMPARE(appState().UnlockedLevel, 1);
     }
@@ -425,7 +439,48 @@ private Q_SLOTS:
         name->setText(QStringLiteral("nobody"));
         report->Command1_Click();
         QCOMPARE(second->text(), QString());
-        QVERIFY(!QFile::exists(m_folder->filePath(QStringLiteral("text.mdb"))));
+        QVERIFY(!QFile::exists(m_database->folder() + QStringLiteral("text.mdb")));
+    }
+
+    void aServerThatDoesNotAnswerAtSignInLeavesVisitorPractice()
+    {
+        quint16 port = 0;
+        {
+            QTcpServer vacant;
+            QVERIFY(vacant.listen(QHostAddress::LocalHost));
+            port = vacant.serverPort();
+        }
+        appState().RecordsDatabase
+            = QStringLiteral("postgresql://raqim@127.0.0.1:%1/raqim").arg(port);
+        appState().UnlockedLevel = 6;
+        QPointer<FrmUserState> signIn = openSignIn();
+        ModalAnswerer answerer;
+        signIn->signInWithName(QStringLiteral("Ali"));
+
+        QCOMPARE(answerer.messages.size(), 1);
+        const QString message = answerer.messages.first();
+        QVERIFY2(message.startsWith(QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")),
+            qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("127.0.0.1:%1").arg(port)));
+        QVERIFY(message.endsWith(FrmUserState::PractiseAsVisitor));
+        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(appState().VisitorMode, QStringLiteral("yes"));
+        QCOMPARE(appState().CurrentUserName, TraineeName::VisitorName);
+        QCOMPARE(appState().UnlockedLevel, 14);
+        // The sign-in waits behind the hub for another try once the server is back.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(signIn);
+
+        // The report says the same and shows nothing.
+        Form1 *report = openReport();
+        answerer.messages.clear();
+        report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"))
+            ->setText(QStringLiteral("Ali"));
+        report->Command1_Click();
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY(answerer.messages.first().startsWith(
+            QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")));
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("LblGrade1"))->text(), QString());
     }
 
     void reportExitReturnsToTheHub()
