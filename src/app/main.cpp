@@ -128,10 +128,11 @@ std::string whyNotReady(const TraineeDatabase &trainees)
 // --init-database: the trainee records' tables made (or brought to this version) on a server.
 int initializeDatabase(const QString &address)
 {
-    if (!PostgresAddress::looksLikeAddress(address)) {
+    const PostgresAddress server = PostgresAddress::parse(address);
+    if (!server.isValid()) {
         std::cerr << "raqim: --init-database takes a PostgreSQL address "
-                     "(postgresql://user@host:port/dbname)."
-                  << std::endl;
+                     "(postgresql://user@host:port/dbname): "
+                  << server.error().toStdString() << "." << std::endl;
         return 2;
     }
     TraineeDatabase trainees(RecordsLocation::onServer(address));
