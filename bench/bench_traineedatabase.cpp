@@ -1,18 +1,37 @@
 // Prints the cost of finding a trainee and of recording a pass-test score with 100, 10 000 and
 // 100 000 trainees in the table, the cost of the engine's quick check that comes before the
-// first write of a run, and the engine's plan for the lookup.
+// first write of a run, the engine's plan for the lookup, and how many scores ten programs
+// writing at once record in a second, for the same trainees and for trainees of their own.
+//
+//   bench_traineedatabase [--server postgresql://user@host:port/dbname]
+//
+// measures Text.mdb (SQLite), and with --server (or RAQIM_BENCH_DATABASE) the same on that
+// PostgreSQL database too, in schemas of its own that it removes again. A server for it:
+// POSTGRES_DURABLE=1 tests/records/postgres_server.sh start FOLDER writes its address to
+// FOLDER/uri (without POSTGRES_DURABLE it commits without waiting for the disk, as the tests'
+// server does).
 #include "lessoncatalogue.h"
+#include "postgresaddress.h"
+#include "recordslocation.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,6 +96,43 @@ double quickCheckMillis(const QString &path, QString *result)
     return millis;
 }
 
+struct Timings
+{
+    double findMicros = 0;
+    int found = 0;
+    int lookups = 0;
+    double firstWriteMillis = 0;
+    double recordMicros = 0;
+};
+
+// Lookups (every other one a name in another letter case, the rest missing) and score writes
+// (one transaction each) on an opened table of count trainees.
+Timings timeOperations(TraineeDatabase &trainees, int count, int lookups, int writes)
+{
+    Timings timings;
+    timings.lookups = lookups;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < lookups; ++i) {
+        const QString name = i % 2 ? traineeName((i * 7919) % count).toUpper()
+                                   : QStringLiteral("nobody %1").arg(i);
+        timings.found += trainees.FindTrainee(name) == TraineeDatabase::Lookup::Found;
+    }
+    timings.findMicros = clock.nsecsElapsed() / 1000.0 / lookups;
+
+    // The first write of the run checks a file first; the others do not.
+    clock.restart();
+    trainees.RecordTestScore(traineeName(0), 1, 75, LessonCatalogue::progress());
+    timings.firstWriteMillis = clock.nsecsElapsed() / 1e6;
+
+    clock.restart();
+    for (int i = 0; i < writes; ++i)
+        trainees.RecordTestScore(traineeName((i * 104729) % count),
+            1 + i % LessonCatalogue::LessonCount, 50 + i % 50, LessonCatalogue::progress());
+    timings.recordMicros = clock.nsecsElapsed() / 1000.0 / writes;
+    return timings;
+}
+
 void measure(int count)
 {
     // The file is made and filled in one folder and used in another, as a lab's file is used by
@@ -94,40 +150,172 @@ void measure(int count)
     TraineeDatabase trainees(appFolder);
     trainees.OpenTraineeTable();
 
-    const int lookups = 20000;
-    QElapsedTimer clock;
-    clock.start();
-    int found = 0;
-    for (int i = 0; i < lookups; ++i) {
-        // Every other lookup is a name in another letter case; the rest miss.
-        const QString name = i % 2 ? traineeName((i * 7919) % count).toUpper()
-                                   : QStringLiteral("nobody %1").arg(i);
-        found += trainees.FindTrainee(name) == TraineeDatabase::Lookup::Found;
-    }
-    const double findMicros = clock.nsecsElapsed() / 1000.0 / lookups;
-
     const QString path = appFolder + TraineeDatabase::FileName;
     QString checkResult;
     const double checkMillis = quickCheckMillis(path, &checkResult);
-
-    // The first write of the run checks the file first; the others do not.
-    clock.restart();
-    trainees.RecordTestScore(traineeName(0), 1, 75, LessonCatalogue::progress());
-    const double firstWriteMillis = clock.nsecsElapsed() / 1e6;
-
-    const int writes = 200;
-    clock.restart();
-    for (int i = 0; i < writes; ++i)
-        trainees.RecordTestScore(traineeName((i * 104729) % count),
-            1 + i % LessonCatalogue::LessonCount, 50 + i % 50, LessonCatalogue::progress());
-    const double recordMicros = clock.nsecsElapsed() / 1000.0 / writes;
+    const Timings timings = timeOperations(trainees, count, 20000, 200);
 
     std::printf("%7d trainees (%.1f MB): FindTrainee %8.1f us/op (%d of %d found), "
                 "RecordTestScore %8.1f us/op (one transaction each)\n",
-        count, QFileInfo(path).size() / 1e6, findMicros, found, lookups, recordMicros);
+        count, QFileInfo(path).size() / 1e6, timings.findMicros, timings.found, timings.lookups,
+        timings.recordMicros);
     std::printf("  quick check %8.1f ms (%s); first write of the run, check included, %8.1f ms\n",
-        checkMillis, qPrintable(checkResult), firstWriteMillis);
+        checkMillis, qPrintable(checkResult), timings.firstWriteMillis);
     printPlan(path);
+}
+
+// A schema of the benchmark's own on the server, removed again at the end.
+class ServerSchema
+{
+public:
+    ServerSchema(const QString &address, const QString &name)
+        : m_name(name)
+    {
+        const PostgresAddress server = PostgresAddress::parse(address);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(server.host());
+        db.setPort(server.port());
+        db.setDatabaseName(server.database());
+        db.setUserName(server.user());
+        db.setConnectOptions(server.connectOptions());
+        if (!db.open())
+            std::fprintf(stderr, "cannot reach %s: %s\n", qPrintable(server.displayName()),
+                qPrintable(db.lastError().text()));
+        exec(QStringLiteral("SET client_min_messages = warning"));
+        exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(name));
+        exec(QStringLiteral("CREATE SCHEMA %1").arg(name));
+        exec(QStringLiteral("SET search_path TO %1").arg(name));
+        QUrl url(address);
+        QUrlQuery query(url);
+        query.addQueryItem(QStringLiteral("options"), QStringLiteral("-csearch_path=") + name);
+        url.setQuery(query);
+        m_address = url.toString(QUrl::FullyEncoded);
+    }
+    ~ServerSchema()
+    {
+        exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_name));
+        QSqlDatabase::database(m_name).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    QString address() const { return m_address; }
+    bool exec(const QString &sql) { return QSqlQuery(QSqlDatabase::database(m_name)).exec(sql); }
+
+    // Fills the table in one transaction, five hundred trainees a statement.
+    void fill(int count)
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name);
+        db.transaction();
+        const int batch = 500;
+        for (int first = 0; first < count; first += batch) {
+            const int rows = std::min(batch, count - first);
+            QStringList values;
+            for (int row = 0; row < rows; ++row)
+                values << QStringLiteral("(?, 1, ?)");
+            QSqlQuery insert(db);
+            insert.prepare(
+                QStringLiteral(
+                    "INSERT INTO \"جدول1\" (\"User Name\", \"Level\", \"NameKey\") VALUES ")
+                + values.join(QLatin1Char(',')));
+            for (int index = first; index < first + rows; ++index) {
+                insert.addBindValue(traineeName(index));
+                insert.addBindValue(TraineeName::matchKey(traineeName(index)));
+            }
+            insert.exec();
+        }
+        db.commit();
+        exec(QStringLiteral("ANALYZE"));
+    }
+
+    void printPlan()
+    {
+        QSqlQuery plan(QSqlDatabase::database(m_name));
+        plan.exec(QStringLiteral("EXPLAIN SELECT * FROM \"جدول1\" WHERE \"NameKey\" = 'x' "
+                                 "ORDER BY \"RecordId\" LIMIT 1 FOR UPDATE"));
+        while (plan.next())
+            std::printf("  lookup plan: %s\n", qPrintable(plan.value(0).toString().trimmed()));
+    }
+
+private:
+    QString m_name;
+    QString m_address;
+};
+
+void measureServer(const QString &address, int count)
+{
+    ServerSchema schema(address, QStringLiteral("raqim_bench_%1").arg(count));
+    QTemporaryDir queue;
+    const RecordsLocation location = RecordsLocation::onServer(schema.address(), queue.path());
+    {
+        TraineeDatabase create(location);
+        if (!create.OpenTraineeTable()) {
+            std::fprintf(stderr, "%s\n", qPrintable(create.serverError()));
+            return;
+        }
+    }
+    schema.fill(count);
+    TraineeDatabase trainees(location);
+    QElapsedTimer clock;
+    clock.start();
+    trainees.OpenTraineeTable();
+    const double openMillis = clock.nsecsElapsed() / 1e6;
+    const Timings timings = timeOperations(trainees, count, 5000, 200);
+    std::printf("%7d trainees: FindTrainee %8.1f us/op (%d of %d found), "
+                "RecordTestScore %8.1f us/op (one transaction each)\n",
+        count, timings.findMicros, timings.found, timings.lookups, timings.recordMicros);
+    std::printf("  opening (connection and schema check) %8.1f ms\n", openMillis);
+    schema.printPlan();
+}
+
+// Ten programs recording at once, each on a connection of its own, for a few seconds: the same
+// five trainees for all (their records change under each other's writes), or five of their own.
+void tenWriters(const RecordsLocation &location, const char *engine)
+{
+    const int writers = 10;
+    const int writesEach = 150;
+    for (const bool sameTrainees : { true, false }) {
+        {
+            TraineeDatabase create(location);
+            create.OpenTraineeTable();
+        }
+        QAtomicInt failures = 0;
+        QAtomicInt queued = 0;
+        std::vector<double> slowest(writers, 0);
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int writer = 0; writer < writers; ++writer) {
+            threads.emplace_back(QThread::create([&, writer] {
+                TraineeDatabase trainees(location);
+                trainees.setBusyWait(60000);
+                trainees.OpenTraineeTable();
+                QElapsedTimer one;
+                for (int i = 0; i < writesEach; ++i) {
+                    const QString name = sameTrainees
+                        ? QStringLiteral("shared %1").arg(i % 5)
+                        : QStringLiteral("writer %1 trainee %2").arg(writer).arg(i % 5);
+                    one.start();
+                    if (!trainees.RecordTestScore(
+                            name, 1 + (i + writer) % 14, 40 + i % 60, LessonCatalogue::progress()))
+                        failures.fetchAndAddRelaxed(1);
+                    queued.fetchAndAddRelaxed(trainees.lastWriteQueued() ? 1 : 0);
+                    slowest[size_t(writer)]
+                        = std::max(slowest[size_t(writer)], one.nsecsElapsed() / 1e6);
+                }
+            }));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        for (auto &thread : threads)
+            thread->start();
+        for (auto &thread : threads)
+            thread->wait();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        std::printf("%s, ten writers, %s: %6.0f scores/s (%d in %.2f s), slowest write "
+                    "%6.1f ms, %d failed, %d queued\n",
+            engine, sameTrainees ? "the same 5 trainees" : "5 trainees each",
+            writers * writesEach / seconds, writers * writesEach, seconds,
+            *std::max_element(slowest.begin(), slowest.end()), failures.loadRelaxed(),
+            queued.loadRelaxed());
+    }
 }
 
 } // namespace
@@ -135,7 +323,28 @@ void measure(int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const int given = arguments.indexOf(QStringLiteral("--server"));
+    const QString server
+        = given > 0 ? arguments.value(given + 1) : qEnvironmentVariable("RAQIM_BENCH_DATABASE");
+
+    std::printf("Text.mdb (SQLite)\n");
     for (int count : { 100, 10000, 100000 })
         measure(count);
+    {
+        QTemporaryDir folder;
+        tenWriters(RecordsLocation::inFolder(folder.path() + QLatin1Char('/')), "Text.mdb");
+    }
+    if (server.isEmpty())
+        return 0;
+
+    std::printf("PostgreSQL, %s\n", qPrintable(PostgresAddress::parse(server).displayName()));
+    for (int count : { 100, 10000, 100000 })
+        measureServer(server, count);
+    {
+        ServerSchema schema(server, QStringLiteral("raqim_bench_writers"));
+        QTemporaryDir queue;
+        tenWriters(RecordsLocation::onServer(schema.address(), queue.path()), "PostgreSQL");
+    }
     return 0;
 }

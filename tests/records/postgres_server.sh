@@ -51,9 +51,12 @@ start() {
     fi
     local port
     port="$(cat "$folder/port")"
-    # The tests' server keeps nothing they need after a crash: no waiting for the disk.
-    as_owner "$bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 start -o \
-        "-h 127.0.0.1 -p $port -k $folder -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+    # The tests' server keeps nothing they need after a crash: no waiting for the disk, unless
+    # POSTGRES_DURABLE=1 asks for a server that commits as a school's does (for the benchmark).
+    local options="-h 127.0.0.1 -p $port -k $folder -c max_connections=200"
+    [[ ${POSTGRES_DURABLE:-0} == 1 ]] \
+        || options+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    as_owner "$bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 start -o "$options" \
         >/dev/null || { cat "$log" >&2; exit 1; }
     if ! as_owner "$bin/psql" -h 127.0.0.1 -p "$port" -U postgres -d postgres -tAc \
         "SELECT 1 FROM pg_database WHERE datname = 'raqim'" | grep -q 1; then
