@@ -12,6 +12,7 @@ packages=(
     xvfb xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev
+    libqt6sql6-psql postgresql
 )
 
 missing=()
