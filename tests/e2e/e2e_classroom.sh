@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# End to end, on a private X server, with the trainee records on a PostgreSQL server of the
+# test's own, named by the lab's settings file (Database= in raqim/raqim.conf):
+# - a --database that names a server nobody answers at: the trainee signing in is told that the
+#   records server cannot be reached and practises as a visitor, every lesson open;
+# - the lab's server: a new trainee signs in and the record is on the server; the server is
+#   stopped while the trainee types the pass test of lesson 1 on real keys; after the verdict the
+#   trainee is told the score is kept on this PC; the server starts again, and the report, read
+#   through the accessibility bus, shows the score, which the server then holds once.
+# Usage: e2e_classroom.sh FOLDER_OF_THE_RAQIM_BINARY POSTGRES_SERVER_SCRIPT
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+start_session "$1"
+SERVER_SCRIPT="$2"
+[[ -x $SERVER_SCRIPT ]] || die "no server script at '$SERVER_SCRIPT'"
+
+# The server's own account passes through the work folder to the server's.
+chmod 711 "$WORK"
+SERVER_DIR="$WORK/server"
+trap 'status=$?; "$SERVER_SCRIPT" remove "$SERVER_DIR" >/dev/null 2>&1; (exit $status); e2e_cleanup' EXIT
+"$SERVER_SCRIPT" start "$SERVER_DIR" || die "the PostgreSQL server did not start"
+ADDRESS="$(cat "$SERVER_DIR/uri")"
+server_rows() { psql "$ADDRESS" -X -tAc "$1"; }
+
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
+mkdir -p "$XDG_CONFIG_HOME/raqim"
+printf '[General]\nDatabase=%s\n' "$ADDRESS" >"$XDG_CONFIG_HOME/raqim/raqim.conf"
+
+# --- nobody answers at sign-in -----------------------------------------------------------------
+note "a server nobody answers at"
+vacant="$("$PYTHON" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+copy_program classroom_unreachable
+start_program --windowed --database "postgresql://postgres@127.0.0.1:$vacant/raqim"
+click "اللغة العربية" || die "could not click the Arabic course in the menu"
+wait_shown "موافق" || die "the speed dialog never opened"
+focus_newest_window "راقم" || die "could not focus the speed dialog"
+xdotool key Return
+click "متدرّب مسجّل" || die "could not choose a registered trainee"
+wait_shown "الرجاء إدخال الاسم" || die "the name prompt never opened"
+focus_newest_window "اسم المستخدم" || die "could not focus the name prompt"
+type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || die "the name prompt does not show the name"
+xdotool key Return
+unreachable="تعذّر الاتصال بخادم سجلات المتدربين
+"$'\u202a'"postgres@127.0.0.1:$vacant/raqim"$'\u202c'"
+ستتدرّب الآن كزائر، ولن يُحفظ تقدّمك باسمك."
+wait_shown "$unreachable" || { dump_tree; die "the trainee was not told the server is unreachable"; }
+pass "an unreachable server at sign-in is said in Arabic"
+screenshot classroom_unreachable.png
+click "حسنا" || die "could not close the message"
+wait_shown "الدرس الرابع عشر" || die "the hub never showed"
+description="$(atspi description "الدرس الرابع عشر")" || die "lesson 14 is not on the hub"
+[[ -z $description ]] || fail "the visitor finds lesson 14 locked: '$description'"
+pass "the trainee practises as a visitor"
+stop_program
+
+# --- the lab's server, stopped while the trainee practises --------------------------------------
+note "the lab's server"
+copy_program classroom
+start_program --windowed
+sign_in_new_trainee
+wait_shown "الدرس الأول" || die "the hub never showed"
+[[ "$(server_rows 'SELECT "User Name", "Level" FROM "جدول1"')" == "$TRAINEE|1" ]] \
+    || fail "the new trainee's record is not on the server"
+[[ ! -e $PROGRAM/Text.mdb ]] || fail "a Text.mdb was made beside the program"
+
+declare -A keycode=(
+    [ث]=26 [ش]=38 [س]=39 [ي]=40 [ب]=41 [ت]=44 [ن]=45 [م]=46 [ك]=47 [" "]=65
+)
+keys_for() {
+    local text=$1 index character
+    keys=()
+    for ((index = 0; index < ${#text}; index++)); do
+        character="${text:index:1}"
+        [[ -n ${keycode[$character]:-} ]] || die "no key types '$character'"
+        keys+=("${keycode[$character]}")
+    done
+}
+click "الدرس الأول" || die "the hub never showed lesson 1"
+click "اختبار النجاح" || die "lesson 1 offers no pass test"
+wait_described "الكلمة الحالية" "كمنت" || die "the pass test did not open on its first word"
+"$SERVER_SCRIPT" stop "$SERVER_DIR" || die "the server did not stop"
+pass "the server is stopped while the trainee practises"
+
+lines=(
+    "كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب"
+    "شب يب شي سش  سب بس يس بش شب بي سش سب بس يس بست"
+    "سكب شت سكب شت تمم سبب تمم سبب سكب شت سكب تمم سبب"
+    "تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث"
+)
+focus_newest_window "^راقم$" || die "could not focus the test screen"
+completed=0
+for line in "${!lines[@]}"; do
+    keys_for "${lines[$line]}"
+    for repeat in 1 2 3 4; do
+        xdotool key --delay 8 "${keys[@]}" 36
+        completed=$((completed + 1))
+        [[ $completed -lt 16 ]] || break
+        wait_described "عدد الجمل" "$completed" || die "line $completed was not completed"
+    done
+done
+
+verdict="أحسنت ، لقد حصلت على نسبة 100 بالمئة
+تستطيع الآن الإنتقال إلى المرحلة التالية"
+wait_shown "$verdict" || { dump_tree; die "the verdict never showed"; }
+click "حسنا" || die "could not close the verdict"
+kept="لم يُجب خادم سجلات المتدربين، فحُفظت النتيجة على هذا الجهاز، وستُرسل إليه حين يعود الاتصال."
+wait_shown "$kept" || { dump_tree; die "the trainee was not told the score waits on this PC"; }
+pass "after the verdict the trainee is told the score is kept on this PC"
+screenshot classroom_kept.png
+click "حسنا" || die "could not close the message"
+wait_shown "الدرس الثاني" || die "the hub did not come back"
+description="$(atspi description "الدرس الثاني")" || die "lesson 2 is not on the hub"
+[[ -z $description ]] || fail "lesson 2 is still locked after the pass: '$description'"
+[[ -s $XDG_DATA_HOME/raqim/queue.db ]] || fail "no queue file in the user's data folder"
+
+"$SERVER_SCRIPT" start "$SERVER_DIR" || die "the server did not start again"
+click "تقارير الطلاب" || die "could not open the report"
+wait_shown "بحث" || die "the report never opened"
+focus_newest_window "^راقم$" || die "could not focus the report"
+type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" \
+    || die "the report's search field does not show the name"
+xdotool key Return
+wait_shown "100 %" || { dump_tree; die "the report does not show the score kept while away"; }
+pass "the report shows the score once the server is back"
+[[ "$(server_rows 'SELECT "User Name", "Level", "Test1" FROM "جدول1"')" == "$TRAINEE|2|100" ]] \
+    || fail "the server does not hold level 2 and the score 100"
+[[ "$(server_rows 'SELECT COUNT(*) FROM raqim_applied_writes')" == 1 ]] \
+    || fail "the server applied the score other than once"
+finish
