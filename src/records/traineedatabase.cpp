@@ -346,6 +346,10 @@ TraineeDatabase::Step TraineeDatabase::connectServer()
     m_db.setDatabaseName(address.database());
     m_db.setUserName(address.user());
     m_db.setConnectOptions(address.connectOptions());
+    // A server that does not answer takes seconds to give up on: the screens show that the
+    // program waits.
+    if (m_waiting)
+        m_waiting();
     if (!m_db.open()) {
         m_serverError = m_db.lastError().databaseText().trimmed();
         const bool refused

@@ -82,11 +82,12 @@ public:
     TraineeDatabase(const TraineeDatabase &) = delete;
     TraineeDatabase &operator=(const TraineeDatabase &) = delete;
 
-    // How long an operation waits for a file that another program holds.
+    // How long an operation waits for records that another program holds.
     void setBusyWait(int milliseconds) { m_busyWaitMs = milliseconds; }
     int busyWait() const { return m_busyWaitMs; }
-    // Called, on this thread, each time an operation has found the file held and is about to
-    // try again: the screens show that the program waits.
+    // Called, on this thread, each time an operation has found the records held and is about to
+    // try again, and before each connection to a server: the screens show that the program
+    // waits.
     void setWaiting(std::function<void()> waiting) { m_waiting = std::move(waiting); }
 
     // Opens the file, creating it with its table when it does not exist or holds nothing at all

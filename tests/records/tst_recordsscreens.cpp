@@ -467,6 +467,7 @@ private Q_SLOTS:
         QCOMPARE(appState().VisitorMode, QStringLiteral("yes"));
         QCOMPARE(appState().CurrentUserName, TraineeName::VisitorName);
         QCOMPARE(appState().UnlockedLevel, 14);
+        QVERIFY(!QGuiApplication::overrideCursor());
         // The sign-in waits behind the hub for another try once the server is back.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(signIn);

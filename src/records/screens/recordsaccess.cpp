@@ -28,8 +28,8 @@ RecordsAccess::~RecordsAccess()
 
 void RecordsAccess::waiting()
 {
-    // Shown only once the file has kept the program waiting: an ordinary step is over before
-    // any cursor could be seen.
+    // Shown only once the file has kept the program waiting, or when a server is called on: an
+    // ordinary step on a file is over before any cursor could be seen.
     if (m_cursorShown)
         return;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
