@@ -73,9 +73,9 @@ QString askSavePath(QWidget *parent)
         QDir::home().filePath(QStringLiteral("raqim-attempts.csv")), QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    // The program's own dialog, in the program's language.
+    // The program's own dialog, its captions in the program's language. It stays left to right:
+    // the paths, sizes and dates it lists read that way.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
