@@ -169,9 +169,9 @@ bool AttemptHistory::readWhere(const QString *traineeKey, QVector<Entry> *entrie
             "h.started_at, h.seconds, h.typed_letters, h.errors, h.net_lpm, h.score, "
             "h.target_lpm, k.expected_char, k.typed_char, k.times "
             "FROM attempt_history h LEFT JOIN attempt_keys k ON k.attempt_id = h.attempt_id ");
-        const QString order = QStringLiteral(
-            "ORDER BY h.trainee_key, h.attempt_number, h.attempt_id, k.expected_char, "
-            "k.typed_char");
+        // The rows of one attempt come together; their keys' order does not matter.
+        const QString order
+            = QStringLiteral("ORDER BY h.trainee_key, h.attempt_number, h.attempt_id");
         if (!query.prepare(select
                 + (traineeKey ? QStringLiteral("WHERE h.trainee_key = ? ") : QString()) + order))
             return query.lastError();
