@@ -2,6 +2,7 @@
 
 #include "confusiongroups.h"
 #include "keycappainter.h"
+#include "keyheatmap.h"
 
 #include <QResizeEvent>
 
@@ -42,7 +43,7 @@ QString ConfusionList::keyName(QChar c)
 {
     switch (c.unicode()) {
     case u' ':
-        return QStringLiteral("المسافة");
+        return KeyHeatMap::SpaceBarName;
     case 13:
         return QStringLiteral("الإدخال");
     case 8:
