@@ -97,7 +97,7 @@ FrmProgress::FrmProgress(Stage &stage)
     m_confusions->setGeometry(twipsRect(8490, 5130, 3150, 2580));
 
     m_practice = new QPushButton(PracticeCaption, this);
-    m_practice->setObjectName(QStringLiteral("ImgPractice"));
+    m_practice->setObjectName(QStringLiteral("cmdPractice"));
     m_practice->setGeometry(twipsRect(8340, 7935, 3420, 465));
     m_practice->setFont(arabicTransparent(12));
     m_practice->setCursor(stage.handCursor());
@@ -111,7 +111,7 @@ FrmProgress::FrmProgress(Stage &stage)
         QStringLiteral("خروج"), this);
     m_exit->setCursor(stage.handCursor());
 
-    connect(m_practice, &QPushButton::clicked, this, &FrmProgress::ImgPractice_Click);
+    connect(m_practice, &QPushButton::clicked, this, &FrmProgress::cmdPractice_Click);
     connect(m_exit, &QAbstractButton::clicked, this, &FrmProgress::ImgExitClick_Click);
 }
 
@@ -178,7 +178,7 @@ void FrmProgress::load()
     m_practice->setVisible(showsTraineeSignedIn());
 }
 
-void FrmProgress::ImgPractice_Click()
+void FrmProgress::cmdPractice_Click()
 {
     const AppState &state = appState();
     // The lessons the trainee may open now, as the hub counts them.

@@ -41,7 +41,7 @@ public:
 
     // Makes the practice of the weakest keys over the lessons the trainee has opened and opens
     // it on the lesson screen in place of this one.
-    void ImgPractice_Click();
+    void cmdPractice_Click();
 
 private:
     void load();

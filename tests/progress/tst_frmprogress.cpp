@@ -221,7 +221,7 @@ private Q_SLOTS:
         appState().VisitorMode = QStringLiteral("yes");
         open(QStringLiteral("unknown user"));
         QCOMPARE(child<QLabel>("LblNoAttempts")->text(), FrmProgress::VisitorCaption);
-        QVERIFY(!child<QPushButton>("ImgPractice")->isVisibleTo(m_progress));
+        QVERIFY(!child<QPushButton>("cmdPractice")->isVisibleTo(m_progress));
     }
 
     // Looked up from the report, another trainee's progress offers no practice: it would be
@@ -231,9 +231,9 @@ private Q_SLOTS:
         QVERIFY(keep("Omar", attempt(Attempt::Kind::Lesson, 40, 10, 0, 100)));
         open(QStringLiteral("Omar"));
         QCOMPARE(m_progress->attempts().size(), 1);
-        QVERIFY(!child<QPushButton>("ImgPractice")->isVisibleTo(m_progress));
+        QVERIFY(!child<QPushButton>("cmdPractice")->isVisibleTo(m_progress));
         open(QStringLiteral("ALI"));
-        QVERIFY(child<QPushButton>("ImgPractice")->isVisibleTo(m_progress));
+        QVERIFY(child<QPushButton>("cmdPractice")->isVisibleTo(m_progress));
     }
 
     // The practice is drawn from the lessons the trainee has opened, weighted by the keys of the
@@ -251,7 +251,7 @@ private Q_SLOTS:
         });
         FrmProgress::setPracticeSeed(11u);
         open(QStringLiteral("Ali"));
-        child<QPushButton>("ImgPractice")->click();
+        child<QPushButton>("cmdPractice")->click();
 
         QStringList opened;
         for (int lesson = 1; lesson <= 3; ++lesson)
