@@ -1,6 +1,7 @@
 #include "allscreens.h"
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
+#include "attemptexport.h"
 #include "displayscaling.h"
 #include "fontsubstitutions.h"
 #include "lessoncatalogue.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -54,12 +56,17 @@ struct Options
             .arg(LessonCatalogue::LessonCount),
         QStringLiteral("n") };
 
+    QCommandLineOption exportCsv { QStringLiteral("export-csv"),
+        QStringLiteral("Write every attempt of every trainee in the records to <file> as CSV "
+                       "(UTF-8, for spreadsheets) and exit, without opening a window."),
+        QStringLiteral("file") };
+
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({ windowed, lesson, passTest });
+        parser.addOptions({ windowed, lesson, passTest, exportCsv });
     }
 };
 
@@ -87,11 +94,46 @@ void answerHelpAndVersion(int argc, char **argv)
     parser.process(core);
 }
 
+bool asksForExport(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export-csv") == 0
+            || std::strncmp(argv[i], "--export-csv=", std::strlen("--export-csv=")) == 0)
+            return true;
+    }
+    return false;
+}
+
+// --export-csv writes the attempts kept in the records the program itself would use, and ends
+// the program; like --help it needs no display, so a school's server or a scheduled job can run
+// it.
+int exportAttempts(int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    parser.process(core);
+    const QString path = QDir::current().absoluteFilePath(parser.value(options.exportCsv));
+    const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
+    const AttemptExport::Result result = AttemptExport::toFile(layout.recordsFolder(), path);
+    if (!result.done) {
+        std::cerr << "raqim: " << qPrintable(result.englishMessage) << std::endl;
+        return 1;
+    }
+    std::cout << "raqim: " << result.attempts << (result.attempts == 1 ? " attempt" : " attempts")
+              << " written to " << qPrintable(QDir::toNativeSeparators(path)) << std::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     answerHelpAndVersion(argc, argv);
+    if (asksForExport(argc, argv))
+        return exportAttempts(argc, argv);
 
     const bool windowed = hasOption(argc, argv, "--windowed");
     if (!windowed)

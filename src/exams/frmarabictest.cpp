@@ -1,6 +1,7 @@
 #include "frmarabictest.h"
 
 #include "appstate.h"
+#include "attemptkeeper.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "passtestcatalogue.h"
@@ -50,11 +51,26 @@ void FrmArabicTest::FinishPassTest()
     const auto record = [&] { return recordScore(trainees, score); };
     const bool recorded = access.attempt(record);
 
+    // The attempt joins the trainee's history once the score is in the record: a history that
+    // held a test the record never saw would tell a different story from the report.
+    Attempt finished = attempt(Attempt::Kind::PassTest, QString::number(state.SelectedLesson));
+    finished.score = score.storedScore();
+    finished.targetSpeed = TargetSpeed::fromAnswer(state.TargetLettersPerMinute);
+    AttemptKeeper history;
+    if (recorded)
+        history.keep(finished);
+
     ShowMessageBox(score.message, QStringLiteral("ok"));
     state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
         state.SelectedLesson, score.TestScore, state.UnlockedLevel));
-    if (!recorded && access.settle(record) == RecordsAccess::Outcome::Failed)
-        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+    if (!recorded) {
+        const RecordsAccess::Outcome outcome = access.settle(record);
+        if (outcome == RecordsAccess::Outcome::Failed)
+            ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        else if (outcome == RecordsAccess::Outcome::Done)
+            history.keep(finished);
+    }
+    history.settle();
     returnToHub();
 }
 

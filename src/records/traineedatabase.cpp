@@ -600,3 +600,21 @@ QStringList TraineeDatabase::ReadTestScores() const
         texts << ScoreText::from(score);
     return texts;
 }
+
+bool TraineeDatabase::write(const Statements &change)
+{
+    if (!m_db.isOpen())
+        return fail(Failure::CannotSave);
+    return retryWhileBusy(
+        [&] { return writeTransaction([&] { return change(m_db); }, Failure::CannotSave); });
+}
+
+bool TraineeDatabase::read(const Statements &query)
+{
+    if (!m_db.isOpen())
+        return fail(Failure::CannotRead);
+    return retryWhileBusy([&] {
+        const QSqlError error = query(m_db);
+        return error.isValid() ? failed(error, Failure::CannotRead) : Step::Done;
+    });
+}

@@ -78,6 +78,15 @@ public:
     // The fourteen scores of the current record as text, empty where a test was never taken.
     QStringList ReadTestScores() const;
 
+    // For the other records kept in the same file (the attempt history): change runs in one
+    // write transaction under the rules of every write here (the write lock taken at its start,
+    // the file held by another program waited for, the quick check before the run's first
+    // write); a failure is reported as CannotSave, or as Busy, Damaged, NotOurs. query runs
+    // with the same waiting, and fails as CannotRead. Both need the table opened.
+    using Statements = std::function<QSqlError(QSqlDatabase &)>;
+    bool write(const Statements &change);
+    bool read(const Statements &query);
+
     const TraineeRecord &currentRecord() const { return m_current; }
     QString filePath() const { return m_path; }
     Failure failure() const { return m_failure; }

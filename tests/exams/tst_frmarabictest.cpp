@@ -4,6 +4,7 @@
 #include "frmarabiclesson.h"
 #include "frmarabictest.h"
 #include "frmexplainarabic.h"
+#include "keptattempts.h"
 #include "keytable.h"
 #include "lessoncatalogue.h"
 #include "modalanswerer.h"
@@ -211,6 +212,41 @@ private Q_SLOTS:
             QCOMPARE(record.scores[6].toDouble(), 100.0);
             QCOMPARE(record.level, 8);
         }
+        // A visitor's attempts make no history.
+        QVERIFY(keptAttempts(appState().RecordsFolder, "unknown user").isEmpty());
+    }
+
+    // Once the score is in the record, and before the verdict shows, the test joins the
+    // trainee's history with its counts and keys.
+    void theTestJoinsTheHistoryOnceItsScoreIsKept()
+    {
+        const QString trainee = QStringLiteral("سارة");
+        QVERIFY(signIn(trainee, 1));
+        open(1);
+        type(QStringLiteral("xش"));
+        ModalAnswerer answerer;
+        int keptWhileShown = -1;
+        answerer.onMessage = [&](const QString &) {
+            keptWhileShown = int(keptAttempts(appState().RecordsFolder, trainee).size());
+        };
+        QCOMPARE(typeWholeTest(1, 9 * 60 + 30), QStringLiteral("15"));
+        QCOMPARE(answerer.messages.size(), 1);
+        QCOMPARE(keptWhileShown, 1);
+
+        const QVector<AttemptHistory::Entry> kept = keptAttempts(appState().RecordsFolder, trainee);
+        QCOMPARE(kept.size(), 1);
+        const Attempt &attempt = kept.at(0).attempt;
+        QCOMPARE(attempt.kind, Attempt::Kind::PassTest);
+        QCOMPARE(attempt.item, QStringLiteral("1"));
+        QCOMPARE(attempt.seconds, 570);
+        QCOMPARE(attempt.typedLetters, 936);
+        QCOMPARE(attempt.errors, 2);
+        QCOMPARE(attempt.netLettersPerMinute, 93);
+        QCOMPARE(attempt.score, std::optional<double>(77.5));
+        QCOMPARE(attempt.targetSpeed, std::optional<double>(120));
+        const QVector<AttemptStatistics::Count> wrong { { QChar(u'ك'), QChar(u'x'), 1 },
+            { QChar(u'ك'), QChar(u'ش'), 1 } };
+        QCOMPARE(attempt.keys.confusions(), wrong);
     }
 
     void exitRecordsNothing()
