@@ -5,6 +5,7 @@
 #include "gamescreens.h"
 #include "introscreens.h"
 #include "lessonscreens.h"
+#include "progressscreens.h"
 #include "recordsscreens.h"
 #include "shellscreens.h"
 
@@ -17,4 +18,5 @@ void AllScreens::enterInto(ScreenDirectory &directory)
     DictationScreens::enterInto(directory);
     IntroScreens::enterInto(directory);
     GameScreens::enterInto(directory);
+    ProgressScreens::enterInto(directory);
 }

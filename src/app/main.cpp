@@ -1,6 +1,7 @@
 #include "allscreens.h"
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
+#include "attemptexport.h"
 #include "databasesetting.h"
 #include "displayscaling.h"
 #include "fontsubstitutions.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -75,12 +77,17 @@ struct Options
                        "administrator of a school lab's server."),
         QStringLiteral("uri") };
 
+    QCommandLineOption exportCsv { QStringLiteral("export-csv"),
+        QStringLiteral("Write every attempt of every trainee in the records to <file> as CSV "
+                       "(UTF-8, for spreadsheets) and exit, without opening a window."),
+        QStringLiteral("file") };
+
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({ windowed, lesson, passTest, database, initDatabase });
+        parser.addOptions({ windowed, lesson, passTest, exportCsv, database, initDatabase });
     }
 };
 
@@ -88,41 +95,6 @@ void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("raqim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RAQIM_VERSION));
-}
-
-// Why the records database could not be made ready, for the administrator's terminal.
-std::string whyNotReady(const TraineeDatabase &trainees)
-{
-    std::string why;
-    switch (trainees.failure()) {
-    case TraineeDatabase::Failure::Unreachable:
-        why = "no server answered";
-        break;
-    case TraineeDatabase::Failure::Refused:
-        why = "the server refused the connection";
-        break;
-    case TraineeDatabase::Failure::NoSchema:
-        why = "this account may not create tables in the database";
-        break;
-    case TraineeDatabase::Failure::NoDriver:
-        why = "Qt's PostgreSQL driver is not installed (the libqt6sql6-psql package)";
-        break;
-    case TraineeDatabase::Failure::BadAddress:
-        why = trainees.location().address().error().toStdString();
-        break;
-    case TraineeDatabase::Failure::NotOurs:
-        why = "the database holds a table named \"جدول1\" that this program did not make";
-        break;
-    case TraineeDatabase::Failure::Busy:
-        why = "another program kept the tables locked";
-        break;
-    default:
-        why = "the tables could not be created";
-        break;
-    }
-    if (!trainees.serverError().isEmpty())
-        why += ": " + trainees.serverError().toStdString();
-    return why;
 }
 
 // --init-database: the trainee records' tables made (or brought to this version) on a server.
@@ -138,8 +110,7 @@ int initializeDatabase(const QString &address)
     TraineeDatabase trainees(RecordsLocation::onServer(address));
     const std::string name = trainees.location().address().displayName().toStdString();
     if (!trainees.OpenTraineeTable()) {
-        std::cerr << "raqim: the trainee records on " << name
-                  << " could not be made ready: " << whyNotReady(trainees) << "." << std::endl;
+        std::cerr << "raqim: " << trainees.englishFailure().toStdString() << "." << std::endl;
         return 1;
     }
     std::cout << "raqim: the trainee records on " << name << " are ready (schema version "
@@ -167,11 +138,50 @@ void answerWithoutDisplay(int argc, char **argv)
     std::exit(initializeDatabase(parser.value(options.initDatabase)));
 }
 
+bool asksForExport(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export-csv") == 0
+            || std::strncmp(argv[i], "--export-csv=", std::strlen("--export-csv=")) == 0)
+            return true;
+    }
+    return false;
+}
+
+// --export-csv writes the attempts kept in the records the program itself would use, and ends
+// the program; like --help it needs no display, so a school's server or a scheduled job can run
+// it.
+int exportAttempts(int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    parser.process(core);
+    const QString path = QDir::current().absoluteFilePath(parser.value(options.exportCsv));
+    const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
+    // The lab's server when one is named (--database, or Database= in raqim.conf): the whole
+    // class, from any PC.
+    const RecordsLocation records = RecordsLocation::chosen(
+        layout.recordsFolder(), DatabaseSetting::chosen(parser.value(options.database)));
+    const AttemptExport::Result result = AttemptExport::toFile(records, path);
+    if (!result.done) {
+        std::cerr << "raqim: " << qPrintable(result.englishMessage) << std::endl;
+        return 1;
+    }
+    std::cout << "raqim: " << result.attempts << (result.attempts == 1 ? " attempt" : " attempts")
+              << " written to " << qPrintable(QDir::toNativeSeparators(path)) << std::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     answerWithoutDisplay(argc, argv);
+    if (asksForExport(argc, argv))
+        return exportAttempts(argc, argv);
 
     const bool windowed = hasOption(argc, argv, "--windowed");
     if (!windowed)

@@ -1,6 +1,7 @@
 #include "frmarabictests.h"
 
 #include "appstate.h"
+#include "attemptkeeper.h"
 #include "caseinsensitivepath.h"
 #include "dictationrecordings.h"
 #include "messagebox.h"
@@ -185,10 +186,33 @@ void frmArabicTests::showPlayback()
     m_playerTime->setAccessibleName(m_playerTime->text());
 }
 
+Attempt frmArabicTests::finishedAttempt(const std::optional<ExerciseGrade> &grade) const
+{
+    const AppState &state = appState();
+    const bool sayings = state.SelectedTest.toString() == PassageCatalogue::ExerciseName;
+    // A passage is known by its number and the speed it was read at ("7/fast"); the sayings by
+    // the speed alone, or nothing while they are typed without a recording.
+    QString item = sayings ? QString() : state.SelectedTest.toString();
+    if (!state.DictationSpeed.isEmpty())
+        item += (item.isEmpty() ? QString() : QStringLiteral("/")) + state.DictationSpeed;
+    Attempt finished = attempt(sayings ? Attempt::Kind::Exercise : Attempt::Kind::Dictation, item);
+    if (grade)
+        finished.score = std::max(0, grade->ScorePercent);
+    finished.targetSpeed = ExerciseGrade::DictationTargetSpeed;
+    return finished;
+}
+
 void frmArabicTests::finishExercise()
 {
     m_timeLimit.stop();
     syncTimers();
+    // A test cut short by its time limit has no grade.
+    std::optional<ExerciseGrade> grade;
+    if (!m_timeLimit.timedOut())
+        grade = exercise().gradeExercise(ExerciseGrade::DictationTargetSpeed);
+    AttemptKeeper history;
+    history.keep(finishedAttempt(grade));
+
     if (m_timeLimit.timedOut()) {
         QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
             TimeoutMessage, QMessageBox::Ok, this);
@@ -197,8 +221,8 @@ void frmArabicTests::finishExercise()
         box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
         box.exec();
     } else {
-        const ExerciseGrade grade = exercise().gradeExercise(ExerciseGrade::DictationTargetSpeed);
-        ShowMessageBox(grade.message, QStringLiteral("ok"));
+        ShowMessageBox(grade->message, QStringLiteral("ok"));
     }
+    history.settle();
     returnToHub();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "dictationtimelimit.h"
+#include "exercisegrade.h"
 #include "typingscreen.h"
 
 #include <QPointer>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -13,8 +15,8 @@ class SoundOutput;
 // The dictation and passage test: a passage, or the sentence exercise, typed line by line, each
 // line once. A recording of the text read aloud at the chosen speed starts with the first
 // correct character; once it has played, five one-second checks that find the current line
-// unfinished end the test. The finished test is graded against 120 letters a minute; nothing is
-// recorded. Leaving the screen, however, stops the recording.
+// unfinished end the test. The finished test is graded against 120 letters a minute; it is kept
+// in the trainee's history, graded or timed out. Leaving the screen stops the recording.
 class frmArabicTests : public TypingScreen
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ protected:
 
 private:
     static QString findRecording();
+    Attempt finishedAttempt(const std::optional<ExerciseGrade> &grade) const;
     void startDictation();
     void syncTimers();
     void showPlayback();

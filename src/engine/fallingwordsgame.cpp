@@ -95,12 +95,55 @@ FallingWordsGame::Keystroke FallingWordsGame::type(QChar character)
         return result;
     }
     m_spaceBarHint = false;
+    // Counted before the catch releases the words the typed one is compared with.
+    countKeys();
     for (Slot &slot : m_slots) {
         if (slot.showing && slot.caption == TypedWord)
             catchWord(slot, result);
     }
     TypedWord.clear();
     return result;
+}
+
+void FallingWordsGame::countKeys()
+{
+    if (TypedWord.isEmpty())
+        return;
+    // The word the trainee was typing is the showing one the typed word agrees with longest.
+    const QString *meant = nullptr;
+    int agreed = -1;
+    int showing = 0;
+    for (const Slot &slot : m_slots) {
+        if (!slot.showing)
+            continue;
+        ++showing;
+        int same = 0;
+        while (same < slot.caption.size() && same < TypedWord.size()
+            && slot.caption.at(same) == TypedWord.at(same))
+            ++same;
+        if (same > agreed) {
+            agreed = same;
+            meant = &slot.caption;
+        }
+    }
+    // With nothing in common and more than one word showing, nobody can tell which was meant.
+    if (!meant || (agreed == 0 && showing > 1))
+        return;
+
+    const QChar space(u' ');
+    for (int i = 0; i < agreed; ++i)
+        m_statistics.countRight(TypedWord.at(i));
+    if (*meant == TypedWord) {
+        m_statistics.countRight(space);
+        return;
+    }
+    // Nothing corrects a key here, so only the first one that went wrong is known to be wrong;
+    // what follows it tells nothing. A space pressed early stands in for the letter it cut off,
+    // a letter after the word's end for the space it should have been.
+    const QChar asked = agreed < meant->size() ? meant->at(agreed) : space;
+    const QChar typed = agreed < TypedWord.size() ? TypedWord.at(agreed) : space;
+    if (asked != typed)
+        m_statistics.countWrong(asked, typed);
 }
 
 void FallingWordsGame::catchWord(Slot &slot, Keystroke &result)

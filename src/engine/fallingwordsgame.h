@@ -1,5 +1,7 @@
 #pragma once
 
+#include "attemptstatistics.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -110,7 +112,13 @@ public:
     // The message that ends the game, with the number of words caught.
     QString gameOverMessage() const;
 
+    // The keys of the words ended by a space: every letter and the space of a caught word are
+    // right; a word that caught nothing is set against the showing word it agrees with longest,
+    // its letters up to the first difference right and that one key wrong.
+    const AttemptStatistics &statistics() const { return m_statistics; }
+
 private:
+    void countKeys();
     void catchWord(Slot &slot, Keystroke &result);
     void release(Slot &slot);
 
@@ -124,4 +132,5 @@ private:
     const SpeedStage *m_stage = SpeedStages.data();
     bool m_spaceBarHint = false;
     bool m_over = false;
+    AttemptStatistics m_statistics;
 };

@@ -156,6 +156,21 @@ bool KeyTable::typesCharacter(QChar c)
     return typed.contains(c);
 }
 
+int KeyTable::keyIndexFor(QChar c)
+{
+    static const QHash<QChar, int> indexByCharacter = [] {
+        QHash<QChar, int> map { { QChar(13), EnterIndex } };
+        for (const KeyDefinition &key : keys()) {
+            for (const QString &character : { key.unshifted, key.shifted }) {
+                if (character.size() == 1 && !map.contains(character.at(0)))
+                    map.insert(character.at(0), key.index);
+            }
+        }
+        return map;
+    }();
+    return indexByCharacter.value(c, -1);
+}
+
 int KeyTable::shiftKeyIndex(KeyDefinition::ShiftSide side)
 {
     switch (side) {

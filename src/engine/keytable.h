@@ -30,6 +30,11 @@ public:
     // bar and Enter, which the pictures do not hold as characters, type theirs too.
     static bool typesCharacter(QChar c);
 
+    // The key whose picture holds c, unshifted or shifted; Enter (13) is the Enter key. -1 for
+    // characters no picture holds: the space (the space bar is not in the table), and the
+    // halves of the lam-alef pairs are found on their own keys.
+    static int keyIndexFor(QChar c);
+
     // The Shift picture a shifted character of this key lights.
     static int shiftKeyIndex(KeyDefinition::ShiftSide side);
 };

@@ -47,16 +47,20 @@ constexpr qint64 TargetScale = 1000000;
 
 } // namespace
 
+int PassTestScore::netSpeed(int errors, int clockMinutes, int clockSeconds, int typedLetterCount)
+{
+    const qint64 minutes = ExerciseGrade::elapsedMinutes(clockMinutes, clockSeconds);
+    // letters / minutes - errors / 5, as one fraction over 5 * minutes.
+    return int(floorDivide(qint64(typedLetterCount) * 5 - qint64(errors) * minutes, minutes * 5));
+}
+
 PassTestScore PassTestScore::FinishPassTest(
     int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed)
 {
     PassTestScore score;
     score.ElapsedMinutes = ExerciseGrade::elapsedMinutes(clockMinutes, clockSeconds);
     score.grossSpeed = double(typedLetterCount) / score.ElapsedMinutes;
-    // letters / minutes - errors / 5, as one fraction over 5 * minutes.
-    score.NetSpeed
-        = int(floorDivide(qint64(typedLetterCount) * 5 - qint64(errors) * score.ElapsedMinutes,
-            qint64(score.ElapsedMinutes) * 5));
+    score.NetSpeed = netSpeed(errors, clockMinutes, clockSeconds, typedLetterCount);
 
     // NetSpeed * 100 / target in hundredths: NetSpeed * 10000 / target.
     // A target too large to scale leaves any speed at a score of 0.

@@ -31,6 +31,10 @@ public:
     static PassTestScore FinishPassTest(
         int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed);
 
+    // Correct letters per minute less a fifth of the errors, rounded down, the clock counted in
+    // whole minutes as ExerciseGrade counts it.
+    static int netSpeed(int errors, int clockMinutes, int clockSeconds, int typedLetterCount);
+
     // The score kept in the trainee's record: TestScore limited to 0 to 100.
     double storedScore() const;
 

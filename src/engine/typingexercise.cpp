@@ -22,6 +22,7 @@ void TypingExercise::start(const QStringList &sentences)
     m_text.setSentences(sentences);
     m_clock = TypingClock();
     m_guidance = TypingGuidance();
+    m_statistics = AttemptStatistics();
     RepeatCount = 1;
     m_firstCorrectCharacterSeen = false;
     if (sentences.isEmpty())
@@ -65,8 +66,10 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
     m_clock.start();
 
     if (k == Enter && m_guidance.typedText == m_text.TxtExam) {
+        m_statistics.countRight(QChar(Enter));
         completeLine(result);
     } else if (correct) {
+        m_statistics.countRight(k);
         acceptCharacter(k);
         if (stepOverUntypeable())
             guideToNextLetter();
@@ -74,6 +77,10 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
     } else {
         // Nothing else changes: the lit key, the finger and the caption still show what to type.
         ++m_guidance.errors;
+        // After the line's last letter the key asked for is Enter.
+        const QChar asked = expected.isNull() ? QChar(Enter) : expected;
+        if (asked != k)
+            m_statistics.countWrong(asked, k);
         result.outcome = KeystrokeResult::Outcome::Refused;
     }
     syncCounters();

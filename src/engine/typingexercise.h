@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attemptstatistics.h"
 #include "exercisegrade.h"
 #include "exercisetext.h"
 #include "keystrokeresult.h"
@@ -40,6 +41,9 @@ public:
     const ExerciseText &text() const { return m_text; }
     const TypingClock &clock() const { return m_clock; }
     const TypingVariant &variant() const { return m_variant; }
+    // What was typed in place of each expected character since the exercise started: the right
+    // keys and the refused ones, Enter at a line's end included.
+    const AttemptStatistics &statistics() const { return m_statistics; }
     // 1 + the number of completions of the current sentence.
     int repeatCount() const { return RepeatCount; }
 
@@ -71,6 +75,7 @@ private:
     ExerciseText m_text;
     TypingClock m_clock;
     TypingGuidance m_guidance;
+    AttemptStatistics m_statistics;
     int RepeatCount = 1;
     bool m_firstCorrectCharacterSeen = false;
 };

@@ -1,6 +1,7 @@
 #include "frmarabictest.h"
 
 #include "appstate.h"
+#include "attemptkeeper.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "passtestcatalogue.h"
@@ -50,6 +51,15 @@ void FrmArabicTest::FinishPassTest()
     const auto record = [&] { return recordScore(trainees, score); };
     bool recorded = access.attempt(record);
 
+    // The attempt joins the trainee's history once the score is in the record: a history that
+    // held a test the record never saw would tell a different story from the report.
+    Attempt finished = attempt(Attempt::Kind::PassTest, QString::number(state.SelectedLesson));
+    finished.score = score.storedScore();
+    finished.targetSpeed = TargetSpeed::fromAnswer(state.TargetLettersPerMinute);
+    AttemptKeeper history;
+    if (recorded)
+        history.keep(finished);
+
     ShowMessageBox(score.message, QStringLiteral("ok"));
     state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
         state.SelectedLesson, score.TestScore, state.UnlockedLevel));
@@ -57,11 +67,14 @@ void FrmArabicTest::FinishPassTest()
         const RecordsAccess::Outcome outcome = access.settle(record);
         if (outcome == RecordsAccess::Outcome::Failed)
             ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        else if (outcome == RecordsAccess::Outcome::Done)
+            history.keep(finished);
         recorded = outcome == RecordsAccess::Outcome::Done;
     }
     // The trainee goes on; the score reaches the server when it answers again.
     if (recorded && trainees.lastWriteQueued())
         ShowMessageBox(TraineeDatabase::KeptOnThisComputer, QStringLiteral("ok"));
+    history.settle();
     returnToHub();
 }
 

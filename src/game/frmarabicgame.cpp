@@ -1,6 +1,7 @@
 #include "frmarabicgame.h"
 
 #include "appstate.h"
+#include "attemptkeeper.h"
 #include "fallingword.h"
 #include "fallingwordsrun.h"
 #include "gamewordlists.h"
@@ -217,8 +218,12 @@ void FrmArabicGame::activate()
     showTypedWord();
     if (m_game.isOver())
         return;
+    if (!m_startedAt.isValid())
+        m_startedAt = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     m_dropTimer->start();
     m_fallTimer->start();
+    if (!m_playing.isValid())
+        m_playing.start();
     m_input->setFocus(Qt::OtherFocusReason);
 }
 
@@ -232,6 +237,30 @@ void FrmArabicGame::stopTimers()
 {
     m_dropTimer->stop();
     m_fallTimer->stop();
+    // The time a message stands over the game is no time played.
+    if (m_playing.isValid()) {
+        m_playedMs += m_playing.elapsed();
+        m_playing.invalidate();
+    }
+}
+
+Attempt FrmArabicGame::finishedAttempt() const
+{
+    const AttemptStatistics &keys = m_game.statistics();
+    Attempt finished;
+    finished.kind = Attempt::Kind::Game;
+    // The list played, as chosenWords() takes it.
+    const int level = GameWordLists::levelOfKey(appState().GameLevelKey);
+    finished.item = QString::number(level == 0 ? 1 : level);
+    finished.startedAt = m_startedAt;
+    finished.seconds = int(m_playedMs / 1000);
+    finished.typedLetters = keys.rightTotal();
+    finished.errors = keys.wrongTotal();
+    finished.netLettersPerMinute
+        = Attempt::netSpeed(finished.typedLetters, finished.errors, finished.seconds);
+    finished.score = m_game.correct();
+    finished.keys = keys;
+    return finished;
 }
 
 void FrmArabicGame::TmrPutWord_Timer()
@@ -256,7 +285,10 @@ void FrmArabicGame::TmrDownWord_Timer()
     showCounters();
     if (fall.gameOver) {
         stopTimers();
+        AttemptKeeper history;
+        history.keep(finishedAttempt());
         showMessage(m_game.gameOverMessage(), QStringLiteral("ok"));
+        history.settle();
         ReturnTo();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "attempt.h"
 #include "fallingwordsgame.h"
 #include "screen.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <array>
 
 class FallingWord;
@@ -16,7 +19,8 @@ class TypingBox;
 // The falling-words game on the word list chosen on the level chooser. The screen turns its two
 // timers and the keys into calls on the game and draws what the game holds: the four word
 // slots, the space-bar hint and the status bar. While a message box is open over the game both
-// timers stand still, so no word falls unseen behind it and the game ends only once.
+// timers stand still, so no word falls unseen behind it and the game ends only once. A game
+// played to its end is kept in the trainee's history.
 class FrmArabicGame : public Screen
 {
     Q_OBJECT
@@ -61,6 +65,9 @@ private:
     void stopTimers();
     void keepKeysOnTypingBox();
     void styleStatusBar();
+    // The game as the trainee's history keeps it: the time played (messages aside), the keys of
+    // the words typed, the words caught as its score.
+    Attempt finishedAttempt() const;
 
     FallingWordsGame m_game;
     std::array<FallingWord *, FallingWordsGame::SlotCount> m_words {};
@@ -71,4 +78,7 @@ private:
     QTimer *m_dropTimer;
     QTimer *m_fallTimer;
     bool m_messageOpen = false;
+    QDateTime m_startedAt;
+    QElapsedTimer m_playing;
+    qint64 m_playedMs = 0;
 };

@@ -1,6 +1,7 @@
 #include "frmarabiclesson.h"
 
 #include "appstate.h"
+#include "attemptkeeper.h"
 #include "clickablelabel.h"
 #include "imagehotspot.h"
 #include "labelfit.h"
@@ -23,17 +24,39 @@ QFont wordFont(int lesson)
     return font;
 }
 
+bool practising()
+{
+    return !appState().PracticeLines.isEmpty();
+}
+
+// A practice mixes the words of every lesson opened, and shows them as most lessons do.
+QFont wordFontOfExercise()
+{
+    return wordFont(practising() ? 1 : appState().SelectedLesson);
+}
+
+QStringList sentencesOfExercise()
+{
+    return practising() ? appState().PracticeLines
+                        : LessonCatalogue::sentences(appState().SelectedLesson);
+}
+
 } // namespace
 
 const QString FrmArabicLesson::PassTestCaption = QStringLiteral("انقر هنا لاجتياز اختبار النجاح");
 const QString FrmArabicLesson::PassTestNote
     = QStringLiteral("للإنتقال إلى الدرس التالي عليك اجتياز اختبار النجاح");
+const QString FrmArabicLesson::PracticeNote = QStringLiteral("تدريب على المفاتيح الأضعف لديك");
 
 FrmArabicLesson::FrmArabicLesson(Stage &stage)
     : TypingScreen(stage, ScreenId::Lesson, QStringLiteral(":/assets/FrmArabicLesson.svg"),
-        TypingVariant::lesson(), TypingLayout::lesson(), wordFont(appState().SelectedLesson),
-        LessonCatalogue::sentences(appState().SelectedLesson))
+        TypingVariant::lesson(), TypingLayout::lesson(), wordFontOfExercise(),
+        sentencesOfExercise())
+    , m_practice(practising())
 {
+    // The practice's lines are the screen's now; the hub's next lesson is a lesson again.
+    appState().PracticeLines.clear();
+
     addExit(QRect(480, 7920, 2430, 525));
     auto *passTest = new ImageHotspot(QStringLiteral("ImgTestPassClick"),
         twipsRect(9120, 7920, 2415, 540), QStringLiteral("اختبار النجاح"), this);
@@ -64,6 +87,19 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage)
     note->adjustSize();
     note->move(twipsToPixels(3570), twipsToPixels(8400));
 
+    if (m_practice) {
+        // A practice belongs to no lesson: it has no pass test to go to, and its drawn button
+        // stays without a caption, as on the pass test screen. Its note says what it is.
+        passTest->hide();
+        passCaption->hide();
+        note->setObjectName(QStringLiteral("LblPractice"));
+        note->setText(PracticeNote);
+        note->setAccessibleName(PracticeNote);
+        note->adjustSize();
+        note->move(
+            twipsToPixels(3570) + (twipsToPixels(5400) - note->width()) / 2, twipsToPixels(8400));
+    }
+
     connect(passTest, &QAbstractButton::clicked, this, &FrmArabicLesson::passTestRequested);
     connect(passCaption, &ClickableLabel::clicked, this, &FrmArabicLesson::passTestRequested);
     connect(this, &FrmArabicLesson::passTestRequested, this, &FrmArabicLesson::openPassTest);
@@ -77,8 +113,19 @@ void FrmArabicLesson::openPassTest()
 
 void FrmArabicLesson::finishExercise()
 {
-    const ExerciseGrade grade
-        = exercise().gradeExercise(TargetSpeed::fromAnswer(appState().TargetLettersPerMinute));
+    const double target = TargetSpeed::fromAnswer(appState().TargetLettersPerMinute);
+    const ExerciseGrade grade = exercise().gradeExercise(target);
+
+    Attempt finished = m_practice
+        ? attempt(Attempt::Kind::Practice, QString())
+        : attempt(Attempt::Kind::Lesson, QString::number(appState().SelectedLesson));
+    // The grade as the trainee read it; a grade below nothing is kept as 0, as a pass test is.
+    finished.score = std::max(0, grade.ScorePercent);
+    finished.targetSpeed = target;
+    AttemptKeeper history;
+    history.keep(finished);
+
     ShowMessageBox(grade.message, QStringLiteral("ok"));
+    history.settle();
     returnToHub();
 }

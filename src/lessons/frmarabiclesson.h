@@ -5,15 +5,21 @@
 class QLabel;
 
 // The lesson screen: the trainee types the selected lesson's sentences, four times each, with
-// the next key lit and the finger marked, and gets a grade at the end.
+// the next key lit and the finger marked, and gets a grade at the end. It also runs the weak-key
+// practice the progress screen makes, in place of a lesson. The finished exercise is kept in the
+// trainee's history.
 class FrmArabicLesson : public TypingScreen
 {
     Q_OBJECT
 public:
     static const QString PassTestCaption;
     static const QString PassTestNote;
+    static const QString PracticeNote;
 
     explicit FrmArabicLesson(Stage &stage);
+
+    // Whether the screen types a weak-key practice rather than a lesson.
+    bool isPractice() const { return m_practice; }
 
 Q_SIGNALS:
     // The trainee asked for the pass test of this lesson.
@@ -24,4 +30,6 @@ protected:
 
 private:
     void openPassTest();
+
+    bool m_practice;
 };

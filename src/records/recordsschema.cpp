@@ -1,5 +1,6 @@
 #include "recordsschema.h"
 
+#include "attempthistory.h"
 #include "sqldialect.h"
 #include "traineerecord.h"
 
@@ -60,6 +61,8 @@ QStringList RecordsSchema::upgrade(const SqlDialect &, int fromVersion)
                    << QStringLiteral(
                           "CREATE TABLE IF NOT EXISTS raqim_schema (version INTEGER NOT NULL)");
     }
+    if (fromVersion < 2)
+        statements << AttemptHistory::schemaStatements();
     if (fromVersion < Version) {
         statements << QStringLiteral("DELETE FROM raqim_schema")
                    << QStringLiteral("INSERT INTO raqim_schema (version) VALUES (%1)").arg(Version);

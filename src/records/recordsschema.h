@@ -13,12 +13,13 @@ class SqlDialect;
 // case-folded, by which names are found. Beside it: raqim_schema, one row holding the version
 // of the whole, so that a later program knows what to add; and raqim_applied_writes, the keys of
 // the writes a server has applied, so that a write sent again after its answer was lost is
-// recognised.
+// recognised; and the attempt history's tables (AttemptHistory).
 class RecordsSchema
 {
 public:
     // Version 1: the trainees' table with its key, the version and the applied writes.
-    static constexpr int Version = 1;
+    // Version 2: the attempt history.
+    static constexpr int Version = 2;
 
     static const QString TraineeTable;
     static const QString UserNameColumn;

@@ -11,9 +11,10 @@ constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 constexpr int SqliteReadOnly = 8;
 
-// Any number will do, as long as no other program on the same database takes it for something
-// else: the program's name in ASCII.
+// Any numbers will do, as long as no other program on the same database takes them for
+// something else: the program's name in ASCII, and its first four letters for the trainees.
 constexpr qint64 SchemaLockKey = 0x726171696d;
+constexpr qint32 TraineeLockClass = 0x72617169;
 
 } // namespace
 
@@ -87,6 +88,13 @@ QString SqlDialect::schemaLock() const
     return m_engine == Engine::Sqlite
         ? QString()
         : QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLockKey);
+}
+
+QString SqlDialect::traineeLock() const
+{
+    return m_engine == Engine::Sqlite
+        ? QString()
+        : QStringLiteral("SELECT pg_advisory_xact_lock(%1, hashtext(?))").arg(TraineeLockClass);
 }
 
 SqlDialect::Fault SqlDialect::classify(const QSqlError &error) const

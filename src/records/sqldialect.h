@@ -59,6 +59,11 @@ public:
     // Taken first in the transaction that creates or upgrades the schema, so that programs
     // starting together do it one after the other; empty where beginWrite() already does.
     QString schemaLock() const;
+    // Taken first in a write transaction that adds to one trainee's records (a new record, the
+    // next attempt's number), with one bound parameter, the trainee's name key: two programs
+    // writing for the same trainee then take turns instead of one failing on a unique key.
+    // Empty where beginWrite() already does.
+    QString traineeLock() const;
 
     Fault classify(const QSqlError &error) const;
     // A connection that could not be made: no server, or one that refused it.

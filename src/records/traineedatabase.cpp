@@ -1,5 +1,6 @@
 #include "traineedatabase.h"
 
+#include "attempthistory.h"
 #include "caseinsensitivepath.h"
 #include "recordsschema.h"
 #include "scoretext.h"
@@ -201,6 +202,63 @@ QString TraineeDatabase::failureMessage() const
             + newLine + leftToRight(QDir::toNativeSeparators(m_location.queuePath()));
     }
     return {};
+}
+
+QString TraineeDatabase::englishFailure() const
+{
+    const bool server = m_location.isServer();
+    const QString place = server
+        ? QStringLiteral("the trainee records on ") + m_location.address().displayName()
+        : QStringLiteral("the trainee records ") + QDir::toNativeSeparators(m_path);
+    QString why;
+    switch (m_failure) {
+    case Failure::None:
+        return {};
+    case Failure::NotOurs:
+        why = server ? QStringLiteral("hold a table named \"جدول1\" that this program did not make")
+                     : QStringLiteral("are not a trainee file of this program");
+        break;
+    case Failure::Damaged:
+        why = QStringLiteral("are damaged");
+        break;
+    case Failure::Busy:
+        why = QStringLiteral("are in use by another program; try again in a moment");
+        break;
+    case Failure::CannotCreate:
+        why = QStringLiteral("could not be created");
+        break;
+    case Failure::CannotRead:
+        why = QStringLiteral("cannot be read");
+        break;
+    case Failure::CannotSave:
+        why = QStringLiteral("cannot be written");
+        break;
+    case Failure::Unreachable:
+        why = QStringLiteral("cannot be reached");
+        break;
+    case Failure::Refused:
+        why = QStringLiteral("are kept by a server that refused the connection");
+        break;
+    case Failure::NoSchema:
+        why = QStringLiteral("have no tables yet, and this account may not make them "
+                             "(raqim --init-database makes them)");
+        break;
+    case Failure::NoDriver:
+        why = QStringLiteral("need Qt's PostgreSQL driver (the libqt6sql6-psql package)");
+        break;
+    case Failure::BadAddress:
+        why = QStringLiteral("have an address the program cannot use: ")
+            + m_location.address().error();
+        break;
+    case Failure::CannotQueue:
+        why = QStringLiteral("cannot be reached, and the queue file %1 cannot be written")
+                  .arg(QDir::toNativeSeparators(m_location.queuePath()));
+        break;
+    }
+    QString text = place + QLatin1Char(' ') + why;
+    if (server && !m_serverError.isEmpty())
+        text += QStringLiteral(": ") + m_serverError.simplified();
+    return text;
 }
 
 bool TraineeDatabase::retryWhileBusy(const std::function<Step()> &attempt)
@@ -737,6 +795,19 @@ QSqlError TraineeDatabase::insertRecord(
     return query.lastError();
 }
 
+QSqlError TraineeDatabase::lockTrainee(const QString &name)
+{
+    const QString lock = m_dialect.traineeLock();
+    if (lock.isEmpty())
+        return QSqlError();
+    QSqlQuery &query = statement();
+    if (!query.prepare(lock))
+        return query.lastError();
+    query.addBindValue(TraineeName::matchKey(name));
+    query.exec();
+    return query.lastError();
+}
+
 bool TraineeDatabase::nameFits(const QString &name) const
 {
     return m_dialect.textHoldsNul() || !name.contains(QChar(0));
@@ -776,9 +847,12 @@ bool TraineeDatabase::AddTrainee(const QString &name)
             [&] {
                 // Looked up again under the write lock: two copies of the program adding one
                 // new name at the same moment give one record.
+                QSqlError error = lockTrainee(name);
+                if (error.isValid())
+                    return error;
                 Match match;
                 bool found = false;
-                QSqlError error = findFirst(name, &match, &found, true);
+                error = findFirst(name, &match, &found, true);
                 if (error.isValid() || found) {
                     record = match.record;
                     return error;
@@ -811,17 +885,45 @@ bool TraineeDatabase::RecordTestScore(
     // The score as stored decides the pass, so the record never shows a failing score beside
     // a raised level.
     const double stored = std::round(score * 100.0) / 100.0;
-    if (m_location.isServer()) {
-        PendingWrites::Write write;
-        write.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        write.kind = ScoreWrite;
-        write.values = { { QStringLiteral("trainee"), name }, { QStringLiteral("lesson"), lesson },
-            { QStringLiteral("score"), stored } };
+    PendingWrites::Write write;
+    write.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    write.kind = ScoreWrite;
+    write.values = { { QStringLiteral("trainee"), name }, { QStringLiteral("lesson"), lesson },
+        { QStringLiteral("score"), stored } };
+    return keep(write, progress);
+}
+
+bool TraineeDatabase::keep(const PendingWrites::Write &write)
+{
+    return keep(write, LessonCatalogue::progress());
+}
+
+bool TraineeDatabase::keep(const PendingWrites::Write &write, const LessonProgress &progress)
+{
+    m_queued = false;
+    if (m_location.isServer())
         return sendToServer(write, progress);
-    }
-    if (!m_db.isOpen())
-        return fail(Failure::CannotSave);
-    return retryWhileBusy([&] { return writeScore(name, lesson, stored, progress, QString()); });
+    if (!ready(Failure::CannotSave))
+        return false;
+    return retryWhileBusy([&] { return applyWrite(write, progress); });
+}
+
+bool TraineeDatabase::tableExists(const QString &table, bool *exists)
+{
+    *exists = false;
+    if (!ready(Failure::CannotRead))
+        return false;
+    return retryWhileBusy([&] {
+        QSqlError error;
+        *exists = !tableColumns(table, &error).isEmpty();
+        return error.isValid() ? failed(error, Failure::CannotRead) : Step::Done;
+    });
+}
+
+bool TraineeDatabase::exists() const
+{
+    return m_location.isServer()
+        || CaseInsensitivePath::resolve(FileName, m_location.folder()).exists;
 }
 
 TraineeDatabase::Step TraineeDatabase::writeScore(const QString &name, int lesson, double stored,
@@ -829,6 +931,9 @@ TraineeDatabase::Step TraineeDatabase::writeScore(const QString &name, int lesso
 {
     return writeTransaction(
         [&] {
+            const QSqlError locked = lockTrainee(name);
+            if (locked.isValid())
+                return locked;
             if (!writeKey.isEmpty()) {
                 // A write the server has applied already (its answer lost on the way back) is
                 // not applied again: another score may have been recorded since.
@@ -885,8 +990,19 @@ TraineeDatabase::Step TraineeDatabase::applyWrite(
         const int lesson = write.values.value(QStringLiteral("lesson")).toInt();
         if (lesson < 1 || lesson > TraineeRecord::TestCount)
             return failed(Failure::CannotSave);
+        // Only a server's writes may be sent twice; a file keeps no keys.
         return writeScore(write.values.value(QStringLiteral("trainee")).toString(), lesson,
-            write.values.value(QStringLiteral("score")).toDouble(), progress, write.key);
+            write.values.value(QStringLiteral("score")).toDouble(), progress,
+            m_location.isServer() ? write.key : QString());
+    }
+    if (write.kind == AttemptHistory::WriteKind) {
+        return writeTransaction(
+            [&] {
+                const QSqlError locked
+                    = lockTrainee(write.values.value(QStringLiteral("trainee")).toString());
+                return locked.isValid() ? locked : AttemptHistory::apply(m_db, write);
+            },
+            Failure::CannotSave);
     }
     // Kept by a later version of the program, which will send it.
     return failed(Failure::CannotSave);
@@ -971,4 +1087,22 @@ QStringList TraineeDatabase::ReadTestScores() const
     for (const QVariant &score : m_current.scores)
         texts << ScoreText::from(score);
     return texts;
+}
+
+bool TraineeDatabase::write(const Statements &change)
+{
+    if (!ready(Failure::CannotSave))
+        return false;
+    return retryWhileBusy(
+        [&] { return writeTransaction([&] { return change(m_db); }, Failure::CannotSave); });
+}
+
+bool TraineeDatabase::read(const Statements &query)
+{
+    if (!ready(Failure::CannotRead))
+        return false;
+    return retryWhileBusy([&] {
+        const QSqlError error = query(m_db);
+        return error.isValid() ? failed(error, Failure::CannotRead) : Step::Done;
+    });
 }

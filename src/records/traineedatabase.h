@@ -119,6 +119,15 @@ public:
     // Whether the last RecordTestScore kept its score on this PC for the server.
     bool lastWriteQueued() const { return m_queued; }
 
+    // Makes a write of the records kept beside the trainees' (an attempt, AttemptHistory) as
+    // RecordTestScore makes a score's: one transaction; on a server that cannot be reached, kept
+    // on this PC until it can (lastWriteQueued()). Needs the table opened, or a server that did
+    // not answer when it was opened.
+    bool keep(const PendingWrites::Write &write);
+    // Whether the records hold the table (the history's, say); false, with failure() set, when
+    // they cannot be read.
+    bool tableExists(const QString &table, bool *exists);
+
     // Sends the writes this PC kept for the server, oldest first, and forgets each the server
     // has. True when none waits any more; false while the server cannot take the next (it stays
     // first). Needs the table opened; does nothing for a file.
@@ -129,6 +138,17 @@ public:
 
     // The fourteen scores of the current record as text, empty where a test was never taken.
     QStringList ReadTestScores() const;
+
+    // For the other records kept beside the trainees' (the attempt history): change runs in one
+    // write transaction under the rules of every write here (the write lock taken at its start,
+    // the records held by another program waited for, the quick check before the run's first
+    // write of a file, a lost connection made again); a failure is reported as CannotSave, or as
+    // Busy, Damaged, NotOurs, Unreachable. query runs with the same waiting, and fails as
+    // CannotRead. Both need the table opened. A write a server should have even when it is away
+    // goes through keep().
+    using Statements = std::function<QSqlError(QSqlDatabase &)>;
+    bool write(const Statements &change);
+    bool read(const Statements &query);
 
     const TraineeRecord &currentRecord() const { return m_current; }
     const RecordsLocation &location() const { return m_location; }
@@ -145,6 +165,11 @@ public:
     QString failureMessage() const;
     // The server's own words about the last failure, in its language, for an administrator.
     QString serverError() const { return m_serverError; }
+    // What went wrong, in English, naming the file or the server, for the command line.
+    QString englishFailure() const;
+    // Whether there are records to read without making any: on a server always, in a folder
+    // when Text.mdb is there.
+    bool exists() const;
 
 private:
     // One try at an operation: done, failed for good, refused because the records are held, or
@@ -185,8 +210,10 @@ private:
     QSqlError findFirst(const QString &name, Match *match, bool *found, bool forUpdate = false);
     QSqlError insertRecord(const QString &name, int level, int lesson, const QVariant &score);
     bool nameFits(const QString &name) const;
+    QSqlError lockTrainee(const QString &name);
     Step writeScore(const QString &name, int lesson, double stored, const LessonProgress &progress,
         const QString &writeKey);
+    bool keep(const PendingWrites::Write &write, const LessonProgress &progress);
     Step applyWrite(const PendingWrites::Write &write, const LessonProgress &progress);
     bool sendToServer(const PendingWrites::Write &write, const LessonProgress &progress);
     bool queue(const PendingWrites::Write &write);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // What the screens share: choices that travel from one screen to the next (no arguments pass
@@ -27,6 +28,13 @@ struct AppState
     QString DictationSpeed;
     QVariant MessageAnswer;
     QString GameLevelKey;
+
+    // The trainee whose progress the progress screen shows: the one signed in, when the hub
+    // opens it, or the one looked up, when the student report does.
+    QString ProgressTrainee;
+    // The lines of a weak-key practice the progress screen has made for the lesson screen,
+    // which types them in place of a lesson; empty otherwise.
+    QStringList PracticeLines;
 
     // The characters typed on the main menu in this run; kept while menus come and go.
     QString KeyBuffer;

@@ -17,6 +17,7 @@ const QString FrmExplainArabic::LockedLessonTip
 const QString FrmExplainArabic::LessonLockNote
     = QStringLiteral("لا يمكنك الانتقال إلى مستوى جديد دون النجاح في المستوى الذي يسبقه");
 const QString FrmExplainArabic::ReportCaption = QStringLiteral("تقارير الطلاب");
+const QString FrmExplainArabic::ProgressCaption = QStringLiteral("تقدمي");
 
 namespace {
 
@@ -64,6 +65,9 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
         QStringLiteral("ألعاب"), this);
     m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7920, 2475, 465),
         QStringLiteral("خروج"), this);
+    // Beside the panel, under the Exercises button: the trainee's own progress.
+    m_progress = new ImageHotspot(QStringLiteral("ImgProgressClick"),
+        twipsRect(5640, 7935, 2535, 450), ProgressCaption, this);
     // The exit button carries the hand in its own design; the other buttons are given it from here.
     m_exit->setCursor(stage.handCursor());
 
@@ -102,6 +106,14 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
         [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
     connect(m_reports, &ClickableLabel::clicked, this,
         [this] { this->stage().open(ScreenId::Report, Stage::Opening::Over); });
+    connect(m_progress, &QAbstractButton::clicked, this, &FrmExplainArabic::ImgProgressClick_Click);
+}
+
+void FrmExplainArabic::ImgProgressClick_Click()
+{
+    // The progress of whoever is signed in; the screen tells a visitor that no attempt is kept.
+    appState().ProgressTrainee = appState().CurrentUserName;
+    stage().open(ScreenId::Progress, Stage::Opening::Over);
 }
 
 QFont FrmExplainArabic::descriptionFont() const
@@ -146,7 +158,7 @@ void FrmExplainArabic::activate()
             button->setToolTip(LockedLessonTip);
         }
     }
-    for (ImageHotspot *button : { m_games, m_tests, m_exercises })
+    for (ImageHotspot *button : { m_games, m_tests, m_exercises, m_progress })
         button->setCursor(m_exit->cursor());
 }
 

@@ -10,7 +10,7 @@ class ImageHotspot;
 class QLabel;
 
 // The Arabic section hub: the fourteen lessons with their lock, the exercise, the tests, the
-// game, the student report and the way back to the menu.
+// game, the student report and the way back to the menu; and the trainee's progress.
 class FrmExplainArabic : public Screen
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
     static const QString LockedLessonTip;
     static const QString LessonLockNote;
     static const QString ReportCaption;
+    static const QString ProgressCaption;
 
     explicit FrmExplainArabic(Stage &stage);
 
@@ -31,6 +32,7 @@ public:
 private:
     void showDescription(const QString &caption);
     void ImgLessons_Click(int lesson);
+    void ImgProgressClick_Click();
     QFont descriptionFont() const;
 
     std::array<ImageHotspot *, LessonCatalogue::LessonCount> m_lessons {};
@@ -38,6 +40,7 @@ private:
     ImageHotspot *m_tests;
     ImageHotspot *m_games;
     ImageHotspot *m_exit;
+    ImageHotspot *m_progress;
     QLabel *m_description;
     ClickableLabel *m_reports;
 };

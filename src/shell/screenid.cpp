@@ -33,6 +33,8 @@ QString screenName(ScreenId id)
         return QStringLiteral("FrmTestHand");
     case ScreenId::Game:
         return QStringLiteral("FrmArabicGame");
+    case ScreenId::Progress:
+        return QStringLiteral("FrmProgress");
     }
     return QString();
 }

@@ -27,6 +27,14 @@ ArabicKeyboardView::ArabicKeyboardView(const QPoint &offsetTwips, QWidget *paren
     setGeometry(placed(CaseTwips, offsetTwips));
 }
 
+void ArabicKeyboardView::setKeyColours(const QHash<int, QColor> &keys, const QColor &spaceBar)
+{
+    m_keyColours = keys;
+    m_spaceBarColour = spaceBar;
+    m_picture = QPixmap();
+    update();
+}
+
 QRect ArabicKeyboardView::placed(const QRect &twips, const QPoint &offsetTwips)
 {
     return twipsRect(twips.left() + offsetTwips.x(), twips.top() + offsetTwips.y(), twips.width(),
@@ -88,11 +96,19 @@ void ArabicKeyboardView::drawKeyboard(QPainter &painter) const
     painter.drawRoundedRect(plate, 8, 8);
 
     for (const PlainKey &key : plainKeys()) {
-        KeyCapPainter::paintPlain(painter, placed(key.twips, m_offset).translated(-origin),
-            key.caption, KeyCapPainter::Look::Normal);
+        const QRect rect = placed(key.twips, m_offset).translated(-origin);
+        // The space bar is the first of them.
+        if (&key == &plainKeys().constFirst() && m_spaceBarColour.isValid())
+            KeyCapPainter::paintPlain(painter, rect, key.caption, m_spaceBarColour);
+        else
+            KeyCapPainter::paintPlain(painter, rect, key.caption, KeyCapPainter::Look::Normal);
     }
     for (const KeyDefinition &key : KeyTable::keys()) {
-        KeyCapPainter::paint(painter, keyRect(key.index, m_offset).translated(-origin), key,
-            KeyCapPainter::Look::Normal);
+        const QRect rect = keyRect(key.index, m_offset).translated(-origin);
+        const auto colour = m_keyColours.constFind(key.index);
+        if (colour != m_keyColours.constEnd())
+            KeyCapPainter::paint(painter, rect, key, *colour);
+        else
+            KeyCapPainter::paint(painter, rect, key, KeyCapPainter::Look::Normal);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -15,6 +17,10 @@ class ArabicKeyboardView : public QWidget
 public:
     // offsetTwips moves every key from its design position, in the parent's coordinates.
     ArabicKeyboardView(const QPoint &offsetTwips, QWidget *parent);
+
+    // Colours keys in place of their usual cap, as a map of the keys does: keys of the table by
+    // index, and the space bar. Keys without a colour keep their usual cap.
+    void setKeyColours(const QHash<int, QColor> &keys, const QColor &spaceBar = QColor());
 
     // Where key index of the table lies on the parent, in pixels.
     static QRect keyRect(int index, const QPoint &offsetTwips);
@@ -37,4 +43,6 @@ private:
 
     QPoint m_offset;
     QPixmap m_picture;
+    QHash<int, QColor> m_keyColours;
+    QColor m_spaceBarColour;
 };

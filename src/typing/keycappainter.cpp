@@ -44,18 +44,32 @@ QString KeyCapPainter::capLabel(const QString &character)
     return VisibleMarks::forDisplay(character);
 }
 
-void KeyCapPainter::paintCap(QPainter &painter, const QRectF &rect, Look look)
+KeyCapPainter::Colours KeyCapPainter::coloursOf(Look look)
 {
-    const bool lit = look == Look::Lit;
+    if (look == Look::Lit)
+        return { LitTop, LitBottom, LitBorder, QColor(255, 255, 255, 90), Qt::white,
+            QColor(255, 220, 220) };
+    return { CapTop, CapBottom, CapBorder, QColor(255, 255, 255, 140), Navy, ShiftedInk };
+}
+
+KeyCapPainter::Colours KeyCapPainter::tinted(const QColor &tint)
+{
+    // Lit from above like the usual caps: lighter at the top, the colour itself at the bottom.
+    return { tint.lighter(135), tint, tint.darker(190), QColor(255, 255, 255, 120), Navy,
+        ShiftedInk };
+}
+
+void KeyCapPainter::paintCap(QPainter &painter, const QRectF &rect, const Colours &colours)
+{
     const QRectF cap = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = qMin(cap.width(), cap.height()) * 0.18;
     QLinearGradient fill(cap.topLeft(), cap.bottomLeft());
-    fill.setColorAt(0, lit ? LitTop : CapTop);
-    fill.setColorAt(1, lit ? LitBottom : CapBottom);
-    painter.setPen(QPen(lit ? LitBorder : CapBorder, 1));
+    fill.setColorAt(0, colours.top);
+    fill.setColorAt(1, colours.bottom);
+    painter.setPen(QPen(colours.border, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(cap, radius, radius);
-    painter.setPen(QPen(QColor(255, 255, 255, lit ? 90 : 140), 1));
+    painter.setPen(QPen(colours.rim, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(cap.adjusted(1.5, 1.5, -1.5, -1.5), radius * 0.7, radius * 0.7);
 }
@@ -89,11 +103,35 @@ void KeyCapPainter::paintCap(QPainter &painter, const QPainterPath &outline, Loo
 void KeyCapPainter::paint(
     QPainter &painter, const QRectF &rect, const KeyDefinition &key, Look look)
 {
+    paintKey(painter, rect, key, coloursOf(look));
+}
+
+void KeyCapPainter::paint(
+    QPainter &painter, const QRectF &rect, const KeyDefinition &key, const QColor &tint)
+{
+    paintKey(painter, rect, key, tinted(tint));
+}
+
+void KeyCapPainter::paintPlain(
+    QPainter &painter, const QRectF &rect, const QString &caption, Look look)
+{
+    paintPlainKey(painter, rect, caption, coloursOf(look));
+}
+
+void KeyCapPainter::paintPlain(
+    QPainter &painter, const QRectF &rect, const QString &caption, const QColor &tint)
+{
+    paintPlainKey(painter, rect, caption, tinted(tint));
+}
+
+void KeyCapPainter::paintKey(
+    QPainter &painter, const QRectF &rect, const KeyDefinition &key, const Colours &colours)
+{
     if (!key.isCharacterKey()) {
-        paintPlain(painter, rect,
+        paintPlainKey(painter, rect,
             key.kind == KeyDefinition::Kind::Enter ? QStringLiteral("Enter")
                                                    : QStringLiteral("Shift"),
-            look);
+            colours);
         return;
     }
     painter.save();
@@ -101,8 +139,7 @@ void KeyCapPainter::paint(
     painter.setRenderHint(QPainter::TextAntialiasing);
     // Labels read as they will in the Arabic text: "(" on the 0 key looks as it does there.
     painter.setLayoutDirection(Qt::RightToLeft);
-    paintCap(painter, rect, look);
-    const bool lit = look == Look::Lit;
+    paintCap(painter, rect, colours);
 
     // The character typed with Shift sits small in the upper left corner, the plain one large in
     // the lower right. Each is placed by its inked outline, since Arabic letters reach far below
@@ -115,28 +152,28 @@ void KeyCapPainter::paint(
     const QFont shiftedFont = labelFont(h * 0.34, isArabic(shifted));
     const QRectF shiftedInk = QFontMetricsF(shiftedFont).tightBoundingRect(shifted);
     painter.setFont(shiftedFont);
-    painter.setPen(lit ? QColor(255, 220, 220) : ShiftedInk);
+    painter.setPen(colours.shiftedInk);
     painter.drawText(
         QPointF(inner.left() - shiftedInk.left(), inner.top() - shiftedInk.top()), shifted);
 
     const QFont plainFont = labelFont(h * (plain.size() > 1 ? 0.44 : 0.5), isArabic(plain));
     const QRectF plainInk = QFontMetricsF(plainFont).tightBoundingRect(plain);
     painter.setFont(plainFont);
-    painter.setPen(lit ? Qt::white : Navy);
+    painter.setPen(colours.ink);
     painter.drawText(
         QPointF(inner.right() - plainInk.right(), inner.bottom() - plainInk.bottom()), plain);
     painter.restore();
 }
 
-void KeyCapPainter::paintPlain(
-    QPainter &painter, const QRectF &rect, const QString &caption, Look look)
+void KeyCapPainter::paintPlainKey(
+    QPainter &painter, const QRectF &rect, const QString &caption, const Colours &colours)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintCap(painter, rect, look);
+    paintCap(painter, rect, colours);
     if (!caption.isEmpty()) {
         painter.setFont(labelFont(qMin(rect.height() * 0.38, 10.0), isArabic(caption)));
-        painter.setPen(look == Look::Lit ? Qt::white : Navy);
+        painter.setPen(colours.ink);
         painter.drawText(rect, Qt::AlignCenter, caption);
     }
     painter.restore();

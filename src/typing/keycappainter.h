@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -19,6 +20,12 @@ public:
     // A key outside the table (Tab, Backspace, the space bar …) with a plain caption.
     static void paintPlain(
         QPainter &painter, const QRectF &rect, const QString &caption, Look look);
+    // The same keys with a cap of another colour, as a map of the keys colours them; the labels
+    // stay dark on it.
+    static void paint(
+        QPainter &painter, const QRectF &rect, const KeyDefinition &key, const QColor &tint);
+    static void paintPlain(
+        QPainter &painter, const QRectF &rect, const QString &caption, const QColor &tint);
 
     // How a character is written on a key cap: marks sit on a dotted circle so they show.
     static QString capLabel(const QString &character);
@@ -27,5 +34,17 @@ public:
     static void paintCap(QPainter &painter, const QPainterPath &outline, Look look);
 
 private:
-    static void paintCap(QPainter &painter, const QRectF &rect, Look look);
+    // The colours of one look of a cap.
+    struct Colours
+    {
+        QColor top, bottom, border, rim, ink, shiftedInk;
+    };
+    static Colours coloursOf(Look look);
+    static Colours tinted(const QColor &tint);
+
+    static void paintCap(QPainter &painter, const QRectF &rect, const Colours &colours);
+    static void paintKey(
+        QPainter &painter, const QRectF &rect, const KeyDefinition &key, const Colours &colours);
+    static void paintPlainKey(
+        QPainter &painter, const QRectF &rect, const QString &caption, const Colours &colours);
 };

@@ -69,30 +69,14 @@ TypingLayout TypingLayout::passTest()
 
 TypingLayout TypingLayout::dictation()
 {
-    TypingLayout layout = TypingLayout::withKeyboardAndHands();
-    // This screen's finger dots sit a little higher than the lesson's, and its hands with them.
+    // The dictation screen is laid out as the pass test, but for the space-bar mark, the word
+    // labels, which hang a little lower, and the finger dots and hands, a little higher.
+    TypingLayout layout = passTest();
     layout.fingerDots = { QPoint(4440, 6690), QPoint(4860, 6450), QPoint(5340, 6330),
         QPoint(5860, 6330), QPoint(6540, 7450), QPoint(7215, 7450), QPoint(7900, 6330),
         QPoint(8430, 6330), QPoint(8910, 6450), QPoint(9310, 6690) };
     layout.hands = QRect(4050, 6120, 6000, 1680);
     layout.spaceBarMark = QRect(4920, 5680, 3615, 255);
-    layout.wordRowFrame = QRect(2655, 375, 8850, 525);
     layout.wordAnchor = QPoint(WordRowLayout::DictationAnchorLeft, 480);
-    layout.echo = QRect(2655, 1185, 8850, 525);
-    layout.typingBox = QRect(100000, 1920, 8655, 495);
-    layout.sentencesCaption = QPoint(9840, 2250);
-    layout.sentencesValue = QPoint(8850, 2250);
-    layout.wordSpeedCaption = QPoint(3840, 2250);
-    layout.wordSpeedValue = QPoint(2850, 2250);
-    layout.errorsCaption = QPoint(10080, 3090);
-    layout.errorsValue = QPoint(8850, 3090);
-    layout.letterSpeedCaption = QPoint(3840, 3090);
-    layout.letterSpeedValue = QPoint(2850, 3090);
-    layout.countersRight = 11640;
-    layout.help = QRect(120, 1080, 2055, 5580);
-    layout.clock = QRect(480, 6930, 1320, 555);
-    layout.nextLetterCaption = QPoint(5880, 8040);
-    layout.nextLetterCaptionRoom = 3150;
-    layout.nextLetter = QRect(3345, 8040, 2340, 420);
     return layout;
 }

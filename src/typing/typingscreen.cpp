@@ -88,6 +88,8 @@ void TypingScreen::TxtType_KeyPress(QChar character)
     const KeystrokeResult result = m_exercise.keystroke(character);
     if (result.outcome == KeystrokeResult::Outcome::Ignored)
         return;
+    if (!m_firstKeyAt.isValid())
+        m_firstKeyAt = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     if (result.beep())
         stage().sound().beep();
     if (result.newLine)
@@ -128,4 +130,25 @@ void TypingScreen::returnToHub()
 {
     stopTimers();
     stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}
+
+Attempt TypingScreen::attempt(Attempt::Kind kind, const QString &item) const
+{
+    const TypingClock &clock = m_exercise.clock();
+    const TypingGuidance &guidance = m_exercise.guidance();
+    Attempt attempt;
+    attempt.kind = kind;
+    attempt.item = item;
+    attempt.seconds = clock.ClockMinutes * 60 + clock.ClockSeconds;
+    // An exercise ended before its first key began when it ended.
+    attempt.startedAt = m_firstKeyAt.isValid()
+        ? m_firstKeyAt
+        : QDateTime::fromSecsSinceEpoch(
+            QDateTime::currentSecsSinceEpoch() - attempt.seconds, Qt::UTC);
+    attempt.typedLetters = guidance.typedLetterCount;
+    attempt.errors = guidance.errors;
+    attempt.netLettersPerMinute
+        = Attempt::netSpeed(attempt.typedLetters, attempt.errors, attempt.seconds);
+    attempt.keys = m_exercise.statistics();
+    return attempt;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "attempt.h"
 #include "screen.h"
 #include "typingexercise.h"
 #include "typinglayout.h"
+
+#include <QDateTime>
 
 class ImageHotspot;
 class QTimer;
@@ -51,6 +54,10 @@ protected:
 
     TypingPanel &panel() const { return *m_panel; }
 
+    // The exercise so far as the trainee's history keeps it: when its first key was pressed, its
+    // clock, its counts and its keys. The screen adds the score and the target it measured.
+    Attempt attempt(Attempt::Kind kind, const QString &item) const;
+
 private:
     void TxtType_KeyPress(QChar character);
     void showGuidance();
@@ -65,4 +72,5 @@ private:
     QTimer *m_refreshTimer;
     QList<QWidget *> m_clickables;
     bool m_started = false;
+    QDateTime m_firstKeyAt;
 };

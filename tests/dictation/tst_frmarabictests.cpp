@@ -3,6 +3,7 @@
 #include "exercisegrade.h"
 #include "fakesoundoutput.h"
 #include "frmarabictests.h"
+#include "keptattempts.h"
 #include "keytable.h"
 #include "modalanswerer.h"
 #include "passagecatalogue.h"
@@ -290,6 +291,57 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_test);
         QVERIFY(!m_sound->playing);
+    }
+
+    // A registered trainee's passage joins the history graded, with the speed it was read at;
+    // a test ended by its time limit joins it without a grade.
+    void aFinishedPassageIsKeptWithItsSpeed()
+    {
+        appState().RecordsFolder = m_folder->filePath(QStringLiteral("records/"));
+        appState().CurrentUserName = QStringLiteral("Ali");
+        open(7, QStringLiteral("fast"));
+        typeWrongKey();
+        QVERIFY(typeLinesBeforeTheLast());
+        QVERIFY(TypingScreenKeys::tickClock(m_test, 150));
+        ModalAnswerer answerer;
+        pressEnter();
+        QCOMPARE(answerer.messages.size(), 1);
+
+        const QVector<AttemptHistory::Entry> kept
+            = keptAttempts(appState().RecordsFolder, QStringLiteral("Ali"));
+        QCOMPARE(kept.size(), 1);
+        const Attempt &attempt = kept.at(0).attempt;
+        QCOMPARE(attempt.kind, Attempt::Kind::Dictation);
+        QCOMPARE(attempt.item, QStringLiteral("7/fast"));
+        QCOMPARE(attempt.score, std::optional<double>(71));
+        QCOMPARE(attempt.targetSpeed, std::optional<double>(ExerciseGrade::DictationTargetSpeed));
+        QCOMPARE(attempt.seconds, 150);
+        QCOMPARE(attempt.errors, 1);
+        QCOMPARE(attempt.typedLetters, 275);
+        QCOMPARE(attempt.keys.wrongTotal(), 1);
+    }
+
+    void aTimedOutExerciseIsKeptWithoutAGrade()
+    {
+        appState().RecordsFolder = m_folder->filePath(QStringLiteral("records/"));
+        appState().CurrentUserName = QStringLiteral("Ali");
+        open(QStringLiteral("Exercise"), QStringLiteral("fast"));
+        m_sound->length = 10.0;
+        type(m_test->exercise().text().TxtExam.left(4));
+        m_sound->position = 10.0;
+        m_test->Timer3_Timer();
+        ModalAnswerer answerer;
+        for (int tick = 0; tick < 5 && m_test; ++tick)
+            m_test->Timer4_Timer();
+        QCOMPARE(answerer.messages, QStringList { frmArabicTests::TimeoutMessage });
+
+        const QVector<AttemptHistory::Entry> kept
+            = keptAttempts(appState().RecordsFolder, QStringLiteral("ali"));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.at(0).attempt.kind, Attempt::Kind::Exercise);
+        QCOMPARE(kept.at(0).attempt.item, QStringLiteral("fast"));
+        QVERIFY(!kept.at(0).attempt.score);
+        QCOMPARE(kept.at(0).attempt.typedLetters, 4);
     }
 };
 

@@ -12,23 +12,6 @@ start_session "$1"
 copy_program dictation
 start_program --windowed
 
-# The X keycode of each character on a US keyboard, which the program's layout turns into it,
-# as on an Arabic (101) keyboard; shift+ for the characters on a key's upper half.
-declare -A keycode=(
-    [ض]=24 [ص]=25 [ث]=26 [ق]=27 [ف]=28 [غ]=29 [ع]=30 [ه]=31 [خ]=32 [ح]=33 [ج]=34 [د]=35
-    [ش]=38 [س]=39 [ي]=40 [ب]=41 [ل]=42 [ا]=43 [ت]=44 [ن]=45 [م]=46 [ك]=47 [ط]=48
-    [ئ]=52 [ء]=53 [ؤ]=54 [ر]=55 [ى]=57 [ة]=58 [و]=59 [ز]=60 [ظ]=61 [ذ]=49 [" "]=65
-    [آ]=shift+57 [،]=shift+45
-)
-keys_for() {
-    local text=$1 index character
-    keys=()
-    for ((index = 0; index < ${#text}; index++)); do
-        character="${text:index:1}"
-        [[ -n ${keycode[$character]:-} ]] || die "no key types '$character'"
-        keys+=("${keycode[$character]}")
-    done
-}
 RECORDING="القراءة الصوتية"
 # seconds_of MM:SS
 seconds_of() { echo $((10#${1%%:*} * 60 + 10#${1##*:})); }
@@ -41,7 +24,8 @@ wait_described "الكلمة الحالية" "تقع" || die "the test did not o
 wait_described "$RECORDING" "00:00" || die "the recording's time is not shown before the start"
 
 focus_newest_window "^راقم$" || die "could not focus the test screen"
-keys_for "تقع شبه الجزيرة العربية في الجنوب الغربي من قارة آسيا، ويحدها من الشرق الخليج"
+keys_for "تقع شبه الجزيرة العربية في الجنوب الغربي من قارة آسيا، ويحدها من الشرق الخليج" \
+    || die "no key types '$missing_character'"
 xdotool key --delay 8 "${keys[@]}" Return
 wait_described "عدد الجمل" 1 || die "the first line was not completed"
 wait_described "الأخطاء" 0 || fail "keys were refused in the first line"

@@ -8,28 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 start_session "$1"
 copy_program game
 start_program --windowed
-
-# The X keycode of each letter on a US keyboard, which the program's layout turns into that
-# letter, as on an Arabic (101) keyboard; the letters of level 3 that need Shift are left out,
-# and a word that has one is passed over for the next.
-declare -A keycode=(
-    [ض]=24 [ص]=25 [ث]=26 [ق]=27 [ف]=28 [غ]=29 [ع]=30 [ه]=31 [خ]=32 [ح]=33 [ج]=34 [د]=35
-    [ش]=38 [س]=39 [ي]=40 [ب]=41 [ل]=42 [ا]=43 [ت]=44 [ن]=45 [م]=46 [ك]=47 [ط]=48
-    [ئ]=52 [ء]=53 [ؤ]=54 [ر]=55 [ى]=57 [ة]=58 [و]=59 [ز]=60 [ظ]=61 [ذ]=49
-)
 SPACE=65
 FALLING="كلمة تسقط"
-
-# keys_for TEXT: sets keys to the keycodes that type TEXT; false when a letter has none here.
-keys_for() {
-    local text=$1 index character
-    keys=()
-    for ((index = 0; index < ${#text}; index++)); do
-        character="${text:index:1}"
-        [[ -n ${keycode[$character]:-} ]] || return 1
-        keys+=("${keycode[$character]}")
-    done
-}
 
 sign_in_new_trainee
 click "ألعاب" || die "the hub offers no games"
@@ -44,7 +24,8 @@ word=""
 deadline=$((SECONDS + WAIT))
 while [[ -z $word && $SECONDS -lt $deadline ]]; do
     while IFS= read -r showing; do
-        if keys_for "$showing"; then
+        # Words with a letter that needs Shift are passed over for the next.
+        if keys_for "$showing" unshifted; then
             word=$showing
             break
         fi

@@ -11,23 +11,6 @@ start_session "$1"
 copy_program passtest
 start_program --windowed
 
-# The X keycode of each letter on a US keyboard, which the program's layout turns into that
-# letter, as on an Arabic (101) keyboard.
-declare -A keycode=(
-    [ض]=24 [ص]=25 [ث]=26 [ق]=27 [ف]=28 [غ]=29 [ع]=30 [ه]=31 [خ]=32 [ح]=33 [ج]=34 [د]=35
-    [ش]=38 [س]=39 [ي]=40 [ب]=41 [ل]=42 [ا]=43 [ت]=44 [ن]=45 [م]=46 [ك]=47 [ط]=48
-    [ئ]=52 [ء]=53 [ؤ]=54 [ر]=55 [ى]=57 [ة]=58 [و]=59 [ز]=60 [ظ]=61 [ذ]=49 [" "]=65
-)
-# keys_for TEXT: sets keys to the keycodes that type TEXT.
-keys_for() {
-    local text=$1 index character
-    keys=()
-    for ((index = 0; index < ${#text}; index++)); do
-        character="${text:index:1}"
-        [[ -n ${keycode[$character]:-} ]] || die "no key types '$character'"
-        keys+=("${keycode[$character]}")
-    done
-}
 
 sign_in_new_trainee
 click "الدرس الأول" || die "the hub never showed lesson 1"
@@ -43,7 +26,7 @@ lines=(
 focus_newest_window "^راقم$" || die "could not focus the test screen"
 completed=0
 for line in "${!lines[@]}"; do
-    keys_for "${lines[$line]}"
+    keys_for "${lines[$line]}" || die "no key types '$missing_character'"
     for repeat in 1 2 3 4; do
         # A space after a fully typed line completes it as Enter does; the third line's last
         # round ends that way.

@@ -308,3 +308,33 @@ if rows != ast.literal_eval(expected):
     sys.exit(f"the trainee file holds {rows}, expected {expected}")
 PY
 }
+
+# --- typing on the Arabic layout ----------------------------------------------------------------
+
+# The X keycode of each character on a US keyboard, which the program's layout turns into it, as
+# on an Arabic (101) keyboard; shift+ for the characters on a key's upper half. Kept apart from
+# the program's own key table on purpose: the tests check the program against it.
+declare -A E2E_KEYCODE=(
+    [ض]=24 [ص]=25 [ث]=26 [ق]=27 [ف]=28 [غ]=29 [ع]=30 [ه]=31 [خ]=32 [ح]=33 [ج]=34 [د]=35
+    [ش]=38 [س]=39 [ي]=40 [ب]=41 [ل]=42 [ا]=43 [ت]=44 [ن]=45 [م]=46 [ك]=47 [ط]=48
+    [ئ]=52 [ء]=53 [ؤ]=54 [ر]=55 [ى]=57 [ة]=58 [و]=59 [ز]=60 [ظ]=61 [ذ]=49 [" "]=65
+    [آ]=shift+57 [،]=shift+45
+)
+
+# keys_for TEXT [unshifted]: sets keys to the keycodes that type TEXT. False, with the character
+# in missing_character, when no key types one of its characters (or, asked for unshifted keys
+# only, when one needs Shift).
+keys_for() {
+    local text=$1 only_unshifted=${2:-} index character code
+    keys=()
+    missing_character=""
+    for ((index = 0; index < ${#text}; index++)); do
+        character="${text:index:1}"
+        code=${E2E_KEYCODE[$character]:-}
+        if [[ -z $code || ( -n $only_unshifted && $code == shift+* ) ]]; then
+            missing_character=$character
+            return 1
+        fi
+        keys+=("$code")
+    done
+}

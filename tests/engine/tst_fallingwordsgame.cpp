@@ -400,6 +400,59 @@ private Q_SLOTS:
         QCOMPARE(firstWords(7), first);
         QVERIFY(firstWords(8) != first);
     }
+
+    // Words of their own, so that the typed words can differ from them in one known key.
+    void theKeysOfEachWordEndedByASpaceAreCounted()
+    {
+        ScriptedRun script;
+        const QStringList words { QStringLiteral("كتب"), QStringLiteral("شمس"),
+            QStringLiteral("قلم"), QStringLiteral("باب") };
+        Game game(words, script.run);
+        const auto drop = [&](int slot, int index) {
+            script.draws << slotDraw(slot) << (index + 0.5) / words.size();
+            for (int tick = 0; tick < 4 && game.dropTick().slot < 0; ++tick) { }
+            return game.slot(slot).showing && game.slot(slot).caption == words.at(index);
+        };
+        QVERIFY(drop(0, 0)); // كتب
+        QVERIFY(drop(1, 1)); // شمس
+
+        // Caught: every letter and the space right.
+        type(game, QStringLiteral("كتب "));
+        // شمس typed as شمص: it agrees longest with شمس, and goes wrong at its third letter.
+        type(game, QStringLiteral("شمص "));
+        // Too short and too long: the space stands for the letter it cut off, a letter for the
+        // space that should have ended the word.
+        type(game, QStringLiteral("شم "));
+        type(game, QStringLiteral("شمسس "));
+        // Nothing in common with the one word showing: still the word meant.
+        type(game, QStringLiteral("ن "));
+        QCOMPARE(script.unexpectedDraws, 0);
+        QCOMPARE(game.correct(), 1);
+
+        const AttemptStatistics &keys = game.statistics();
+        const QChar space(u' ');
+        QCOMPARE(keys.right(QChar(u'ك')), 1);
+        QCOMPARE(keys.right(QChar(u'ت')), 1);
+        QCOMPARE(keys.right(QChar(u'ب')), 1);
+        QCOMPARE(keys.right(space), 1);
+        QCOMPARE(keys.right(QChar(u'ش')), 3);
+        QCOMPARE(keys.right(QChar(u'م')), 3);
+        QCOMPARE(keys.right(QChar(u'س')), 1);
+        const QVector<AttemptStatistics::Count> wrong { { space, QChar(u'س'), 1 },
+            { QChar(u'س'), space, 1 }, { QChar(u'س'), QChar(u'ص'), 1 },
+            { QChar(u'ش'), QChar(u'ن'), 1 } };
+        QCOMPARE(keys.confusions(), wrong);
+    }
+
+    void aWordThatAgreesWithNoneOfSeveralShowingWordsCountsNoKey()
+    {
+        ScriptedRun script;
+        Game game(numberedWords(), script.run);
+        QVERIFY(dropAfter(game, script, 4, 0, 0));
+        QVERIFY(dropAfter(game, script, 4, 1, 1));
+        type(game, QStringLiteral("x1 "));
+        QVERIFY(game.statistics().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFallingWordsGame)

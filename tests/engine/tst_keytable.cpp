@@ -88,6 +88,26 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QCOMPARE(KeyTable::typedText(KeyTable::key(index), shift), typed);
     }
+
+    void findsTheKeyWhosePictureHoldsACharacter_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("index");
+        QTest::newRow("unshifted ش") << QStringLiteral("ش") << 46;
+        QTest::newRow("shifted أ on the ا key") << QStringLiteral("أ") << 13;
+        QTest::newRow("shifted إ") << QStringLiteral("إ") << 26;
+        QTest::newRow("ل on its own key, not the lam-alef key") << QStringLiteral("ل") << 33;
+        QTest::newRow("Enter") << QStringLiteral("\r") << KeyTable::EnterIndex;
+        QTest::newRow("the space bar is not in the table") << QStringLiteral(" ") << -1;
+        QTest::newRow("a Latin letter") << QStringLiteral("q") << -1;
+    }
+
+    void findsTheKeyWhosePictureHoldsACharacter()
+    {
+        QFETCH(QString, character);
+        QFETCH(int, index);
+        QCOMPARE(KeyTable::keyIndexFor(character.at(0)), index);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKeyTable)

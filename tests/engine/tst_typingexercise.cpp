@@ -500,6 +500,47 @@ private Q_SLOTS:
         QCOMPARE(score.NetSpeed, 1);
         QCOMPARE(score.TestScore, 12.5);
     }
+
+    // What was typed in place of each expected character: the right keys, the refused ones
+    // with the key pressed, Enter asked for at a line's end, the space that completes a line.
+    void keysOfATypedFixtureAreCountedExactly()
+    {
+        TypingExercise exercise(TypingVariant::dictation());
+        exercise.start({ QStringLiteral("كتب شمس"), QStringLiteral("قلم") });
+        const QChar space(u' ');
+        const QList<QPair<QChar, Outcome>> keys {
+            { QChar(u'ك'), Outcome::Accepted }, { QChar(u'ش'), Outcome::Refused }, // for ت
+            { QChar(u'ت'), Outcome::Accepted }, { QChar(u'ب'), Outcome::Accepted },
+            { Enter, Outcome::Refused }, // for the space
+            { space, Outcome::Accepted }, { QChar(u'ش'), Outcome::Accepted },
+            { Backspace, Outcome::Refused }, // for م
+            { QChar(u'م'), Outcome::Accepted }, { QChar(u'س'), Outcome::Accepted },
+            { QChar(u'ص'), Outcome::Refused }, // for Enter, the line being typed
+            { Enter, Outcome::LineCompleted }, { QChar(u'ق'), Outcome::Accepted },
+            { QChar(u'ك'), Outcome::Refused }, // for ل
+            { QChar(u'ل'), Outcome::Accepted }, { QChar(u'م'), Outcome::Accepted },
+            { space, Outcome::LineCompleted }, // completes the line as Enter
+        };
+        for (const auto &[key, outcome] : keys)
+            QCOMPARE(exercise.keystroke(key).outcome, outcome);
+        QVERIFY(exercise.guidance().exerciseFinished);
+
+        const AttemptStatistics &counted = exercise.statistics();
+        for (const QChar once : QStringLiteral("كتب شسقل"))
+            QCOMPARE(counted.right(once), 1);
+        QCOMPARE(counted.right(QChar(u'م')), 2);
+        QCOMPARE(counted.right(Enter), 2);
+        const QVector<AttemptStatistics::Count> wrong { { Enter, QChar(u'ص'), 1 },
+            { space, Enter, 1 }, { QChar(u'ت'), QChar(u'ش'), 1 }, { QChar(u'ل'), QChar(u'ك'), 1 },
+            { QChar(u'م'), Backspace, 1 } };
+        QCOMPARE(counted.confusions(), wrong);
+        // The counts agree with the exercise's own, which leave Enter out of the letters.
+        QCOMPARE(counted.wrongTotal(), exercise.guidance().errors);
+        QCOMPARE(counted.rightTotal() - counted.right(Enter), exercise.guidance().typedLetterCount);
+
+        exercise.start({ QStringLiteral("كتب") });
+        QVERIFY(exercise.statistics().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTypingExercise)

@@ -5,6 +5,7 @@
 #include "frmarabiclesson.h"
 #include "frmarabictest.h"
 #include "frmexplainarabic.h"
+#include "keptattempts.h"
 #include "keytable.h"
 #include "lessoncatalogue.h"
 #include "modalanswerer.h"
@@ -263,6 +264,42 @@ private Q_SLOTS:
             QCOMPARE(record.scores[6].toDouble(), 100.0);
             QCOMPARE(record.level, 8);
         }
+        // A visitor's attempts make no history.
+        QVERIFY(keptAttempts(RecordsAccess::location(), "unknown user").isEmpty());
+    }
+
+    // Once the score is in the record, and before the verdict shows, the test joins the
+    // trainee's history with its counts and keys.
+    void theTestJoinsTheHistoryOnceItsScoreIsKept()
+    {
+        const QString trainee = QStringLiteral("سارة");
+        QVERIFY(signIn(trainee, 1));
+        open(1);
+        type(QStringLiteral("xش"));
+        ModalAnswerer answerer;
+        int keptWhileShown = -1;
+        answerer.onMessage = [&](const QString &) {
+            keptWhileShown = int(keptAttempts(RecordsAccess::location(), trainee).size());
+        };
+        QCOMPARE(typeWholeTest(1, 9 * 60 + 30), QStringLiteral("15"));
+        QCOMPARE(answerer.messages.size(), 1);
+        QCOMPARE(keptWhileShown, 1);
+
+        const QVector<AttemptHistory::Entry> kept
+            = keptAttempts(RecordsAccess::location(), trainee);
+        QCOMPARE(kept.size(), 1);
+        const Attempt &attempt = kept.at(0).attempt;
+        QCOMPARE(attempt.kind, Attempt::Kind::PassTest);
+        QCOMPARE(attempt.item, QStringLiteral("1"));
+        QCOMPARE(attempt.seconds, 570);
+        QCOMPARE(attempt.typedLetters, 936);
+        QCOMPARE(attempt.errors, 2);
+        QCOMPARE(attempt.netLettersPerMinute, 93);
+        QCOMPARE(attempt.score, std::optional<double>(77.5));
+        QCOMPARE(attempt.targetSpeed, std::optional<double>(120));
+        const QVector<AttemptStatistics::Count> wrong { { QChar(u'ك'), QChar(u'x'), 1 },
+            { QChar(u'ك'), QChar(u'ش'), 1 } };
+        QCOMPARE(attempt.keys.confusions(), wrong);
     }
 
     void exitRecordsNothing()
@@ -368,7 +405,8 @@ private Q_SLOTS:
         QCOMPARE(answerer.messages.at(1), TraineeDatabase::KeptOnThisComputer);
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().UnlockedLevel, qint16(4));
-        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 1);
+        // The score, and the test's attempt for the trainee's history.
+        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 2);
 
         // The server starts again: the program's background sender brings the score, once.
         QVERIFY(server(QStringLiteral("start"), serverFolder));
@@ -382,6 +420,11 @@ private Q_SLOTS:
         QCOMPARE(record.level, 4);
         QCOMPARE(record.scores[2].toDouble(), 100.0);
         QCOMPARE(appliedWrites(address), 3);
+        const QVector<AttemptHistory::Entry> kept
+            = keptAttempts(RecordsAccess::location(), trainee);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.at(0).attempt.kind, Attempt::Kind::PassTest);
+        QCOMPARE(kept.at(0).attempt.score, std::optional<double>(100));
     }
 
     void lessonHandsOverToItsTest()

@@ -3,6 +3,7 @@
 #include "fallingwordsrun.h"
 #include "frmarabicgame.h"
 #include "gamewordlists.h"
+#include "keptattempts.h"
 #include "keyedstatusbar.h"
 #include "modalanswerer.h"
 #include "stage.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -363,6 +365,38 @@ private Q_SLOTS:
         QVERIFY(answerer.messages.isEmpty());
         QCOMPARE(m_hubOpenings, 1);
         QTRY_VERIFY(!m_game);
+    }
+
+    // A game played to its end joins the trainee's history: the level, the words caught as its
+    // score, the keys of the words typed.
+    void aGameOverIsKeptInTheTraineesHistory()
+    {
+        QTemporaryDir records;
+        appState().RecordsFolder = records.path() + QLatin1Char('/');
+        appState().CurrentUserName = QStringLiteral("Ali");
+        open(GameWordLists::levelKey(3));
+        QVERIFY(dropAndCatch());
+        const int slot = dropWord();
+        QVERIFY(slot >= 0);
+        // The word with its first letter replaced by one it never begins with.
+        const QString shown = word(slot)->text();
+        type(QStringLiteral("x") + shown.mid(1) + QLatin1Char(' '));
+        MessageAnswerer answerer(QStringLiteral("cmdok"));
+        for (int tick = 0; tick < 20000 && m_game && !game().isOver(); ++tick) {
+            m_game->TmrPutWord_Timer();
+            m_game->TmrDownWord_Timer();
+        }
+        QCOMPARE(answerer.messages.size(), 1);
+
+        const QVector<AttemptHistory::Entry> kept = keptAttempts(appState().RecordsFolder, "Ali");
+        QCOMPARE(kept.size(), 1);
+        const Attempt &attempt = kept.at(0).attempt;
+        QCOMPARE(attempt.kind, Attempt::Kind::Game);
+        QCOMPARE(attempt.item, QStringLiteral("3"));
+        QCOMPARE(attempt.score, std::optional<double>(1));
+        QVERIFY(!attempt.targetSpeed);
+        QCOMPARE(attempt.errors, 1);
+        QCOMPARE(attempt.keys.wrong(shown.at(0)), 1);
     }
 };
 

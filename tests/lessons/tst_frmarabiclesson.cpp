@@ -1,8 +1,11 @@
 #include "appstate.h"
+#include "attemptkeeper.h"
+#include "checks.h"
 #include "fakesoundoutput.h"
 #include "fontsubstitutions.h"
 #include "frmarabiclesson.h"
 #include "frmexplainarabic.h"
+#include "keptattempts.h"
 #include "keytable.h"
 #include "lessoncatalogue.h"
 #include "lessonscreens.h"
@@ -12,11 +15,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +60,32 @@ private:
         appState().SelectedLesson = qint16(lesson);
         m_lesson = new FrmArabicLesson(*m_stage);
         m_stage->present(m_lesson, Stage::Opening::Over);
+    }
+
+    // Types every line of the open exercise four times, after wrongKeys refused keys at its
+    // start; the clock reads seconds when the last line is entered.
+    bool typeWholeExercise(const QString &wrongKeys, int seconds)
+    {
+        type(wrongKeys);
+        const QStringList sentences = m_lesson->exercise().text().Sentences;
+        int lines = 0;
+        for (const QString &sentence : sentences) {
+            for (int repeat = 0; repeat < 4; ++repeat) {
+                type(sentence);
+                if (++lines == sentences.size() * 4)
+                    CHECK_VERIFY(TypingScreenKeys::tickClock(m_lesson, seconds));
+                pressEnter();
+            }
+        }
+        return true;
+    }
+
+    // A registered trainee, whose records are kept in the folder.
+    void signIn(const QTemporaryDir &records)
+    {
+        appState().RecordsFolder = records.path() + QLatin1Char('/');
+        appState().CurrentUserName = QStringLiteral("Ali");
+        appState().VisitorMode = QStringLiteral("no");
     }
 
     bool isShown(const QString &name) const
@@ -313,6 +344,107 @@ private Q_SLOTS:
         QCOMPARE(lesson->exercise().text().Sentences, LessonCatalogue::sentences(3));
         lesson->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
         QCOMPARE(m_stage->current(), hub);
+    }
+
+    // The finished lesson joins the trainee's history with the clock, the counts, the grade
+    // and every key: here two refused keys where the first character was asked for.
+    void aFinishedLessonIsKeptInTheTraineesHistory()
+    {
+        QTemporaryDir records;
+        signIn(records);
+        open(13);
+        const QDateTime opened = QDateTime::currentDateTimeUtc().addSecs(-1);
+        ModalAnswerer answerer;
+        QVERIFY(typeWholeExercise(QStringLiteral("ذذ"), 10 * 60 + 30));
+        // 936 letters in eleven minutes, 35 below the target, and two errors.
+        QCOMPARE(answerer.messages,
+            QStringList { QStringLiteral("جيد ، لقد حصلت على نسبة 64 بالمئة\nتستطيع الآن "
+                                         "الإنتقال إلى المرحلة التالية") });
+        QCOMPARE(m_stage->current(), m_hub);
+
+        const QVector<AttemptHistory::Entry> kept = keptAttempts(appState().RecordsFolder, "ali");
+        QCOMPARE(kept.size(), 1);
+        const Attempt &attempt = kept.at(0).attempt;
+        QCOMPARE(attempt.kind, Attempt::Kind::Lesson);
+        QCOMPARE(attempt.item, QStringLiteral("13"));
+        QCOMPARE(attempt.seconds, 630);
+        QCOMPARE(attempt.typedLetters, 936);
+        QCOMPARE(attempt.errors, 2);
+        QCOMPARE(attempt.netLettersPerMinute, 84); // 936 / 11 - 2 / 5, rounded down
+        QCOMPARE(attempt.score, std::optional<double>(64));
+        QCOMPARE(attempt.targetSpeed, std::optional<double>(120));
+        QVERIFY(attempt.startedAt >= opened);
+        const QVector<AttemptStatistics::Count> wrong { { QChar(u':'), QChar(u'ذ'), 2 } };
+        QCOMPARE(attempt.keys.confusions(), wrong);
+        QCOMPARE(attempt.keys.right(QChar(13)), 20);
+    }
+
+    void aVisitorsLessonIsNotKept()
+    {
+        QTemporaryDir records;
+        signIn(records);
+        appState().CurrentUserName = QStringLiteral("unknown user");
+        appState().VisitorMode = QStringLiteral("yes");
+        open(13);
+        ModalAnswerer answerer;
+        QVERIFY(typeWholeExercise(QString(), 60));
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY(QDir(records.path()).isEmpty());
+    }
+
+    // A trainee file that may only be read: the grade, then what became of the attempt, then
+    // the hub, as ever.
+    void aRecordFileThatCannotBeWrittenLeavesTheLessonsFlowIntact()
+    {
+        QTemporaryDir records;
+        signIn(records);
+        {
+            TraineeDatabase trainees(appState().RecordsFolder);
+            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.AddTrainee(QStringLiteral("Ali")));
+        }
+        QVERIFY(makeReadOnly(appState().RecordsFolder + TraineeDatabase::FileName));
+        open(13);
+        ModalAnswerer answerer;
+        QVERIFY(typeWholeExercise(QString(), 60));
+        QCOMPARE(answerer.messages.size(), 2);
+        QVERIFY(answerer.messages.at(0).contains(QStringLiteral("لقد حصلت على نسبة 100 بالمئة")));
+        QVERIFY2(answerer.messages.at(1).startsWith(AttemptKeeper::NotKeptMessage),
+            qPrintable(answerer.messages.at(1)));
+        QCOMPARE(m_stage->current(), m_hub);
+        QVERIFY(keptAttempts(appState().RecordsFolder, "Ali").isEmpty());
+    }
+
+    // The progress screen's practice takes the lesson's place: its lines, no pass test, kept as
+    // a practice.
+    void aPracticeIsTypedInPlaceOfALessonAndKeptAsOne()
+    {
+        QTemporaryDir records;
+        signIn(records);
+        const QStringList lines { QStringLiteral("كتب شمس"), QStringLiteral("بنت سكن") };
+        appState().PracticeLines = lines;
+        open(5);
+        QVERIFY(m_lesson->isPractice());
+        QCOMPARE(m_lesson->exercise().text().Sentences, lines);
+        QVERIFY(appState().PracticeLines.isEmpty());
+        QVERIFY(!isShown(QStringLiteral("ImgTestPassClick")));
+        QVERIFY(!isShown(QStringLiteral("Label20")));
+        QCOMPARE(m_lesson->findChild<QLabel *>(QStringLiteral("LblPractice"))->text(),
+            FrmArabicLesson::PracticeNote);
+
+        ModalAnswerer answerer;
+        QVERIFY(typeWholeExercise(QStringLiteral("ب"), 40));
+        QCOMPARE(answerer.messages.size(), 1);
+        const QVector<AttemptHistory::Entry> kept = keptAttempts(appState().RecordsFolder, "Ali");
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.at(0).attempt.kind, Attempt::Kind::Practice);
+        QCOMPARE(kept.at(0).attempt.item, QString());
+        QCOMPARE(kept.at(0).attempt.keys.wrong(QChar(u'ك')), 1);
+
+        // The next lesson the hub opens is a lesson again.
+        open(5);
+        QVERIFY(!m_lesson->isPractice());
+        QCOMPARE(m_lesson->exercise().text().Sentences, LessonCatalogue::sentences(5));
     }
 };
 

@@ -1,10 +1,12 @@
 // Choosing the records database: the server's address as the program takes it, the settings
 // files that name it, and raqim --init-database for the administrator.
+#include "attempthistory.h"
 #include "checks.h"
 #include "databasesetting.h"
 #include "postgresaddress.h"
 #include "recordsschema.h"
 #include "testdatabase.h"
+#include "traineedatabase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -252,7 +254,7 @@ private Q_SLOTS:
         QTest::newRow("a password") << QStringLiteral("postgresql://a:secret@127.0.0.1/raqim") << 2
                                     << QStringLiteral("~/.pgpass");
         QTest::newRow("no server") << QStringLiteral("postgresql://a@127.0.0.1:%1/raqim") << 1
-                                   << QStringLiteral("no server answered");
+                                   << QStringLiteral("cannot be reached");
     }
 
     void initDatabaseSaysWhatWentWrong()
@@ -273,6 +275,54 @@ private Q_SLOTS:
         QVERIFY2(made.err.contains(said), qPrintable(made.err));
         QVERIFY(!made.err.contains(QStringLiteral("secret")));
         QVERIFY(made.out.isEmpty());
+    }
+    // The teacher's export of the whole class, from the server, on a machine without a display.
+    void exportCsvReadsTheServersClass()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("needs a records server: set RAQIM_TEST_DATABASE");
+        TestDatabase server;
+        {
+            TraineeDatabase trainees(server.location());
+            QVERIFY(trainees.OpenTraineeTable());
+            AttemptHistory history(trainees);
+            Attempt attempt;
+            attempt.kind = Attempt::Kind::PassTest;
+            attempt.item = QStringLiteral("3");
+            attempt.startedAt = QDateTime(QDate(2025, 3, 1), QTime(9, 0), Qt::UTC);
+            attempt.keys.countWrong(QChar(u'ش'), QChar(u'س'), 2);
+            for (const char *name : { "Omar", "سارة" })
+                QVERIFY(history.record(QString::fromUtf8(name), attempt));
+        }
+        QTemporaryDir out;
+        const QString csv = out.filePath(QStringLiteral("class.csv"));
+        const Run exported = raqim({ QStringLiteral("--export-csv"), csv,
+            QStringLiteral("--database"), server.address() });
+        QCOMPARE(exported.status, 0);
+        QVERIFY2(exported.out.contains(QStringLiteral("2 attempts")), qPrintable(exported.out));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n");
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Omar,pass-test,3,2025-03-01T09:00:00Z")),
+            qPrintable(lines.at(1)));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("سارة,pass-test,3,")));
+        QVERIFY(lines.at(2).endsWith(QStringLiteral("ش→س:2")));
+
+        // A server nobody answers at: said, and nothing written.
+        quint16 closedPort = 0;
+        {
+            QTcpServer vacant;
+            QVERIFY(vacant.listen(QHostAddress::LocalHost));
+            closedPort = vacant.serverPort();
+        }
+        const QString none = out.filePath(QStringLiteral("none.csv"));
+        const Run failed
+            = raqim({ QStringLiteral("--export-csv"), none, QStringLiteral("--database"),
+                QStringLiteral("postgresql://a@127.0.0.1:%1/raqim").arg(closedPort) });
+        QCOMPARE(failed.status, 1);
+        QVERIFY2(failed.err.contains(QStringLiteral("cannot be reached")), qPrintable(failed.err));
+        QVERIFY(!QFile::exists(none));
     }
 };
 

@@ -1,10 +1,13 @@
 // The sign-in and report screens over the trainee records on either engine (testdatabase.h).
 #include "allscreens.h"
 #include "appstate.h"
+#include "attemptcsv.h"
+#include "attempthistory.h"
 #include "checks.h"
 #include "form1.h"
 #include "frm_main.h"
 #include "frmexplainarabic.h"
+#include "frmprogress.h"
 #include "frmuserstate.h"
 #include "lessoncatalogue.h"
 #include "modalanswerer.h"
@@ -500,6 +503,82 @@ private Q_SLOTS:
         m_stage->present(new Form1(*m_stage), Stage::Opening::Instead);
         m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+    }
+
+    // The report opens the progress of the trainee it found, by the name as stored, and comes
+    // back when it closes.
+    void theReportOpensTheProgressOfTheTraineeFound()
+    {
+        QVERIFY(store(QStringLiteral("Ali"), 1));
+        Form1 *report = openReport();
+        auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
+        auto *progress = report->findChild<QPushButton *>(QStringLiteral("cmdProgress"));
+        QCOMPARE(progress->text(), Form1::ProgressCaption);
+        QVERIFY(!progress->isEnabled());
+        name->setText(QStringLiteral(" ali "));
+        report->Command1_Click();
+        QVERIFY(progress->isEnabled());
+        progress->click();
+        auto *shown = qobject_cast<FrmProgress *>(m_stage->current());
+        QVERIFY(shown);
+        QCOMPARE(shown->trainee(), QStringLiteral("Ali"));
+        shown->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        QCOMPARE(m_stage->current(), report);
+
+        name->setText(QStringLiteral("nobody"));
+        report->Command1_Click();
+        QVERIFY(!progress->isEnabled());
+    }
+
+    void theReportExportsEveryTraineesAttempts()
+    {
+        {
+            TraineeDatabase trainees(RecordsAccess::location());
+            QVERIFY(trainees.OpenTraineeTable());
+            AttemptHistory history(trainees);
+            Attempt attempt;
+            attempt.kind = Attempt::Kind::Game;
+            attempt.item = QStringLiteral("2");
+            attempt.startedAt = QDateTime(QDate(2025, 3, 1), QTime(9, 0), Qt::UTC);
+            QVERIFY(history.record(QStringLiteral("Omar"), attempt));
+            QVERIFY(history.record(QStringLiteral("Ali"), attempt));
+        }
+        Form1 *report = openReport();
+        const QString path = m_database->folder() + QStringLiteral("attempts.csv");
+        QString asked;
+        report->setSavePathAsker([&](QWidget *parent) {
+            asked = parent->objectName();
+            return path;
+        });
+        ModalAnswerer answerer;
+        report->findChild<QPushButton *>(QStringLiteral("cmdExport"))->click();
+        QCOMPARE(asked, QStringLiteral("Form1"));
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY(answerer.messages.first().startsWith(Form1::ExportedMessage.arg(2)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.at(0), AttemptCsv::Columns.join(QLatin1Char(',')));
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("Ali,game,2,")));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("Omar,game,2,")));
+    }
+
+    void anExportThatIsCancelledOrFailsWritesNothing()
+    {
+        Form1 *report = openReport();
+        QString path;
+        report->setSavePathAsker([&](QWidget *) { return path; });
+        ModalAnswerer answerer;
+        report->findChild<QPushButton *>(QStringLiteral("cmdExport"))->click();
+        QVERIFY(answerer.messages.isEmpty());
+
+        path = m_database->folder() + QStringLiteral("no such folder/attempts.csv");
+        report->findChild<QPushButton *>(QStringLiteral("cmdExport"))->click();
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY(answerer.messages.first().contains(QStringLiteral("attempts.csv")));
+        QVERIFY(!QFile::exists(path));
     }
 };
 

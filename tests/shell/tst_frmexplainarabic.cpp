@@ -60,7 +60,7 @@ private Q_SLOTS:
         m_opened.clear();
         m_stage = new Stage(nullptr);
         for (ScreenId id : { ScreenId::Lesson, ScreenId::Dictation, ScreenId::DictationSpeed,
-                 ScreenId::GameLevels, ScreenId::Report, ScreenId::MainMenu })
+                 ScreenId::GameLevels, ScreenId::Report, ScreenId::MainMenu, ScreenId::Progress })
             enterStandIn(id);
     }
 
@@ -164,6 +164,21 @@ private Q_SLOTS:
 
         button(QStringLiteral("ImgExitClick"))->click();
         QCOMPARE(m_stage->current()->objectName(), QStringLiteral("frm_main"));
+    }
+
+    // The trainee's own progress opens over the hub, for whoever is signed in.
+    void progressOpensOverTheHubForTheTraineeSignedIn()
+    {
+        appState().CurrentUserName = QStringLiteral("Ali");
+        openHub(2, QStringLiteral("no"));
+        QAbstractButton *progress = button(QStringLiteral("ImgProgressClick"));
+        QCOMPARE(progress->accessibleName(), FrmExplainArabic::ProgressCaption);
+        QCOMPARE(progress->cursor().shape(), Qt::BitmapCursor);
+        progress->click();
+        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmProgress") });
+        QCOMPARE(appState().ProgressTrainee, QStringLiteral("Ali"));
+        m_stage->close(m_stage->current());
+        QCOMPARE(m_stage->current(), m_hub.data());
     }
 
     void pointingShowsTheDescriptionAndTheBackgroundClearsIt()

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "appstate.h"
+#include "attemptexport.h"
 #include "imagehotspot.h"
 #include "messagebox.h"
 #include "recordsaccess.h"
@@ -9,7 +10,11 @@
 #include "traineedatabase.h"
 #include "twips.h"
 
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +22,9 @@
 const QString Form1::Prompt = QStringLiteral("الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه");
 const QColor Form1::Yellow(255, 255, 0);
 const QColor Form1::Green(0, 255, 0);
+const QString Form1::ProgressCaption = QStringLiteral("تقدّم الطالب");
+const QString Form1::ExportCaption = QStringLiteral("تصدير المحاولات");
+const QString Form1::ExportedMessage = QStringLiteral("حُفظت محاولات المتدربين (%1) في الملف");
 
 namespace {
 
@@ -47,6 +55,37 @@ QFont gradeFont()
     return font;
 }
 
+const QString ButtonStyle = QStringLiteral(
+    "QPushButton { color: white; border: 1.5px solid rgb(0, 0, 58); border-radius: 8px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2E2EB4, stop:1 #000080); }"
+    "QPushButton:pressed { background: #000060; }"
+    "QPushButton:disabled { color: #A8A8E0; background: #5A5AB8; border-color: #3A3A9E; }");
+
+// The path stays left-to-right inside the Arabic message.
+QString embeddedPath(const QString &path)
+{
+    return QChar(0x202A) + QDir::toNativeSeparators(path) + QChar(0x202C);
+}
+
+QString askSavePath(QWidget *parent)
+{
+    QFileDialog dialog(parent, Form1::ExportCaption,
+        QDir::home().filePath(QStringLiteral("raqim-attempts.csv")), QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    // The program's own dialog, its captions in the program's language. It stays left to right:
+    // the paths, sizes and dates it lists read that way.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 Form1::Form1(Stage &stage)
@@ -75,10 +114,7 @@ Form1::Form1(Stage &stage)
     m_search->setGeometry(twipsRect(405, 1440, 1215, 495));
     m_search->setFont(arabicTransparent());
     m_search->setCursor(stage.handCursor());
-    m_search->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; border: 1.5px solid rgb(0, 0, 58); border-radius: 8px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2E2EB4, stop:1 #000080); }"
-        "QPushButton:pressed { background: #000060; }"));
+    m_search->setStyleSheet(ButtonStyle);
 
     for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
         auto *grade = new QLabel(this);
@@ -96,6 +132,23 @@ Form1::Form1(Stage &stage)
         QStringLiteral("Image1"), twipsRect(270, 7905, 2445, 495), QStringLiteral("خروج"), this);
     m_exit->setCursor(stage.handCursor());
 
+    // Beside the exit, under the panel: the progress of the trainee found, and the export.
+    m_progress = new QPushButton(ProgressCaption, this);
+    m_progress->setObjectName(QStringLiteral("cmdProgress"));
+    m_progress->setGeometry(twipsRect(5640, 7920, 2565, 465));
+    m_export = new QPushButton(ExportCaption, this);
+    m_export->setObjectName(QStringLiteral("cmdExport"));
+    m_export->setGeometry(twipsRect(2970, 7920, 2565, 465));
+    for (QPushButton *button : { m_progress, m_export }) {
+        button->setFont(arabicTransparent());
+        button->setCursor(stage.handCursor());
+        button->setStyleSheet(ButtonStyle);
+    }
+    m_progress->setEnabled(false);
+    m_askSavePath = askSavePath;
+
+    connect(m_progress, &QPushButton::clicked, this, &Form1::cmdProgress_Click);
+    connect(m_export, &QPushButton::clicked, this, &Form1::cmdExport_Click);
     connect(m_search, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_name, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     connect(m_exit, &QAbstractButton::clicked, this, &Form1::Image1_Click);
@@ -113,6 +166,8 @@ void Form1::Command1_Click()
 {
     for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson)
         setGrade(lesson, QString(), Yellow);
+    m_found.clear();
+    m_progress->setEnabled(false);
 
     TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
@@ -126,6 +181,8 @@ void Form1::Command1_Click()
         ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
     if (lookup != TraineeDatabase::Lookup::Found)
         return;
+    m_found = trainees.currentRecord().name;
+    m_progress->setEnabled(true);
 
     // Every stored score is shown; a test not taken leaves its own place empty and no other.
     const QStringList scores = trainees.ReadTestScores();
@@ -136,6 +193,32 @@ void Form1::Command1_Click()
         const bool passed = LessonProgress::passes(score.toDouble());
         setGrade(lesson, score + QStringLiteral(" %"), passed ? Green : Yellow);
     }
+}
+
+void Form1::cmdProgress_Click()
+{
+    if (m_found.isEmpty())
+        return;
+    appState().ProgressTrainee = m_found;
+    // The report stays open behind, with its search, for the way back.
+    stage().open(ScreenId::Progress, Stage::Opening::Over);
+}
+
+void Form1::cmdExport_Click()
+{
+    const QString path = m_askSavePath(this);
+    if (path.isEmpty())
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const AttemptExport::Result result = AttemptExport::toFile(RecordsAccess::location(), path);
+    QGuiApplication::restoreOverrideCursor();
+    if (!result.done) {
+        ShowMessageBox(result.message, QStringLiteral("ok"));
+        return;
+    }
+    ShowMessageBox(
+        ExportedMessage.arg(result.attempts) + QStringLiteral("\r\n") + embeddedPath(path),
+        QStringLiteral("ok"));
 }
 
 void Form1::Image1_Click()

@@ -4,6 +4,7 @@
 #include "screen.h"
 
 #include <array>
+#include <functional>
 
 class ImageHotspot;
 class QLabel;
@@ -11,7 +12,8 @@ class QLineEdit;
 class QPushButton;
 
 // The student report: looks a trainee up by name and shows the fourteen pass-test grades,
-// green for a pass and yellow otherwise. It only reads the trainee records.
+// green for a pass and yellow otherwise. It only reads the trainee records. It also opens the
+// progress of the trainee found, and exports every trainee's attempts for a spreadsheet.
 class Form1 : public Screen
 {
     Q_OBJECT
@@ -19,11 +21,22 @@ public:
     static const QString Prompt;
     static const QColor Yellow;
     static const QColor Green;
+    static const QString ProgressCaption;
+    static const QString ExportCaption;
+    static const QString ExportedMessage;
 
     explicit Form1(Stage &stage);
 
     // Runs the search for the name in the name box.
     void Command1_Click();
+    // Opens the progress of the trainee the last search found.
+    void cmdProgress_Click();
+    // Asks where to save, then writes every attempt kept as CSV there.
+    void cmdExport_Click();
+
+    // Where the export is saved, asked with the save dialog; tests answer it themselves.
+    using SavePathAsker = std::function<QString(QWidget *parent)>;
+    void setSavePathAsker(SavePathAsker asker) { m_askSavePath = std::move(asker); }
 
 private:
     void setGrade(int lesson, const QString &text, const QColor &colour);
@@ -33,4 +46,9 @@ private:
     QPushButton *m_search;
     std::array<QLabel *, LessonCatalogue::LessonCount> m_grades {};
     ImageHotspot *m_exit;
+    QPushButton *m_progress;
+    QPushButton *m_export;
+    // The stored name of the trainee the last search found; empty when it found none.
+    QString m_found;
+    SavePathAsker m_askSavePath;
 };

@@ -1,0 +1,202 @@
+#include "frmprogress.h"
+
+#include "appstate.h"
+#include "attemptkeeper.h"
+#include "confusionlist.h"
+#include "imagehotspot.h"
+#include "keyerrorrates.h"
+#include "keyheatmap.h"
+#include "lessoncatalogue.h"
+#include "messagebox.h"
+#include "progresschart.h"
+#include "recordsaccess.h"
+#include "stage.h"
+#include "traineedatabase.h"
+#include "traineename.h"
+#include "twips.h"
+#include "weakkeypractice.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+const QString FrmProgress::Title = QStringLiteral("تقدمي");
+const QString FrmProgress::NoAttemptsCaption
+    = QStringLiteral("لم تُحفظ أي محاولة بعد: أنهِ درسًا أو اختبارًا لترى تقدّمك هنا");
+const QString FrmProgress::VisitorCaption
+    = QStringLiteral("لا تُحفظ محاولات الزوار: ادخل باسمك لتُحفظ محاولاتك وترى تقدّمك هنا");
+const QString FrmProgress::PracticeCaption = QStringLiteral("تدريب على المفاتيح الأضعف");
+
+namespace {
+
+std::optional<quint32> practiceSeed;
+
+QFont arabicTransparent(qreal pointSize)
+{
+    QFont font(QStringLiteral("Arabic Transparent"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+// A name from the records is kept apart from the text around it, whatever its direction.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+} // namespace
+
+FrmProgress::FrmProgress(Stage &stage)
+    : Screen(stage, ScreenId::Progress, QStringLiteral(":/assets/FrmProgress.svg"))
+{
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("LblTrainee"));
+    m_name->setGeometry(twipsRect(420, 240, 5250, 720));
+    m_name->setFont(arabicTransparent(12));
+    m_name->setLayoutDirection(Qt::RightToLeft);
+    m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_name->setWordWrap(true);
+    m_name->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+
+    m_chart = new ProgressChart(this);
+    m_chart->setGeometry(twipsRect(330, 1260, 11340, 3210));
+    m_noAttempts = new QLabel(NoAttemptsCaption, this);
+    m_noAttempts->setObjectName(QStringLiteral("LblNoAttempts"));
+    m_noAttempts->setGeometry(twipsRect(600, 2250, 10800, 900));
+    m_noAttempts->setFont(arabicTransparent(13));
+    m_noAttempts->setLayoutDirection(Qt::RightToLeft);
+    m_noAttempts->setAlignment(Qt::AlignCenter);
+    m_noAttempts->setWordWrap(true);
+    m_noAttempts->setStyleSheet(QStringLiteral("color: #6C6CC0; background: transparent;"));
+
+    // The panels' headings, at their top right.
+    const auto heading = [this](const QString &name, const QString &text, const QRect &place) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        QFont font(QStringLiteral("Mudir MT"));
+        font.setPixelSize(14);
+        font.setBold(true);
+        label->setFont(font);
+        label->setLayoutDirection(Qt::RightToLeft);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+        label->setAccessibleName(text);
+    };
+    heading(
+        QStringLiteral("LblKeysHeading"), KeyHeatMap::Heading, twipsRect(4500, 4740, 3480, 390));
+    heading(QStringLiteral("LblConfusionsHeading"), ConfusionList::Heading,
+        twipsRect(8490, 4740, 3030, 390));
+
+    m_heatMap = new KeyHeatMap(this);
+    m_heatMap->setGeometry(twipsRect(240, 4770, 7980, 2940));
+
+    m_confusions = new ConfusionList(this);
+    m_confusions->setGeometry(twipsRect(8490, 5130, 3150, 2580));
+
+    m_practice = new QPushButton(PracticeCaption, this);
+    m_practice->setObjectName(QStringLiteral("cmdPractice"));
+    m_practice->setGeometry(twipsRect(8340, 7935, 3420, 465));
+    m_practice->setFont(arabicTransparent(12));
+    m_practice->setCursor(stage.handCursor());
+    m_practice->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #000080; border: 1.5px solid #3A3A9E; border-radius: 14px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
+        " stop:1 #B2B2F6); }"
+        "QPushButton:pressed { background: #B2B2F6; }"));
+
+    m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7935, 2475, 465),
+        QStringLiteral("خروج"), this);
+    m_exit->setCursor(stage.handCursor());
+
+    connect(m_practice, &QPushButton::clicked, this, &FrmProgress::cmdPractice_Click);
+    connect(m_exit, &QAbstractButton::clicked, this, &FrmProgress::ImgExitClick_Click);
+}
+
+void FrmProgress::setPracticeSeed(std::optional<quint32> seed)
+{
+    practiceSeed = seed;
+}
+
+void FrmProgress::activate()
+{
+    stage().applyHandCursor(m_exit);
+    stage().applyHandCursor(m_practice);
+    load();
+}
+
+bool FrmProgress::showsTraineeSignedIn() const
+{
+    return AttemptKeeper::keepsAttempts()
+        && TraineeName::matchKey(m_trainee) == TraineeName::matchKey(appState().CurrentUserName);
+}
+
+void FrmProgress::load()
+{
+    m_trainee = appState().ProgressTrainee;
+    m_attempts.clear();
+    m_keys = AttemptStatistics();
+    // The hub shows whoever is signed in, a visitor too, whose attempts are never kept.
+    const bool visitor
+        = TraineeName::matchKey(m_trainee) == TraineeName::matchKey(appState().CurrentUserName)
+        && !AttemptKeeper::keepsAttempts();
+
+    // Nothing is made on the way: without a trainee file there is no history to show.
+    TraineeDatabase trainees(RecordsAccess::location());
+    if (trainees.exists() && !TraineeName::isBlank(m_trainee) && !visitor) {
+        RecordsAccess access(trainees);
+        AttemptHistory history(trainees);
+        QVector<AttemptHistory::Entry> read;
+        const RecordsAccess::Outcome outcome = access.run(
+            [&] { return trainees.OpenTraineeTable() && history.read(m_trainee, &read); });
+        if (outcome == RecordsAccess::Outcome::Failed)
+            ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        if (outcome == RecordsAccess::Outcome::Done)
+            m_attempts = read;
+    }
+    for (const AttemptHistory::Entry &entry : std::as_const(m_attempts))
+        m_keys.add(entry.attempt.keys);
+
+    const QString count = m_attempts.isEmpty()
+        ? QString()
+        : QStringLiteral("\nالمحاولات المحفوظة: %1").arg(m_attempts.size());
+    m_name->setText(visitor
+            ? QStringLiteral("زائر")
+            : QStringLiteral("المتدرّب: ") + isolated(TraineeName::trimmed(m_trainee)) + count);
+    m_name->setAccessibleName(m_name->text());
+    m_noAttempts->setText(visitor ? VisitorCaption : NoAttemptsCaption);
+    m_noAttempts->setAccessibleName(m_noAttempts->text());
+
+    m_chart->setAttempts(m_attempts);
+    m_chart->setVisible(!m_attempts.isEmpty());
+    m_noAttempts->setVisible(m_attempts.isEmpty());
+    m_heatMap->setRates(KeyErrorRates(m_keys));
+    m_confusions->setStatistics(m_keys);
+    m_practice->setVisible(showsTraineeSignedIn());
+}
+
+void FrmProgress::cmdPractice_Click()
+{
+    const AppState &state = appState();
+    // The lessons the trainee may open now, as the hub counts them.
+    const int opened = LessonCatalogue::progress().hubLevel(state.UnlockedLevel, false);
+    QStringList sentences;
+    for (int lesson = 1; lesson <= std::max(1, opened); ++lesson)
+        sentences << LessonCatalogue::sentences(lesson);
+    const quint32 seed = practiceSeed ? *practiceSeed : QRandomGenerator::global()->generate();
+    const QStringList lines
+        = WeakKeyPractice::lines(WeakKeyPractice::distinctWords(sentences), m_keys, seed);
+    if (lines.isEmpty())
+        return;
+    appState().PracticeLines = lines;
+    stage().open(ScreenId::Lesson, Stage::Opening::Instead);
+}
+
+void FrmProgress::ImgExitClick_Click()
+{
+    // Back to the screen that opened this one, the hub or the report; the hub when there is none.
+    stage().close(this);
+    if (!stage().current())
+        stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "attempthistory.h"
+#include "screen.h"
+
+#include <optional>
+
+class ConfusionList;
+class ImageHotspot;
+class KeyHeatMap;
+class ProgressChart;
+class QLabel;
+class QPushButton;
+
+// "تقدمي", the progress of one trainee: the net speed and the accuracy of every attempt kept,
+// against the target speed; the keyboard coloured by each key's share of wrong keys; the most
+// frequent confusions, by letter family or neighbouring keys. The hub opens it for the trainee
+// signed in, the student report for the trainee looked up (ProgressTrainee names either). For
+// the trainee signed in it offers a practice of the weakest keys, typed on the lesson screen.
+class FrmProgress : public Screen
+{
+    Q_OBJECT
+public:
+    static const QString Title;
+    static const QString NoAttemptsCaption;
+    static const QString VisitorCaption;
+    static const QString PracticeCaption;
+
+    explicit FrmProgress(Stage &stage);
+
+    // Reads the trainee's history again: coming back from a practice shows it.
+    void activate() override;
+
+    QString trainee() const { return m_trainee; }
+    const QVector<AttemptHistory::Entry> &attempts() const { return m_attempts; }
+    // Every attempt's keys added together.
+    const AttemptStatistics &keys() const { return m_keys; }
+
+    // The seed of the next practice; without one each practice is drawn anew. Tests fix it.
+    static void setPracticeSeed(std::optional<quint32> seed);
+
+    // Makes the practice of the weakest keys over the lessons the trainee has opened and opens
+    // it on the lesson screen in place of this one.
+    void cmdPractice_Click();
+
+private:
+    void load();
+    void ImgExitClick_Click();
+    bool showsTraineeSignedIn() const;
+
+    QString m_trainee;
+    QVector<AttemptHistory::Entry> m_attempts;
+    AttemptStatistics m_keys;
+    QLabel *m_name;
+    ProgressChart *m_chart;
+    QLabel *m_noAttempts;
+    KeyHeatMap *m_heatMap;
+    ConfusionList *m_confusions;
+    QPushButton *m_practice;
+    ImageHotspot *m_exit;
+};

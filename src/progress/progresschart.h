@@ -1,0 +1,38 @@
+#pragma once
+
+#include "attempthistory.h"
+
+#include <QChartView>
+
+class QLineSeries;
+class QValueAxis;
+
+// The trainee's net speed and accuracy over the attempts kept, with the target speed each was
+// measured against as a line of its own. The attempts run from right to left, as the screen
+// reads: the first on the right, the latest on the left; the speed's scale stands on the right.
+class ProgressChart : public QChartView
+{
+    Q_OBJECT
+public:
+    static const QString SpeedName;
+    static const QString AccuracyName;
+    static const QString TargetName;
+    // At most this many of the latest attempts are drawn, so that each stays readable.
+    static constexpr int ShownAttempts = 30;
+
+    explicit ProgressChart(QWidget *parent);
+
+    void setAttempts(const QVector<AttemptHistory::Entry> &entries);
+
+    QLineSeries *speedSeries() const { return m_speed; }
+    QLineSeries *accuracySeries() const { return m_accuracy; }
+    QLineSeries *targetSeries() const { return m_target; }
+
+private:
+    QLineSeries *m_speed;
+    QLineSeries *m_accuracy;
+    QLineSeries *m_target;
+    QValueAxis *m_attemptAxis;
+    QValueAxis *m_speedAxis;
+    QValueAxis *m_accuracyAxis;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "attempt.h"
+#include "pendingwrites.h"
+
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QSqlDatabase;
+class TraineeDatabase;
+
+// Every finished attempt of the registered trainees, in two tables of their own beside the
+// trainee table of the same records (the file, or the lab's server): attempt_history, a row per
+// attempt, and attempt_keys, a row per expected character and what was typed for it. The tables
+// come with the records' schema (RecordsSchema, version 2); the trainee table is never touched.
+// This class holds all the SQL of the history, in plain SQL both engines take, with bound
+// parameters; the connection and the rules every write follows (one transaction that waits its
+// turn, the check before the first write, a server that is away waited for on this PC) are the
+// trainee database's, whose failure() and failureMessage() tell what went wrong.
+//
+// Each attempt is known by its own id: kept on this PC while the server was away and sent again
+// after its answer was lost, it is found there and not kept twice.
+//
+// An attempt belongs to a trainee by the trainee's name key, as the trainee table finds names:
+// Ali and ALI share one history. Characters are kept as their UTF-16 code units, so that any
+// key (Backspace, half of a pair typed on another layout) is stored exactly.
+class AttemptHistory
+{
+public:
+    static const QString AttemptTable;
+    static const QString KeyTable;
+    // The kind of the write that keeps an attempt, in the queue of a server's writes.
+    static const QString WriteKind;
+
+    struct Entry
+    {
+        // The name as the trainee signed in with it, without its surrounding spaces.
+        QString trainee;
+        // 1 for the trainee's first attempt kept, and so on.
+        int number = 0;
+        Attempt attempt;
+    };
+
+    // trainees must have its table opened (OpenTraineeTable).
+    explicit AttemptHistory(TraineeDatabase &trainees);
+
+    // Keeps the attempt of the trainee named, with its counts per key, in one transaction; on a
+    // server that cannot be reached, on this PC until it can (lastWriteQueued() of the trainee
+    // database).
+    bool record(const QString &trainee, const Attempt &attempt);
+
+    // The attempts of the trainee named (letter case aside), oldest first; none when nothing
+    // was ever kept.
+    bool read(const QString &trainee, QVector<Entry> *entries);
+    // The attempts of every trainee, trainee by trainee, each oldest first.
+    bool readAll(QVector<Entry> *entries);
+
+    // The statements that make the history's tables, for the records' schema.
+    static QStringList schemaStatements();
+    // The write that keeps the attempt, known by a new id of its own.
+    static PendingWrites::Write toWrite(const QString &trainee, const Attempt &attempt);
+    // Keeps what toWrite made, in the caller's transaction; an attempt that is there already
+    // is left as it is.
+    static QSqlError apply(QSqlDatabase &db, const PendingWrites::Write &write);
+
+private:
+    bool readWhere(const QString *traineeKey, QVector<Entry> *entries);
+
+    TraineeDatabase &m_trainees;
+};

@@ -1,0 +1,477 @@
+// The attempt history on either engine: Text.mdb in a temporary folder, or, with
+// RAQIM_TEST_DATABASE(_FILE) set, a PostgreSQL server (testdatabase.h).
+#include "attempthistory.h"
+#include "checks.h"
+#include "keptattempts.h"
+#include "lessoncatalogue.h"
+#include "postgresaddress.h"
+#include "serverproxy.h"
+#include "testdatabase.h"
+#include "traineedatabase.h"
+#include "traineefileholder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <future>
+#include <memory>
+
+namespace {
+
+using Kind = Attempt::Kind;
+
+// The test's own look at the records as they are, and what it arranges that the program never
+// writes, on the engine of the run.
+class RawRecords
+{
+public:
+    explicit RawRecords(TestDatabase &records)
+        : m_records(records)
+    {
+    }
+    ~RawRecords() { m_records.close(); }
+
+    bool exec(const QString &sql) { return m_records.exec(sql).isActive(); }
+    // Every row the statement gives, its columns joined by "|".
+    QStringList rows(const QString &sql)
+    {
+        QSqlQuery query = m_records.exec(sql);
+        QStringList rows;
+        if (!query.isActive())
+            return { QStringLiteral("failed: ") + sql };
+        while (query.next()) {
+            QStringList columns;
+            for (int column = 0; column < query.record().count(); ++column)
+                columns << query.value(column).toString();
+            rows << columns.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    // The definition of a table's columns, as the engine tells it.
+    QStringList definition(const QString &table)
+    {
+        return TestDatabase::onServer()
+            ? rows(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                                  "WHERE table_schema = current_schema() AND table_name = '%1' "
+                                  "ORDER BY ordinal_position")
+                       .arg(table))
+            : rows(
+                QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = '%1'").arg(table));
+    }
+
+private:
+    TestDatabase &m_records;
+};
+
+#define FILE_ONLY()                                                                                \
+    do {                                                                                           \
+        if (TestDatabase::onServer())                                                              \
+            QSKIP("a property of the file Text.mdb");                                              \
+    } while (false)
+#define SERVER_ONLY()                                                                              \
+    do {                                                                                           \
+        if (!TestDatabase::onServer())                                                             \
+            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");                      \
+    } while (false)
+
+Attempt sample(Kind kind, const QString &item, int seconds = 95)
+{
+    Attempt attempt;
+    attempt.kind = kind;
+    attempt.item = item;
+    attempt.startedAt = QDateTime(QDate(2025, 3, 1), QTime(9, 30, 5), Qt::UTC);
+    attempt.seconds = seconds;
+    attempt.typedLetters = 240;
+    attempt.errors = 6;
+    attempt.netLettersPerMinute = Attempt::netSpeed(240, 6, seconds);
+    attempt.keys.countRight(QChar(u'ش'), 30);
+    attempt.keys.countWrong(QChar(u'ش'), QChar(u'س'), 4);
+    attempt.keys.countWrong(QChar(u'ة'), QChar(u'ه'), 1);
+    attempt.keys.countWrong(QChar(u'م'), QChar(8), 1);
+    attempt.keys.countRight(QChar(13), 16);
+    return attempt;
+}
+
+bool sameAttempt(const Attempt &read, const Attempt &kept)
+{
+    CHECK_COMPARE(read.kind, kept.kind);
+    CHECK_COMPARE(read.item, kept.item);
+    CHECK_COMPARE(read.startedAt, kept.startedAt);
+    CHECK_COMPARE(read.seconds, kept.seconds);
+    CHECK_COMPARE(read.typedLetters, kept.typedLetters);
+    CHECK_COMPARE(read.errors, kept.errors);
+    CHECK_COMPARE(read.netLettersPerMinute, kept.netLettersPerMinute);
+    CHECK_COMPARE(read.score, kept.score);
+    CHECK_COMPARE(read.targetSpeed, kept.targetSpeed);
+    CHECK_VERIFY(read.keys == kept.keys);
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Attempt)
+
+// The attempt history beside the trainee table: every kind of attempt with its keys, kept in
+// one transaction and read back by the trainee's name; the trainee table left as it was.
+class TestAttemptHistory : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestDatabase> m_database;
+
+    QString file() const { return m_database->file(); }
+    RawRecords raw() { return RawRecords(*m_database); }
+
+    std::unique_ptr<TraineeDatabase> opened() { return opened(m_database->location()); }
+    static std::unique_ptr<TraineeDatabase> opened(const RecordsLocation &location)
+    {
+        auto database = std::make_unique<TraineeDatabase>(location);
+        database->setBusyWait(300);
+        database->OpenTraineeTable();
+        return database;
+    }
+
+    bool keep(const QString &trainee, const Attempt &attempt)
+    {
+        auto database = opened();
+        AttemptHistory history(*database);
+        return history.record(trainee, attempt);
+    }
+
+    // The test's server through a relay the test can cut.
+    RecordsLocation throughProxy(const ServerProxy &proxy) const
+    {
+        QUrl url(m_database->address());
+        url.setPort(proxy.port());
+        return RecordsLocation::onServer(url.toString(QUrl::FullyEncoded), m_database->folder());
+    }
+    quint16 serverPort() const { return PostgresAddress::parse(m_database->address()).port(); }
+
+    QVector<AttemptHistory::Entry> read(const QString &trainee)
+    {
+        auto database = opened();
+        AttemptHistory history(*database);
+        QVector<AttemptHistory::Entry> entries;
+        if (!history.read(trainee, &entries))
+            qWarning() << "reading failed:" << database->failureMessage();
+        return entries;
+    }
+
+private Q_SLOTS:
+    void init() { m_database = std::make_unique<TestDatabase>(); }
+    void cleanup() { m_database.reset(); }
+
+    void everyKindIsKeptWithItsKeys_data()
+    {
+        QTest::addColumn<Attempt>("attempt");
+        Attempt lesson = sample(Kind::Lesson, QStringLiteral("3"));
+        lesson.score = 87;
+        lesson.targetSpeed = 120;
+        Attempt passTest = sample(Kind::PassTest, QStringLiteral("12"));
+        passTest.score = 72.33;
+        passTest.targetSpeed = 150.5;
+        Attempt dictation = sample(Kind::Dictation, QStringLiteral("7/fast"));
+        dictation.targetSpeed = 120; // timed out: no grade
+        Attempt exercise = sample(Kind::Exercise, QStringLiteral("slow"));
+        exercise.score = 0;
+        exercise.targetSpeed = 120;
+        Attempt game = sample(Kind::Game, QStringLiteral("4"), 30);
+        game.score = 41;
+        Attempt practice = sample(Kind::Practice, QString(), 3600);
+        practice.score = 100;
+        practice.targetSpeed = 100;
+        QTest::newRow("lesson") << lesson;
+        QTest::newRow("pass test") << passTest;
+        QTest::newRow("dictation timed out") << dictation;
+        QTest::newRow("sentence exercise") << exercise;
+        QTest::newRow("game") << game;
+        QTest::newRow("practice") << practice;
+    }
+
+    void everyKindIsKeptWithItsKeys()
+    {
+        QFETCH(Attempt, attempt);
+        QVERIFY(keep(QStringLiteral("Ali"), attempt));
+        const QVector<AttemptHistory::Entry> entries = read(QStringLiteral("Ali"));
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).trainee, QStringLiteral("Ali"));
+        QCOMPARE(entries.at(0).number, 1);
+        QVERIFY(sameAttempt(entries.at(0).attempt, attempt));
+
+        RawRecords raw = this->raw();
+        QCOMPARE(raw.rows(QStringLiteral("SELECT kind, started_at FROM attempt_history")),
+            QStringList {
+                Attempt::kindName(attempt.kind) + QStringLiteral("|2025-03-01T09:30:05Z") });
+        // A row per expected character and what was typed for it, right or wrong.
+        QCOMPARE(raw.rows(QStringLiteral("SELECT COUNT(*) FROM attempt_keys")),
+            QStringList { QStringLiteral("5") });
+    }
+
+    // The history's tables come with the records (a server's account that may not make tables
+    // finds them there); keeping attempts in them leaves the trainee table as it was.
+    void theTablesComeWithTheRecordsAndLeaveTheTraineeTableAlone()
+    {
+        {
+            auto database = opened();
+            QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+            QVERIFY(database->RecordTestScore(
+                QStringLiteral("Ali"), 1, 80, LessonCatalogue::progress()));
+        }
+        const QString table = QStringLiteral("SELECT * FROM \"جدول1\"");
+        QStringList rowsBefore;
+        QStringList schemaBefore;
+        {
+            RawRecords raw = this->raw();
+            rowsBefore = raw.rows(table);
+            schemaBefore = raw.definition(QStringLiteral("جدول1"));
+            QCOMPARE(raw.rows(QStringLiteral("SELECT COUNT(*) FROM attempt_history")),
+                QStringList { QStringLiteral("0") });
+        }
+        QVERIFY(read(QStringLiteral("Ali")).isEmpty());
+
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::PassTest, QStringLiteral("1"))));
+        RawRecords raw = this->raw();
+        QCOMPARE(raw.rows(QStringLiteral("SELECT COUNT(*) FROM attempt_history")),
+            QStringList { QStringLiteral("1") });
+        QCOMPARE(raw.rows(table), rowsBefore);
+        QCOMPARE(raw.definition(QStringLiteral("جدول1")), schemaBefore);
+    }
+
+    // A file from before the history, that cannot be given its tables, is read as holding none.
+    void aReadOnlyFileFromBeforeTheHistoryHoldsNone()
+    {
+        FILE_ONLY();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+            db.setDatabaseName(file());
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(
+                QStringLiteral("CREATE TABLE \"جدول1\" (\"User Name\" TEXT, \"Level\" INTEGER, %1)")
+                    .arg([] {
+                        QStringList tests;
+                        for (int n = 1; n <= 14; ++n)
+                            tests << QStringLiteral("\"Test%1\" REAL").arg(n);
+                        return tests.join(QStringLiteral(", "));
+                    }()));
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO \"جدول1\" VALUES ('Ali', 2, 80, "
+                                              "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                              "NULL, NULL, NULL, NULL, NULL)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        QVERIFY(makeReadOnly(file()));
+        auto database = opened();
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
+        QCOMPARE(database->FindTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
+        AttemptHistory history(*database);
+        QVector<AttemptHistory::Entry> entries { {} };
+        QVERIFY(history.read(QStringLiteral("Ali"), &entries));
+        QVERIFY(entries.isEmpty());
+        QVERIFY(!history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+    }
+
+    void namesDifferingInLetterCaseShareOneHistory()
+    {
+        QVERIFY(keep(QStringLiteral("Omar"), sample(Kind::Game, QStringLiteral("1"))));
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+        QVERIFY(keep(QStringLiteral("  ALI "), sample(Kind::Lesson, QStringLiteral("2"))));
+        const QVector<AttemptHistory::Entry> ali = read(QStringLiteral("ali"));
+        QCOMPARE(ali.size(), 2);
+        QCOMPARE(ali.at(0).number, 1);
+        QCOMPARE(ali.at(0).attempt.item, QStringLiteral("1"));
+        QCOMPARE(ali.at(1).number, 2);
+        QCOMPARE(ali.at(1).trainee, QStringLiteral("ALI"));
+        QVERIFY(read(QStringLiteral("Alia")).isEmpty());
+
+        auto database = opened();
+        AttemptHistory history(*database);
+        QVector<AttemptHistory::Entry> all;
+        QVERIFY(history.readAll(&all));
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all.at(0).attempt.item, QStringLiteral("1"));
+        QCOMPARE(all.at(1).attempt.item, QStringLiteral("2"));
+        QCOMPARE(all.at(2).trainee, QStringLiteral("Omar"));
+    }
+
+    void namesAreKeptExactlyWhateverTheyHold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("quotes") << QStringLiteral("O'Brien \"the quick\"");
+        QTest::newRow("SQL") << QStringLiteral("x'); DROP TABLE attempt_history; --");
+        QTest::newRow("line breaks") << QStringLiteral("سطر\r\nآخر");
+        QTest::newRow("direction marks") << QStringLiteral("\u202Eعلي\u202C \u200Fxyz");
+    }
+
+    void namesAreKeptExactlyWhateverTheyHold()
+    {
+        QFETCH(QString, name);
+        QVERIFY(keep(name, sample(Kind::Lesson, QStringLiteral("1"))));
+        const QVector<AttemptHistory::Entry> entries = read(name);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).trainee, name);
+    }
+
+    // The attempt and its keys go in together or not at all.
+    void anAttemptWhoseKeysCannotBeWrittenLeavesNoTrace()
+    {
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+        if (TestDatabase::onServer()) {
+            RawRecords raw = this->raw();
+            QVERIFY(raw.exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger "
+                                            "LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION "
+                                            "'refused'; END$$")));
+            QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempt_keys "
+                                            "FOR EACH ROW EXECUTE FUNCTION refuse()")));
+        } else {
+            RawRecords raw = this->raw();
+            QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempt_keys "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        }
+        auto database = opened();
+        AttemptHistory history(*database);
+        QVERIFY(!history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+        RawRecords raw = this->raw();
+        QCOMPARE(raw.rows(QStringLiteral("SELECT item FROM attempt_history")),
+            QStringList { QStringLiteral("1") });
+    }
+
+    void aReadOnlyFileIsReadAndNotWritten()
+    {
+        FILE_ONLY();
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+        QVERIFY(makeReadOnly(file()));
+        auto database = opened();
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
+        AttemptHistory history(*database);
+        QVERIFY(!history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+        QVERIFY(!database->failureMessage().isEmpty());
+        QCOMPARE(read(QStringLiteral("Ali")).size(), 1);
+    }
+
+    void aFileHeldByAnotherProgramIsTheWriteBusyAndThenGoesThrough()
+    {
+        FILE_ONLY();
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+        auto database = opened();
+        AttemptHistory history(*database);
+        TraineeFileHolder holder(file());
+        QVERIFY(holder.held());
+        QVERIFY(!history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
+        QCOMPARE(database->failure(), TraineeDatabase::Failure::Busy);
+        holder.release();
+        QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
+        QCOMPARE(read(QStringLiteral("Ali")).size(), 2);
+    }
+
+    // A kind kept by a later program is not shown as something it is not, nor are its keys
+    // given to another attempt.
+    void anAttemptOfAnUnknownKindIsLeftOut()
+    {
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+        {
+            RawRecords raw = this->raw();
+            QVERIFY(raw.exec(QStringLiteral(
+                "INSERT INTO attempt_history VALUES ('zz', 'Ali', 'ali', 2, 'race', '', "
+                "'2025-03-02T00:00:00Z', 1, 1, 0, 60, NULL, NULL)")));
+            QVERIFY(
+                raw.exec(QStringLiteral("INSERT INTO attempt_keys VALUES ('zz', 1575, 1575, 9)")));
+        }
+        const QVector<AttemptHistory::Entry> entries = read(QStringLiteral("Ali"));
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.at(0).attempt.keys.right(QChar(1575)), 0);
+    }
+    // Kept on the PC while the server is away, the attempts and the score reach it in the order
+    // they were made, each once, numbered in that order.
+    void attemptsMadeWhileTheServerIsAwayArriveInOrderOnce()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        AttemptHistory history(*database);
+        QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+        QVERIFY(!database->lastWriteQueued());
+
+        proxy.setDown(true);
+        QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
+        QVERIFY(database->lastWriteQueued());
+        QVERIFY(
+            database->RecordTestScore(QStringLiteral("Ali"), 2, 90, LessonCatalogue::progress()));
+        QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::PassTest, QStringLiteral("2"))));
+        QVERIFY(database->lastWriteQueued());
+        QCOMPARE(database->pendingWriteCount(), 3);
+
+        proxy.setDown(false);
+        auto back = opened(location);
+        QCOMPARE(back->pendingWriteCount(), 0);
+        const QVector<AttemptHistory::Entry> entries = read(QStringLiteral("ali"));
+        QCOMPARE(entries.size(), 3);
+        for (int index = 0; index < entries.size(); ++index)
+            QCOMPARE(entries.at(index).number, index + 1);
+        QCOMPARE(entries.at(1).attempt.item, QStringLiteral("2"));
+        QCOMPARE(entries.at(2).attempt.kind, Kind::PassTest);
+        QVERIFY(sameAttempt(entries.at(2).attempt, sample(Kind::PassTest, QStringLiteral("2"))));
+        QCOMPARE(back->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(back->ReadTestScores().at(1), QStringLiteral("90"));
+    }
+
+    void anAttemptWhoseAnswerWasLostIsKeptOnce()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        AttemptHistory history(*database);
+        // The server keeps the attempt; the answer is lost with the network.
+        proxy.loseNextCommitAnswer(true);
+        QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::Game, QStringLiteral("3"))));
+        QCOMPARE(proxy.answersLost(), 1);
+        QVERIFY(database->lastWriteQueued());
+        QCOMPARE(read(QStringLiteral("Ali")).size(), 1);
+
+        proxy.setDown(false);
+        QCOMPARE(opened(location)->pendingWriteCount(), 0);
+        QCOMPARE(read(QStringLiteral("Ali")).size(), 1);
+        QCOMPARE(raw().rows(QStringLiteral("SELECT COUNT(*) FROM attempt_keys")),
+            QStringList { QStringLiteral("5") });
+    }
+
+    // Two PCs keeping attempts of one trainee at the same moment number them one after the
+    // other.
+    void twoProgramsKeepingAttemptsOfOneTraineeNumberThemOnce()
+    {
+        const int each = 15;
+        const auto keepMany = [this, each](int program) {
+            TraineeDatabase database(m_database->location());
+            database.setBusyWait(60000);
+            if (!database.OpenTraineeTable())
+                return false;
+            AttemptHistory history(database);
+            for (int index = 0; index < each; ++index) {
+                if (!history.record(QStringLiteral("Ali"),
+                        sample(Kind::Lesson, QStringLiteral("%1.%2").arg(program).arg(index))))
+                    return false;
+            }
+            return true;
+        };
+        opened();
+        std::future<bool> first = std::async(std::launch::async, keepMany, 1);
+        std::future<bool> second = std::async(std::launch::async, keepMany, 2);
+        QVERIFY(first.get());
+        QVERIFY(second.get());
+        const QVector<AttemptHistory::Entry> entries = read(QStringLiteral("Ali"));
+        QCOMPARE(entries.size(), 2 * each);
+        for (int index = 0; index < entries.size(); ++index)
+            QCOMPARE(entries.at(index).number, index + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAttemptHistory)
+#include "tst_attempthistory.moc"
