@@ -6,7 +6,8 @@
 # - the lab's server: a new trainee signs in and the record is on the server; the server is
 #   stopped while the trainee types the pass test of lesson 1 on real keys; after the verdict the
 #   trainee is told the score is kept on this PC; the server starts again, and the report, read
-#   through the accessibility bus, shows the score, which the server then holds once.
+#   through the accessibility bus, shows the score, which the server then holds once, with the
+#   test's attempt in its history; raqim --export-csv, without a display, exports it from there.
 # Usage: e2e_classroom.sh FOLDER_OF_THE_RAQIM_BINARY POSTGRES_SERVER_SCRIPT
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 start_session "$1"
@@ -125,4 +126,15 @@ pass "the report shows the score once the server is back"
     || fail "the server does not hold level 2 and the score 100"
 [[ "$(server_rows 'SELECT COUNT(*) FROM raqim_applied_writes')" == 1 ]] \
     || fail "the server applied the score other than once"
+[[ "$(server_rows 'SELECT trainee_name, kind, item FROM attempt_history')" == "$TRAINEE|pass-test|1" ]] \
+    || fail "the pass test's attempt is not in the server's history, once"
+stop_program
+
+# The teacher's export of the class, from the server the settings file names, without a display.
+csv="$WORK/class.csv"
+(cd "$WORK" && env -u DISPLAY -u QT_QPA_PLATFORM "$PROGRAM/raqim" --export-csv "$csv" \
+    >"$LOGS/export.out" 2>"$LOGS/export.err") || die "the export failed: $(cat "$LOGS/export.err")"
+sed -n 2p "$csv" | grep -q "^$TRAINEE,pass-test,1," \
+    || fail "the class's export does not hold the pass test: $(cat "$csv")"
+pass "the class is exported from the server"
 finish
