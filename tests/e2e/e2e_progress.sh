@@ -11,21 +11,6 @@ start_session "$1"
 copy_program progress
 start_program --windowed
 
-# The X keycode of each letter on a US keyboard, which the program's layout turns into that
-# letter, as on an Arabic (101) keyboard.
-declare -A keycode=(
-    [ث]=26 [ش]=38 [س]=39 [ي]=40 [ب]=41 [ت]=44 [ن]=45 [م]=46 [ك]=47 [" "]=65
-)
-# keys_for TEXT: sets keys to the keycodes that type TEXT.
-keys_for() {
-    local text=$1 index character
-    keys=()
-    for ((index = 0; index < ${#text}; index++)); do
-        character="${text:index:1}"
-        [[ -n ${keycode[$character]:-} ]] || die "no key types '$character'"
-        keys+=("${keycode[$character]}")
-    done
-}
 # The text without the marks that keep names apart from the text around them.
 without_isolates() {
     local text=$1
@@ -49,7 +34,7 @@ xdotool key 38 38
 wait_described "الأخطاء" 2 || die "the two wrong keys for ك were not counted"
 completed=0
 for line in "${!lines[@]}"; do
-    keys_for "${lines[$line]}"
+    keys_for "${lines[$line]}" || die "no key types '$missing_character'"
     for repeat in 1 2 3 4; do
         if [[ $line -eq 1 && $repeat -eq 1 ]]; then
             xdotool key 39
