@@ -63,18 +63,6 @@ wait_shown "الدرس الأول" || die "the hub never showed"
     || fail "the new trainee's record is not on the server"
 [[ ! -e $PROGRAM/Text.mdb ]] || fail "a Text.mdb was made beside the program"
 
-declare -A keycode=(
-    [ث]=26 [ش]=38 [س]=39 [ي]=40 [ب]=41 [ت]=44 [ن]=45 [م]=46 [ك]=47 [" "]=65
-)
-keys_for() {
-    local text=$1 index character
-    keys=()
-    for ((index = 0; index < ${#text}; index++)); do
-        character="${text:index:1}"
-        [[ -n ${keycode[$character]:-} ]] || die "no key types '$character'"
-        keys+=("${keycode[$character]}")
-    done
-}
 click "الدرس الأول" || die "the hub never showed lesson 1"
 click "اختبار النجاح" || die "lesson 1 offers no pass test"
 wait_described "الكلمة الحالية" "كمنت" || die "the pass test did not open on its first word"
@@ -90,7 +78,7 @@ lines=(
 focus_newest_window "^راقم$" || die "could not focus the test screen"
 completed=0
 for line in "${!lines[@]}"; do
-    keys_for "${lines[$line]}"
+    keys_for "${lines[$line]}" || die "no key types '$missing_character'"
     for repeat in 1 2 3 4; do
         xdotool key --delay 8 "${keys[@]}" 36
         completed=$((completed + 1))
