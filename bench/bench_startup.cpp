@@ -40,6 +40,7 @@ struct Memory
 
 struct Run
 {
+    double mappedMs = 0;
     double startupMs = 0;
     Memory memory;
 };
@@ -169,8 +170,10 @@ public:
     ~Watcher() { xcb_disconnect(m_connection); }
 
     // Starts the program and returns its time to the first drawing into one of its windows,
-    // or a negative time when it ended or drew nothing within the time allowed.
-    double startAndWait(const std::string &program, const std::string &display, pid_t &pid)
+    // or a negative time when it ended or drew nothing within the time allowed; mappedMs is set
+    // to its time to the first window mapped on the display.
+    double startAndWait(
+        const std::string &program, const std::string &display, pid_t &pid, double &mappedMs)
     {
         const Clock::time_point start = Clock::now();
         pid = fork();
@@ -186,6 +189,7 @@ public:
         }
         std::vector<uint32_t> damages;
         double result = -1;
+        mappedMs = -1;
         const Clock::time_point deadline = start + std::chrono::seconds(30);
         while (result < 0 && Clock::now() < deadline) {
             xcb_generic_event_t *event = xcb_poll_for_event(m_connection);
@@ -199,7 +203,9 @@ public:
                 continue;
             }
             const uint8_t type = event->response_type & 0x7f;
-            if (type == XCB_CREATE_NOTIFY) {
+            if (type == XCB_MAP_NOTIFY && mappedMs < 0) {
+                mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            } else if (type == XCB_CREATE_NOTIFY) {
                 // Watched from its creation, so that no drawing comes before the watch.
                 const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
                 const uint32_t damage = xcb_generate_id(m_connection);
@@ -229,7 +235,7 @@ Run runOnce(Watcher &watcher, const std::string &program, const std::string &dis
 {
     pid_t pid = 0;
     Run run;
-    run.startupMs = watcher.startAndWait(program, display, pid);
+    run.startupMs = watcher.startAndWait(program, display, pid, run.mappedMs);
     if (run.startupMs < 0 || pid == 0)
         fail(program + " showed no window");
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -268,37 +274,42 @@ int main(int argc, char **argv)
     runOnce(watcher, options.program, server.display);
     runOnce(watcher, options.floor, server.display);
 
-    std::vector<double> startup[2], resident[2], privateMb[2], proportional[2];
-    std::vector<double> startupRatio, residentRatio;
+    std::vector<double> mapped[2], startup[2], resident[2], privateMb[2], proportional[2];
+    std::vector<double> mappedRatio, startupRatio, residentRatio;
     for (int i = 0; i < options.runs; ++i) {
         const Run program = runOnce(watcher, options.program, server.display);
         const Run floor = runOnce(watcher, options.floor, server.display);
         int k = 0;
         for (const Run &run : { program, floor }) {
+            mapped[k].push_back(run.mappedMs);
             startup[k].push_back(run.startupMs);
             resident[k].push_back(run.memory.residentKb / 1024.0);
             privateMb[k].push_back(run.memory.privateKb / 1024.0);
             proportional[k].push_back(run.memory.proportionalKb / 1024.0);
             ++k;
         }
+        mappedRatio.push_back(program.mappedMs / floor.mappedMs);
         startupRatio.push_back(program.startupMs / floor.startupMs);
         residentRatio.push_back(double(program.memory.residentKb) / floor.memory.residentKb);
-        std::printf("run %2d: program %6.1f ms %6.1f MB   floor %6.1f ms %6.1f MB\n", i + 1,
-            program.startupMs, program.memory.residentKb / 1024.0, floor.startupMs,
-            floor.memory.residentKb / 1024.0);
+        std::printf("run %2d: program %6.1f ms (mapped %5.1f) %6.1f MB   floor %6.1f ms (mapped "
+                    "%5.1f) %6.1f MB\n",
+            i + 1, program.startupMs, program.mappedMs, program.memory.residentKb / 1024.0,
+            floor.startupMs, floor.mappedMs, floor.memory.residentKb / 1024.0);
         std::fflush(stdout);
     }
 
     const char *names[2] = { "program", "floor" };
     for (int k = 0; k < 2; ++k) {
         std::printf("%s:\n", names[k]);
+        printRow("exec to window mapped", mapped[k], "ms");
         printRow("start-up, exec to first drawing", startup[k], "ms");
         printRow("resident memory (VmRSS) at 2 s", resident[k], "MB");
         printRow("private memory at 2 s", privateMb[k], "MB");
         printRow("proportional memory (Pss) at 2 s", proportional[k], "MB");
     }
     std::printf("ratios, program / floor, pair by pair:\n");
-    printRow("start-up", startupRatio, "x");
+    printRow("window mapped", mappedRatio, "x");
+    printRow("start-up (first drawing)", startupRatio, "x");
     printRow("resident memory", residentRatio, "x");
     return 0;
 }
