@@ -1,8 +1,7 @@
-#include "devicesoundoutput.h"
+#include "audiosounddevice.h"
 
 #include "dictationplayer.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -33,33 +32,40 @@ QByteArray makeTone()
 
 } // namespace
 
-DeviceSoundOutput::DeviceSoundOutput(QObject *parent)
-    : SoundOutput(parent)
+AudioSoundDevice::AudioSoundDevice(QObject *parent)
+    : QObject(parent)
     , m_tone(makeTone())
 {
 }
 
-void DeviceSoundOutput::beep()
+void AudioSoundDevice::prepare()
 {
-    if (!playTone())
-        QApplication::beep();
+    makeToneSink();
 }
 
-bool DeviceSoundOutput::playTone()
+bool AudioSoundDevice::makeToneSink()
 {
+    if (m_sink)
+        return true;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return false;
-    if (!m_sink) {
-        QAudioFormat format;
-        format.setSampleRate(SampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            return false;
-        m_sink = new QAudioSink(device, format, this);
-        m_buffer = new QBuffer(this);
-    }
+    QAudioFormat format;
+    format.setSampleRate(SampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format))
+        return false;
+    m_sink = new QAudioSink(device, format, this);
+    m_buffer = new QBuffer(this);
+    return true;
+}
+
+bool AudioSoundDevice::playTone()
+{
+    // The output may have gone since the sink was made; the sink then reports an error.
+    if (QMediaDevices::defaultAudioOutput().isNull() || !makeToneSink())
+        return false;
     m_sink->stop();
     m_buffer->close();
     m_buffer->setData(m_tone);
@@ -68,7 +74,7 @@ bool DeviceSoundOutput::playTone()
     return m_sink->error() == QAudio::NoError;
 }
 
-bool DeviceSoundOutput::loadRecording(const QString &path)
+bool AudioSoundDevice::loadRecording(const QString &path)
 {
     // The output may have come or gone since the last recording.
     delete m_player;
@@ -76,34 +82,34 @@ bool DeviceSoundOutput::loadRecording(const QString &path)
     return m_player->load(path);
 }
 
-QString DeviceSoundOutput::recordingFile() const
+QString AudioSoundDevice::recordingFile() const
 {
     return m_player ? m_player->fileName() : QString();
 }
 
-double DeviceSoundOutput::recordingLength() const
+double AudioSoundDevice::recordingLength() const
 {
     return m_player ? m_player->length() : 0.0;
 }
 
-void DeviceSoundOutput::setRecordingPosition(double seconds)
+void AudioSoundDevice::setRecordingPosition(double seconds)
 {
     if (m_player)
         m_player->setPosition(seconds);
 }
 
-double DeviceSoundOutput::recordingPosition() const
+double AudioSoundDevice::recordingPosition() const
 {
     return m_player ? m_player->position() : 0.0;
 }
 
-void DeviceSoundOutput::playRecording()
+void AudioSoundDevice::playRecording()
 {
     if (m_player)
         m_player->play();
 }
 
-void DeviceSoundOutput::stopRecording()
+void AudioSoundDevice::stopRecording()
 {
     if (m_player)
         m_player->stop();

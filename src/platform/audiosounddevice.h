@@ -1,24 +1,26 @@
 #pragma once
 
-#include "soundoutput.h"
+#include "sounddevice.h"
 
 #include <QByteArray>
+#include <QObject>
 
 class DictationPlayer;
 class QAudioSink;
 class QBuffer;
 
-// Sounds through the system's sound output. Desktops often silence the X bell, so the wrong-key
-// tone is played as a short sine wave when there is an output device, and falls back to the
-// bell otherwise. Recordings play through a DictationPlayer on the output there is when one is
+// The sound module's device. Desktops often silence the X bell, so the wrong-key tone is played
+// as a short sine wave when there is an output device (the caller falls back to the bell
+// otherwise). Recordings play through a DictationPlayer on the output there is when one is
 // loaded; without one their time still runs.
-class DeviceSoundOutput : public SoundOutput
+class AudioSoundDevice : public QObject, public SoundDevice
 {
     Q_OBJECT
 public:
-    explicit DeviceSoundOutput(QObject *parent = nullptr);
+    explicit AudioSoundDevice(QObject *parent = nullptr);
 
-    void beep() override;
+    void prepare() override;
+    bool playTone() override;
 
     bool loadRecording(const QString &path) override;
     QString recordingFile() const override;
@@ -29,7 +31,8 @@ public:
     void stopRecording() override;
 
 private:
-    bool playTone();
+    // The tone's stream on the default output, made once; false without a device that takes it.
+    bool makeToneSink();
 
     QAudioSink *m_sink = nullptr;
     QBuffer *m_buffer = nullptr;
