@@ -15,6 +15,8 @@ Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     setObjectName(screenName(id));
     setFixedSize(DisplayScaling::DesignWidth, DisplayScaling::DesignHeight);
     setFocusPolicy(Qt::StrongFocus);
+    // The background colour and picture cover every pixel of the screen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The backdrop shows the hand everywhere; a screen shows the arrow except where it says so.
     setCursor(Qt::ArrowCursor);
 }
@@ -23,6 +25,16 @@ void Screen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    if (!m_backgroundResource.isEmpty())
-        SvgPicture::paint(painter, m_backgroundResource, rect());
+    if (!m_backgroundResource.isEmpty()) {
+        SvgPicture::keepFresh(
+            m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
+        painter.drawPixmap(0, 0, m_backgroundPicture);
+    }
+}
+
+void Screen::hideEvent(QHideEvent *event)
+{
+    // A screen behind another gives its picture back; it renders it again when it shows.
+    m_backgroundPicture = QPixmap();
+    QWidget::hideEvent(event);
 }

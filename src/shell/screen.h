@@ -3,11 +3,14 @@
 #include "screenid.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class Stage;
 
 // One screen of the program, 800 x 600, drawn over its background picture and hosted by the stage.
+// It covers its whole area, so that nothing behind it is painted again when part of it changes,
+// and it keeps its rendered background while it shows.
 class Screen : public QWidget
 {
     Q_OBJECT
@@ -24,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void setBackgroundColour(const QColor &colour) { m_background = colour; }
 
 private:
@@ -31,4 +35,5 @@ private:
     ScreenId m_id;
     QString m_backgroundResource;
     QColor m_background = DefaultBackground;
+    QPixmap m_backgroundPicture;
 };

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -167,11 +168,13 @@ void Stage::applyHandCursor(QWidget *target) const
     target->setCursor(handCursor());
 }
 
-void Stage::paintEvent(QPaintEvent *)
+void Stage::paintEvent(QPaintEvent *event)
 {
+    // Screens cover the middle: the backdrop shows at the sides, and is not kept.
     QPainter painter(this);
     painter.fillRect(rect(), Navy);
-    SvgPicture::paint(painter, QStringLiteral(":/assets/backdrop.svg"), rect());
+    SvgPicture::paintPart(
+        painter, QStringLiteral(":/assets/backdrop.svg"), rect(), event->region());
 }
 
 void Stage::resizeEvent(QResizeEvent *)

@@ -2,28 +2,55 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QRegion>
 #include <QSvgRenderer>
+#include <cmath>
 
-QPixmap SvgPicture::pixmap(const QString &resource, const QSize &size, qreal devicePixelRatio)
+namespace {
+
+// Pictures up to this many pixels (a megabyte) are kept once rendered.
+constexpr qint64 KeptPixels = 512 * 512;
+
+QSize pixelsFor(const QSize &size, qreal devicePixelRatio)
 {
-    static QHash<QString, QPixmap> cache;
-    const QSize pixels = size * devicePixelRatio;
-    const QString key
-        = QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
-    const auto cached = cache.constFind(key);
-    if (cached != cache.cend())
-        return *cached;
+    return size * devicePixelRatio;
+}
 
-    QPixmap picture(pixels);
+} // namespace
+
+QImage SvgPicture::render(const QString &resource, const QSize &pixels, const QRect &clip)
+{
+    QImage picture(clip.right() + 1, clip.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
     if (renderer.isValid()) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+        // Only whole rows from the left edge: a gradient is computed along each row from where
+        // drawing starts, so a row begun elsewhere would come out a shade different.
+        if (clip.top() > 0)
+            painter.setClipRect(0, clip.top(), picture.width(), clip.height());
+        renderer.render(&painter, QRectF(0, 0, pixels.width(), pixels.height()));
     }
+    return picture;
+}
+
+QPixmap SvgPicture::pixmap(const QString &resource, const QSize &size, qreal devicePixelRatio)
+{
+    static QHash<QString, QPixmap> kept;
+    const QSize pixels = pixelsFor(size, devicePixelRatio);
+    const bool keep = qint64(pixels.width()) * pixels.height() <= KeptPixels;
+    const QString key
+        = QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
+    if (keep) {
+        const auto found = kept.constFind(key);
+        if (found != kept.cend())
+            return *found;
+    }
+    QPixmap picture = QPixmap::fromImage(render(resource, pixels, QRect(QPoint(), pixels)));
     picture.setDevicePixelRatio(devicePixelRatio);
-    cache.insert(key, picture);
+    if (keep)
+        kept.insert(key, picture);
     return picture;
 }
 
@@ -31,4 +58,31 @@ void SvgPicture::paint(QPainter &painter, const QString &resource, const QRect &
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.drawPixmap(target.topLeft(), pixmap(resource, target.size(), ratio));
+}
+
+void SvgPicture::keepFresh(
+    QPixmap &held, const QString &resource, const QSize &size, qreal devicePixelRatio)
+{
+    if (held.isNull() || held.devicePixelRatio() != devicePixelRatio
+        || held.size() != pixelsFor(size, devicePixelRatio))
+        held = pixmap(resource, size, devicePixelRatio);
+}
+
+void SvgPicture::paintPart(
+    QPainter &painter, const QString &resource, const QRect &target, const QRegion &region)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = pixelsFor(target.size(), ratio);
+    const QRectF part = QRectF(region.boundingRect().translated(-target.topLeft()))
+                            .intersected(QRectF(QPointF(), QSizeF(target.size())));
+    if (part.isEmpty())
+        return;
+    // The part in the picture's pixels, widened to whole pixels.
+    const QRect clip = QRect(
+        QPoint(int(std::floor(part.left() * ratio)), int(std::floor(part.top() * ratio))),
+        QPoint(int(std::ceil(part.right() * ratio)) - 1, int(std::ceil(part.bottom() * ratio)) - 1))
+                           .intersected(QRect(QPoint(), pixels));
+    QImage picture = render(resource, pixels, clip);
+    picture.setDevicePixelRatio(ratio);
+    painter.drawImage(target.topLeft(), picture);
 }
