@@ -1,8 +1,9 @@
 // Prints what one keystroke costs on the lesson screen, from the key reaching the program's
 // window to the screen repainted and handed to the display: the key event goes in through the
 // window system's queue, as a real key does, then the event loop runs what is posted (the
-// repaint of what changed and its flush); under X the time ends when the X server has answered a
-// round trip, so that it has taken the new pixels in.
+// repaint of what changed and its flush to the display). Under X a second figure goes on until
+// the X server has answered a round trip, so that it has taken the new pixels in: that adds the
+// server's own work and two switches between the processes.
 //
 //   bench_lessonscreen [keystrokes, default 400]
 //
@@ -15,6 +16,7 @@
 // one (which beeps). The first keystroke is printed apart: it is the one that finds out what the
 // screen did not prepare when it opened.
 #include "appstate.h"
+#include "devicesoundoutput.h"
 #include "fontsubstitutions.h"
 #include "frmarabiclesson.h"
 #include "stage.h"
@@ -80,7 +82,9 @@ int main(int argc, char **argv)
     appState().TargetLettersPerMinute = QStringLiteral("120");
     appState().SelectedLesson = 1;
 
-    Stage stage(nullptr, Stage::WindowMode::FullScreen);
+    // The sound module as the program has it beside itself.
+    DeviceSoundOutput sound(nullptr, { QStringLiteral(RAQIM_SOUND_MODULE_FOLDER) });
+    Stage stage(nullptr, Stage::WindowMode::FullScreen, &sound);
     if (x11) {
         stage.showBackdrop();
     } else {
@@ -101,6 +105,8 @@ int main(int argc, char **argv)
     QWindow *window = stage.windowHandle();
 
     std::vector<double> costs;
+    std::vector<double> withServer;
+    std::vector<const char *> kinds;
     double first = 0;
     int paints = 0;
     struct PaintCounter : QObject
@@ -128,15 +134,19 @@ int main(int argc, char **argv)
         QTest::sendKeyEvent(QTest::Press, window, code, text, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, window, code, text, Qt::NoModifier);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        roundTrip();
         const double micros = double(timer.nsecsElapsed()) / 1000.0;
+        roundTrip();
         if (n == 1)
             first = micros;
         costs.push_back(micros);
+        kinds.push_back(n % 20 == 0 ? "a wrong key" : key == QChar(13) ? "Enter" : "a letter");
+        withServer.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
 
+    const size_t worst = size_t(std::max_element(costs.begin(), costs.end()) - costs.begin());
     std::vector<double> sorted = costs;
     std::sort(sorted.begin(), sorted.end());
+    std::sort(withServer.begin(), withServer.end());
     std::printf("platform %s, scale %s, stage %dx%d device pixels\n",
         qPrintable(QGuiApplication::platformName()), qgetenv("QT_SCALE_FACTOR").constData(),
         qRound(stage.width() * stage.devicePixelRatioF()),
@@ -146,5 +156,11 @@ int main(int argc, char **argv)
                 "first keystroke %.0f us\n",
         sorted.size(), double(paints) / double(sorted.size()), percentile(sorted, 0.5),
         percentile(sorted, 0.99), sorted.back(), first);
+    std::printf("the worst was keystroke %zu, %s\n", worst + 1, kinds[worst]);
+    if (x11) {
+        std::printf("the same until the X server has answered: median %.0f us, 99th percentile "
+                    "%.0f us, worst %.0f us\n",
+            percentile(withServer, 0.5), percentile(withServer, 0.99), withServer.back());
+    }
     return 0;
 }

@@ -68,6 +68,7 @@ void TypingScreen::activate()
         // wrong key.
         QTimer::singleShot(0, this, [this] { stage().sound().prepare(); });
         m_panel->moveKeyPictures(m_keyOffset);
+        m_panel->preparePictures();
         m_exercise.start(m_sentences);
         m_panel->showLine(m_exercise.text().ExamWords());
         showGuidance();
