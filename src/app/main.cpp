@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <cstring>
 #include <iostream>
+#include <malloc.h>
 #include <utility>
 
 namespace {
@@ -92,6 +93,12 @@ void answerHelpAndVersion(int argc, char **argv)
 int main(int argc, char **argv)
 {
     answerHelpAndVersion(argc, argv);
+
+    // Pictures the size of the display (a screen's rendered background, the backdrop's part)
+    // are made and dropped as screens come and go. Each goes straight back to the system when
+    // dropped, instead of the heap keeping it: the C library would otherwise raise this bound
+    // past their size after the first one.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 
     const bool windowed = hasOption(argc, argv, "--windowed");
     if (!windowed)

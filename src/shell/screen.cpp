@@ -3,6 +3,7 @@
 #include "displayscaling.h"
 #include "svgpicture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 const QColor Screen::DefaultBackground(128, 128, 255);
@@ -21,15 +22,26 @@ Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     setCursor(Qt::ArrowCursor);
 }
 
-void Screen::paintEvent(QPaintEvent *)
+void Screen::keepBackground()
+{
+    m_keepBackground = true;
+    if (!m_backgroundResource.isEmpty())
+        SvgPicture::keepFresh(
+            m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
+}
+
+void Screen::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    if (!m_backgroundResource.isEmpty()) {
-        SvgPicture::keepFresh(
-            m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
-        painter.drawPixmap(0, 0, m_backgroundPicture);
-    }
+    if (m_backgroundResource.isEmpty())
+        return;
+    if (!event->region().contains(rect()))
+        m_keepBackground = true;
+    SvgPicture::keepFresh(m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
+    painter.drawPixmap(0, 0, m_backgroundPicture);
+    if (!m_keepBackground)
+        m_backgroundPicture = QPixmap();
 }
 
 void Screen::hideEvent(QHideEvent *event)

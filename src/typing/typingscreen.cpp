@@ -69,6 +69,7 @@ void TypingScreen::activate()
         QTimer::singleShot(0, this, [this] { stage().sound().prepare(); });
         m_panel->moveKeyPictures(m_keyOffset);
         m_panel->preparePictures();
+        keepBackground();
         m_exercise.start(m_sentences);
         m_panel->showLine(m_exercise.text().ExamWords());
         showGuidance();
