@@ -1,7 +1,7 @@
 // Prints how long the tutor takes to start and how much memory it holds at the main menu, each
 // beside the floor (bench_floor: one Arabic label covering the display), and their ratios.
 //
-//   bench_startup [-n RUNS] [--size WxH] [--program PATH] [--floor PATH]
+//   bench_startup [-n RUNS] [--size WxH] [--cold] [--program PATH] [--floor PATH]
 //
 // Both run full screen on a private Xvfb of the given size (1920x1080 by default), in turn: the
 // tutor, the floor, the tutor, ... after one warm-up run of each. Start-up is the time from the
@@ -51,6 +51,7 @@ struct Options
     std::string size = "1920x1080";
     std::string program = RAQIM_PROGRAM;
     std::string floor = RAQIM_FLOOR;
+    bool cold = false;
 };
 
 [[noreturn]] void fail(const std::string &message)
@@ -73,8 +74,11 @@ Options parse(int argc, char **argv)
             options.program = argv[++i];
         else if (arg == "--floor" && hasValue)
             options.floor = argv[++i];
+        else if (arg == "--cold")
+            options.cold = true;
         else
-            fail("usage: bench_startup [-n RUNS] [--size WxH] [--program PATH] [--floor PATH]");
+            fail("usage: bench_startup [-n RUNS] [--size WxH] [--cold] [--program PATH] "
+                 "[--floor PATH]");
     }
     return options;
 }
@@ -172,8 +176,8 @@ public:
     // Starts the program and returns its time to the first drawing into one of its windows,
     // or a negative time when it ended or drew nothing within the time allowed; mappedMs is set
     // to its time to the first window mapped on the display.
-    double startAndWait(
-        const std::string &program, const std::string &display, pid_t &pid, double &mappedMs)
+    double startAndWait(const std::string &program, const std::string &display,
+        const std::string &cacheFolder, pid_t &pid, double &mappedMs)
     {
         const Clock::time_point start = Clock::now();
         pid = fork();
@@ -183,6 +187,7 @@ public:
             dup2(null, STDERR_FILENO);
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
+            setenv("XDG_CACHE_HOME", cacheFolder.c_str(), 1);
             unsetenv("QT_SCALE_FACTOR");
             execl(program.c_str(), program.c_str(), nullptr);
             _exit(127);
@@ -231,11 +236,14 @@ private:
     uint8_t m_damageEvent = 0;
 };
 
-Run runOnce(Watcher &watcher, const std::string &program, const std::string &display)
+Run runOnce(Watcher &watcher, const std::string &program, const std::string &display,
+    const std::string &cacheFolder, bool cold)
 {
+    if (cold)
+        std::system(("rm -rf '" + cacheFolder + "'/*").c_str());
     pid_t pid = 0;
     Run run;
-    run.startupMs = watcher.startAndWait(program, display, pid, run.mappedMs);
+    run.startupMs = watcher.startAndWait(program, display, cacheFolder, pid, run.mappedMs);
     if (run.startupMs < 0 || pid == 0)
         fail(program + " showed no window");
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -266,19 +274,25 @@ int main(int argc, char **argv)
     const Options options = parse(argc, argv);
     XServer server(options.size);
     Watcher watcher(server.display);
+    char cacheTemplate[] = "/tmp/bench_startup.XXXXXX";
+    if (!mkdtemp(cacheTemplate))
+        fail("no cache folder");
+    const std::string cache = cacheTemplate;
     std::printf("display %s (%s), %d runs of each, alternating, after a warm-up of each\n",
         server.display.c_str(), options.size.c_str(), options.runs);
-    std::printf("program %s\nfloor   %s\n", options.program.c_str(), options.floor.c_str());
+    std::printf("program %s\nfloor   %s\n%s\n", options.program.c_str(), options.floor.c_str(),
+        options.cold ? "cold: the program starts with an empty cache folder each time"
+                     : "warm: the program finds what the warm-up run kept in its cache folder");
     std::fflush(stdout);
 
-    runOnce(watcher, options.program, server.display);
-    runOnce(watcher, options.floor, server.display);
+    runOnce(watcher, options.program, server.display, cache, options.cold);
+    runOnce(watcher, options.floor, server.display, cache, false);
 
     std::vector<double> mapped[2], startup[2], resident[2], privateMb[2], proportional[2];
     std::vector<double> mappedRatio, startupRatio, residentRatio;
     for (int i = 0; i < options.runs; ++i) {
-        const Run program = runOnce(watcher, options.program, server.display);
-        const Run floor = runOnce(watcher, options.floor, server.display);
+        const Run program = runOnce(watcher, options.program, server.display, cache, options.cold);
+        const Run floor = runOnce(watcher, options.floor, server.display, cache, false);
         int k = 0;
         for (const Run &run : { program, floor }) {
             mapped[k].push_back(run.mappedMs);
@@ -311,5 +325,6 @@ int main(int argc, char **argv)
     printRow("window mapped", mappedRatio, "x");
     printRow("start-up (first drawing)", startupRatio, "x");
     printRow("resident memory", residentRatio, "x");
+    std::system(("rm -rf '" + cache + "'").c_str());
     return 0;
 }

@@ -7,10 +7,12 @@
 #include "messagebox.h"
 #include "programlayout.h"
 #include "stage.h"
+#include "svgpicture.h"
 #include "traineename.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStandardPaths>
 #include <cstring>
 #include <iostream>
 #include <malloc.h>
@@ -117,8 +119,15 @@ int main(int argc, char **argv)
 
     FontSubstitutions::install();
 
+    const Stage::WindowMode mode
+        = windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen;
+    // What the first frame shows is rendered once and kept in the user's cache folder; the
+    // backdrop, which takes longest, is started now, beside the rest of the start-up.
+    SvgPicture::keepRenderedAheadIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/artwork"));
+    Stage::renderBackdropAhead(mode);
     ArabicKeyboardFilter keyboard;
-    Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);
+    Stage stage(&keyboard, mode);
     AllScreens::enterInto(stage.directory());
     const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
     stage.setProgramFolder(layout.dataFolder);

@@ -22,6 +22,12 @@ Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     setCursor(Qt::ArrowCursor);
 }
 
+void Screen::renderBackgroundAhead() const
+{
+    if (!m_backgroundResource.isEmpty())
+        SvgPicture::renderAhead(m_backgroundResource, size(), devicePixelRatioF());
+}
+
 void Screen::keepBackground()
 {
     m_keepBackground = true;

@@ -28,6 +28,9 @@ public:
     // Runs each time the screen becomes the active one.
     virtual void activate() { }
 
+    // Starts rendering the background for the paint to come on a thread of its own.
+    void renderBackgroundAhead() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;

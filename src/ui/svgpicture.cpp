@@ -1,10 +1,14 @@
 #include "svgpicture.h"
 
+#include "renderedartworkfile.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QRegion>
 #include <QSvgRenderer>
 #include <cmath>
+#include <future>
+#include <map>
 
 namespace {
 
@@ -16,9 +20,72 @@ QSize pixelsFor(const QSize &size, qreal devicePixelRatio)
     return size * devicePixelRatio;
 }
 
+QString keyFor(const QString &resource, const QSize &pixels)
+{
+    return QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
+}
+
+// Where what is rendered ahead is kept between runs; set once at start-up.
+QString &keptAheadFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Pictures being rendered ahead, by keyFor; only the GUI thread starts and takes them.
+std::map<QString, std::future<QImage>> &renderedAhead()
+{
+    static std::map<QString, std::future<QImage>> pictures;
+    return pictures;
+}
+
 } // namespace
 
 QImage SvgPicture::render(const QString &resource, const QSize &pixels, const QRect &clip)
+{
+    const auto ahead = renderedAhead().find(keyFor(resource, pixels));
+    if (ahead != renderedAhead().end()) {
+        QImage picture = ahead->second.get();
+        renderedAhead().erase(ahead);
+        return picture;
+    }
+    return renderHere(resource, pixels, clip);
+}
+
+void SvgPicture::renderAhead(const QString &resource, const QSize &size, qreal devicePixelRatio)
+{
+    const QSize pixels = pixelsFor(size, devicePixelRatio);
+    const QString key = keyFor(resource, pixels);
+    if (pixels.isEmpty() || renderedAhead().count(key))
+        return;
+    // Rendering artwork, text included, on an image is safe off the GUI thread.
+    renderedAhead().emplace(
+        key, std::async(std::launch::async, [resource, pixels, folder = keptAheadFolder()] {
+            if (folder.isEmpty())
+                return renderHere(resource, pixels, QRect(QPoint(), pixels));
+            const RenderedArtworkFile file(folder, resource, pixels);
+            QImage picture = file.load();
+            if (picture.isNull()) {
+                picture = renderHere(resource, pixels, QRect(QPoint(), pixels));
+                file.store(picture);
+            }
+            return picture;
+        }));
+}
+
+void SvgPicture::keepRenderedAheadIn(const QString &folder)
+{
+    keptAheadFolder() = folder;
+}
+
+void SvgPicture::dropRenderedAhead()
+{
+    for (auto &[key, picture] : renderedAhead())
+        picture.wait();
+    renderedAhead().clear();
+}
+
+QImage SvgPicture::renderHere(const QString &resource, const QSize &pixels, const QRect &clip)
 {
     QImage picture(clip.right() + 1, clip.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -40,8 +107,7 @@ QPixmap SvgPicture::pixmap(const QString &resource, const QSize &size, qreal dev
     static QHash<QString, QPixmap> kept;
     const QSize pixels = pixelsFor(size, devicePixelRatio);
     const bool keep = qint64(pixels.width()) * pixels.height() <= KeptPixels;
-    const QString key
-        = QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
+    const QString key = keyFor(resource, pixels);
     if (keep) {
         const auto found = kept.constFind(key);
         if (found != kept.cend())

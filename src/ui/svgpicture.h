@@ -30,8 +30,21 @@ public:
     static void paintPart(
         QPainter &painter, const QString &resource, const QRect &target, const QRegion &region);
 
+    // Starts rendering the whole picture on a thread of its own, for a paint to come: the first
+    // frame of a run, whose backdrop and screen would otherwise be rendered one after the other
+    // on the one thread. The next request for that picture at that size takes the result,
+    // waiting for it if need be.
+    static void renderAhead(const QString &resource, const QSize &size, qreal devicePixelRatio);
+    // Waits for the renders started ahead and drops what no paint took.
+    static void dropRenderedAhead();
+    // Keeps what is rendered ahead in folder for the next runs (see RenderedArtworkFile), and
+    // reads it back from there; no folder (the default) keeps nothing.
+    static void keepRenderedAheadIn(const QString &folder);
+
 private:
     // The picture, scaled to pixels, on a transparent image of clip's right and bottom (in
-    // pixels of the whole picture), rendered only within the rows of clip.
+    // pixels of the whole picture), rendered only within the rows of clip; or the whole picture
+    // when it was rendered ahead.
     static QImage render(const QString &resource, const QSize &pixels, const QRect &clip);
+    static QImage renderHere(const QString &resource, const QSize &pixels, const QRect &clip);
 };

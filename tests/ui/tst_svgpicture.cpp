@@ -1,5 +1,6 @@
 #include "svgpicture.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QRegion>
 #include <QTemporaryDir>
@@ -103,6 +104,26 @@ private Q_SLOTS:
         }
         QVERIFY(compared > 0);
         QCOMPARE(differing, 0);
+    }
+
+    // The first frame's pictures are rendered on threads of their own, and kept on disk for the
+    // next runs: what a paint takes from there is what rendering it then would have given.
+    void renderedAheadIsRenderedAlike()
+    {
+        const QSize size(800, 600);
+        const QImage here = SvgPicture::pixmap(m_artwork, size, 1.8).toImage();
+        QTemporaryDir kept;
+        SvgPicture::keepRenderedAheadIn(kept.path());
+        for (const char *run : { "first run", "next run, from disk" }) {
+            SvgPicture::renderAhead(m_artwork, size, 1.8);
+            const QImage ahead = SvgPicture::pixmap(m_artwork, size, 1.8).toImage();
+            QVERIFY2(ahead == here, run);
+        }
+        QCOMPARE(QDir(kept.path()).entryList(QDir::Files).size(), 1);
+        SvgPicture::keepRenderedAheadIn(QString());
+        // A picture no paint took is dropped with the stage.
+        SvgPicture::renderAhead(m_artwork, QSize(400, 300), 1.0);
+        SvgPicture::dropRenderedAhead();
     }
 
     // Small pictures are kept once rendered; a picture the size of a screen is not, so that it
