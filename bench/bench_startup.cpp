@@ -154,8 +154,16 @@ class Watcher
 public:
     explicit Watcher(const std::string &display)
     {
-        m_connection = xcb_connect(display.c_str(), nullptr);
-        if (xcb_connection_has_error(m_connection))
+        // The server may take a moment to listen after telling its display.
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            m_connection = xcb_connect(display.c_str(), nullptr);
+            if (!xcb_connection_has_error(m_connection))
+                break;
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!m_connection)
             fail("cannot connect to " + display);
         const xcb_query_extension_reply_t *damage
             = xcb_get_extension_data(m_connection, &xcb_damage_id);
