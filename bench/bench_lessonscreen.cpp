@@ -1,52 +1,166 @@
-// Prints what one keystroke costs on the lesson screen, from the key event to the repainted
-// screen (the whole screen rendered, as a full repaint would), with the real widgets on the
-// offscreen platform.
+// Prints what one keystroke costs on the lesson screen, from the key reaching the program's
+// window to the screen repainted and handed to the display: the key event goes in through the
+// window system's queue, as a real key does, then the event loop runs what is posted (the
+// repaint of what changed and its flush to the display). Under X a second figure goes on until
+// the X server has answered a round trip, so that it has taken the new pixels in: that adds the
+// server's own work and two switches between the processes.
+//
+//   bench_lessonscreen [keystrokes, default 400]
+//
+// The platform is the one Qt is given (QT_QPA_PLATFORM): offscreen by default, or xcb under an X
+// server (run it under Xvfb: QT_QPA_PLATFORM=xcb DISPLAY=:N). The scale is that of a full-screen
+// run on a 1920 x 1080 display (QT_SCALE_FACTOR=1.8) unless QT_SCALE_FACTOR is set; under X the
+// stage fills the display as the program does, offscreen it is given the display's size.
+//
+// The keys follow the lesson: every letter of each line, then Enter, and every 20th key a wrong
+// one (which beeps). The first keystroke is printed apart: it is the one that finds out what the
+// screen did not prepare when it opened.
 #include "appstate.h"
+#include "devicesoundoutput.h"
+#include "fontsubstitutions.h"
 #include "frmarabiclesson.h"
-#include "lessoncatalogue.h"
 #include "stage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+// 1920 x 1080, the display the figures are quoted for.
+constexpr double FullScreenFactor = 1.8;
+const QSize FullScreenDisplay(1920, 1080);
+
+// Waits for the X server to answer, so that the pixels sent before are in.
+void roundTrip()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// The next key the lesson asks for: its letter, or Enter at the end of a line.
+QChar nextKey(const TypingExercise &exercise)
+{
+    const ExerciseText &text = exercise.text();
+    if (text.LetterIndex > text.LineLength)
+        return QChar(13);
+    return text.letterAt(text.LetterIndex);
+}
+
+double percentile(const std::vector<double> &sorted, double share)
+{
+    const size_t index = std::min(sorted.size() - 1, size_t(share * double(sorted.size())));
+    return sorted[index];
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(FullScreenFactor));
     QApplication app(argc, argv);
+    FontSubstitutions::install();
+    const int keystrokes = argc > 1 ? std::max(10, std::atoi(argv[1])) : 400;
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+
     appState().TargetLettersPerMinute = QStringLiteral("120");
     appState().SelectedLesson = 1;
 
-    Stage stage(nullptr);
-    stage.QWidget::show();
+    // The sound module as the program has it beside itself.
+    DeviceSoundOutput sound(nullptr, { QStringLiteral(RAQIM_SOUND_MODULE_FOLDER) });
+    Stage stage(nullptr, Stage::WindowMode::FullScreen, &sound);
+    if (x11) {
+        stage.showBackdrop();
+    } else {
+        stage.resize(FullScreenDisplay / qgetenv("QT_SCALE_FACTOR").toDouble());
+        stage.show();
+    }
     auto *lesson = new FrmArabicLesson(stage);
     stage.present(lesson, Stage::Opening::Instead);
-    QWidget *box = lesson->findChild<QWidget *>(QStringLiteral("TxtType"));
+    if (!QTest::qWaitForWindowExposed(stage.windowHandle())) {
+        std::fprintf(stderr, "bench_lessonscreen: the stage never showed\n");
+        return 1;
+    }
+    // The screen as it shows once opened, before the first key.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        roundTrip();
+    }
+    QWindow *window = stage.windowHandle();
 
     std::vector<double> costs;
-    const QStringList sentences = LessonCatalogue::sentences(1);
-    for (int round = 0; round < 3; ++round) {
-        for (const QChar c : sentences.first()) {
-            QElapsedTimer timer;
-            timer.start();
-            QTest::sendKeyEvent(
-                QTest::Click, box, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-            lesson->grab();
-            costs.push_back(timer.nsecsElapsed() / 1000.0);
+    std::vector<double> withServer;
+    std::vector<const char *> kinds;
+    double first = 0;
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int &count;
+        explicit PaintCounter(int &c)
+            : count(c)
+        {
         }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    lesson->installEventFilter(&counter);
+
+    for (int n = 1; n <= keystrokes && !lesson->exercise().guidance().exerciseFinished; ++n) {
+        // A wrong key: the lesson never asks for a Latin letter.
+        const QChar key = n % 20 == 0 ? QLatin1Char('q') : nextKey(lesson->exercise());
+        const Qt::Key code = key == QChar(13) ? Qt::Key_Return : Qt::Key(key.unicode());
+        const QString text = key == QChar(13) ? QString() : QString(key);
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(box, Qt::Key_Return);
-        lesson->grab();
-        costs.push_back(timer.nsecsElapsed() / 1000.0);
+        QTest::sendKeyEvent(QTest::Press, window, code, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, code, text, Qt::NoModifier);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const double micros = double(timer.nsecsElapsed()) / 1000.0;
+        roundTrip();
+        if (n == 1)
+            first = micros;
+        costs.push_back(micros);
+        kinds.push_back(n % 20 == 0 ? "a wrong key" : key == QChar(13) ? "Enter" : "a letter");
+        withServer.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
-    std::sort(costs.begin(), costs.end());
-    std::printf("lesson screen, keystroke to repainted screen (%zu keystrokes): "
-                "median %.0f us, 90th percentile %.0f us, max %.0f us\n",
-        costs.size(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], costs.back());
+
+    const size_t worst = size_t(std::max_element(costs.begin(), costs.end()) - costs.begin());
+    std::vector<double> sorted = costs;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(withServer.begin(), withServer.end());
+    std::printf("platform %s, scale %s, stage %dx%d device pixels\n",
+        qPrintable(QGuiApplication::platformName()), qgetenv("QT_SCALE_FACTOR").constData(),
+        qRound(stage.width() * stage.devicePixelRatioF()),
+        qRound(stage.height() * stage.devicePixelRatioF()));
+    std::printf("lesson screen, keystroke to repainted screen (%zu keystrokes, %.1f paints of the "
+                "screen each): median %.0f us, 99th percentile %.0f us, worst %.0f us; "
+                "first keystroke %.0f us\n",
+        sorted.size(), double(paints) / double(sorted.size()), percentile(sorted, 0.5),
+        percentile(sorted, 0.99), sorted.back(), first);
+    std::printf("the worst was keystroke %zu, %s\n", worst + 1, kinds[worst]);
+    if (x11) {
+        std::printf("the same until the X server has answered: median %.0f us, 99th percentile "
+                    "%.0f us, worst %.0f us\n",
+            percentile(withServer, 0.5), percentile(withServer, 0.99), withServer.back());
+    }
     return 0;
 }

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libqt6sql6-sqlite
     qt6-multimedia-dev libsndfile1-dev libgl-dev libbenchmark-dev
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
+    libxcb1-dev libxcb-randr0-dev libxcb-damage0-dev
     espeak-ng
     fonts-noto-core fonts-dejavu-core
     xvfb xdotool x11-utils imagemagick

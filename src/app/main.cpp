@@ -12,15 +12,18 @@
 #include "recordslocation.h"
 #include "recordsschema.h"
 #include "stage.h"
+#include "svgpicture.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <utility>
 
@@ -183,6 +186,12 @@ int main(int argc, char **argv)
     if (asksForExport(argc, argv))
         return exportAttempts(argc, argv);
 
+    // Pictures the size of the display (a screen's rendered background, the backdrop's part)
+    // are made and dropped as screens come and go. Each goes straight back to the system when
+    // dropped, instead of the heap keeping it: the C library would otherwise raise this bound
+    // past their size after the first one.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+
     const bool windowed = hasOption(argc, argv, "--windowed");
     if (!windowed)
         DisplayScaling::applyBeforeApplication(argc, argv);
@@ -200,8 +209,15 @@ int main(int argc, char **argv)
 
     FontSubstitutions::install();
 
+    const Stage::WindowMode mode
+        = windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen;
+    // What the first frame shows is rendered once and kept in the user's cache folder; the
+    // backdrop, which takes longest, is started now, beside the rest of the start-up.
+    SvgPicture::keepRenderedAheadIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/artwork"));
+    Stage::renderBackdropAhead(mode);
     ArabicKeyboardFilter keyboard;
-    Stage stage(&keyboard, windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen);
+    Stage stage(&keyboard, mode);
     AllScreens::enterInto(stage.directory());
     const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
     stage.setProgramFolder(layout.dataFolder);

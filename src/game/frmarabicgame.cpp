@@ -211,6 +211,8 @@ void FrmArabicGame::keepKeysOnTypingBox()
 
 void FrmArabicGame::activate()
 {
+    // The words fall over the background every millisecond at the last stage.
+    keepBackground();
     keepKeysOnTypingBox();
     stage().applyHandCursor(m_exit);
     stage().applyHandCursor(m_statusBar->panel(ExitKey));

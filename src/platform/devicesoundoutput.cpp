@@ -1,110 +1,100 @@
 #include "devicesoundoutput.h"
 
-#include "dictationplayer.h"
+#include "sounddevice.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QtMath>
+#include <QDir>
+#include <QLibrary>
 
-namespace {
-
-constexpr int SampleRate = 22050;
-constexpr int ToneMilliseconds = 90;
-constexpr double ToneFrequency = 660.0;
-
-// A sine tone with soft edges, so that it does not click.
-QByteArray makeTone()
+DeviceSoundOutput::DeviceSoundOutput(QObject *parent, QStringList moduleFolders)
+    : SoundOutput(parent)
+    , m_moduleFolders(moduleFolders.isEmpty() ? defaultModuleFolders() : std::move(moduleFolders))
 {
-    const int samples = SampleRate * ToneMilliseconds / 1000;
-    const int fade = samples / 8;
-    QByteArray data(samples * int(sizeof(qint16)), Qt::Uninitialized);
-    auto *out = reinterpret_cast<qint16 *>(data.data());
-    for (int i = 0; i < samples; ++i) {
-        const double envelope = std::min({ 1.0, double(i) / fade, double(samples - i) / fade });
-        out[i]
-            = qint16(0.35 * 32767 * envelope * std::sin(2 * M_PI * ToneFrequency * i / SampleRate));
-    }
-    return data;
 }
 
-} // namespace
-
-DeviceSoundOutput::DeviceSoundOutput(QObject *parent)
-    : SoundOutput(parent)
-    , m_tone(makeTone())
+DeviceSoundOutput::~DeviceSoundOutput()
 {
+    // The device's Qt objects are our children; the device itself goes first.
+    delete m_device;
+}
+
+QStringList DeviceSoundOutput::defaultModuleFolders()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    return { program,
+        QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(RAQIM_SOUND_MODULE_DIR)) };
+}
+
+SoundDevice *DeviceSoundOutput::device()
+{
+    if (m_loadTried)
+        return m_device;
+    m_loadTried = true;
+    QStringList errors;
+    for (const QString &folder : std::as_const(m_moduleFolders)) {
+        // The library stays loaded for the rest of the run: the device's code lives in it.
+        QLibrary module(folder + QStringLiteral("/libraqimsound.so"));
+        const auto create
+            = reinterpret_cast<CreateSoundDevice>(module.resolve(CreateSoundDeviceSymbol));
+        if (create) {
+            m_device = create(this);
+            return m_device;
+        }
+        errors << module.errorString();
+    }
+    qWarning("No sound: the sound module could not be loaded (%s)",
+        qUtf8Printable(errors.join(QStringLiteral("; "))));
+    return nullptr;
+}
+
+void DeviceSoundOutput::prepare()
+{
+    if (SoundDevice *sound = device())
+        sound->prepare();
 }
 
 void DeviceSoundOutput::beep()
 {
-    if (!playTone())
+    SoundDevice *sound = device();
+    if (!sound || !sound->playTone())
         QApplication::beep();
-}
-
-bool DeviceSoundOutput::playTone()
-{
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-    if (!m_sink) {
-        QAudioFormat format;
-        format.setSampleRate(SampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            return false;
-        m_sink = new QAudioSink(device, format, this);
-        m_buffer = new QBuffer(this);
-    }
-    m_sink->stop();
-    m_buffer->close();
-    m_buffer->setData(m_tone);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink->start(m_buffer);
-    return m_sink->error() == QAudio::NoError;
 }
 
 bool DeviceSoundOutput::loadRecording(const QString &path)
 {
-    // The output may have come or gone since the last recording.
-    delete m_player;
-    m_player = new DictationPlayer(QMediaDevices::defaultAudioOutput(), this);
-    return m_player->load(path);
+    SoundDevice *sound = device();
+    return sound && sound->loadRecording(path);
 }
 
 QString DeviceSoundOutput::recordingFile() const
 {
-    return m_player ? m_player->fileName() : QString();
+    return m_device ? m_device->recordingFile() : QString();
 }
 
 double DeviceSoundOutput::recordingLength() const
 {
-    return m_player ? m_player->length() : 0.0;
+    return m_device ? m_device->recordingLength() : 0.0;
 }
 
 void DeviceSoundOutput::setRecordingPosition(double seconds)
 {
-    if (m_player)
-        m_player->setPosition(seconds);
+    if (m_device)
+        m_device->setRecordingPosition(seconds);
 }
 
 double DeviceSoundOutput::recordingPosition() const
 {
-    return m_player ? m_player->position() : 0.0;
+    return m_device ? m_device->recordingPosition() : 0.0;
 }
 
 void DeviceSoundOutput::playRecording()
 {
-    if (m_player)
-        m_player->play();
+    if (m_device)
+        m_device->playRecording();
 }
 
 void DeviceSoundOutput::stopRecording()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_device)
+        m_device->stopRecording();
 }

@@ -2,22 +2,25 @@
 
 #include "soundoutput.h"
 
-#include <QByteArray>
+#include <QStringList>
 
-class DictationPlayer;
-class QAudioSink;
-class QBuffer;
+class SoundDevice;
 
-// Sounds through the system's sound output. Desktops often silence the X bell, so the wrong-key
-// tone is played as a short sine wave when there is an output device, and falls back to the
-// bell otherwise. Recordings play through a DictationPlayer on the output there is when one is
-// loaded; without one their time still runs.
+// Sounds through the system's sound output. Qt Multimedia and libsndfile, with the codec
+// libraries they bring, live in the sound module (raqimsound), which is loaded the first time a
+// sound is asked for or prepared, not at start-up. Without the module, or without an output
+// device, the wrong-key tone falls back to the bell; without the module a recording does not
+// load, as if its file were missing.
 class DeviceSoundOutput : public SoundOutput
 {
     Q_OBJECT
 public:
-    explicit DeviceSoundOutput(QObject *parent = nullptr);
+    // The module is looked for in these folders, in order; by default beside the program, then
+    // where an installed program keeps it.
+    explicit DeviceSoundOutput(QObject *parent = nullptr, QStringList moduleFolders = {});
+    ~DeviceSoundOutput() override;
 
+    void prepare() override;
     void beep() override;
 
     bool loadRecording(const QString &path) override;
@@ -28,11 +31,14 @@ public:
     void playRecording() override;
     void stopRecording() override;
 
-private:
-    bool playTone();
+    // The folders the program looks in by default.
+    static QStringList defaultModuleFolders();
 
-    QAudioSink *m_sink = nullptr;
-    QBuffer *m_buffer = nullptr;
-    QByteArray m_tone;
-    DictationPlayer *m_player = nullptr;
+private:
+    // The module's device, loaded on the first call; nullptr when the module cannot be loaded.
+    SoundDevice *device();
+
+    QStringList m_moduleFolders;
+    SoundDevice *m_device = nullptr;
+    bool m_loadTried = false;
 };

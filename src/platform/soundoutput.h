@@ -11,6 +11,10 @@ class SoundOutput : public QObject
 public:
     using QObject::QObject;
 
+    // Gets ready to sound without delay, for a screen that will: called when it opens, so that
+    // its first wrong key does not wait for the sound system to start.
+    virtual void prepare() { }
+
     // The short tone that answers a wrong key.
     virtual void beep() = 0;
 

@@ -3,6 +3,7 @@
 #include "displayscaling.h"
 #include "svgpicture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 const QColor Screen::DefaultBackground(128, 128, 255);
@@ -15,14 +16,43 @@ Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     setObjectName(screenName(id));
     setFixedSize(DisplayScaling::DesignWidth, DisplayScaling::DesignHeight);
     setFocusPolicy(Qt::StrongFocus);
+    // The background colour and picture cover every pixel of the screen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The backdrop shows the hand everywhere; a screen shows the arrow except where it says so.
     setCursor(Qt::ArrowCursor);
 }
 
-void Screen::paintEvent(QPaintEvent *)
+void Screen::renderBackgroundAhead() const
+{
+    if (!m_backgroundResource.isEmpty())
+        SvgPicture::renderAhead(m_backgroundResource, size(), devicePixelRatioF());
+}
+
+void Screen::keepBackground()
+{
+    m_keepBackground = true;
+    if (!m_backgroundResource.isEmpty())
+        SvgPicture::keepFresh(
+            m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
+}
+
+void Screen::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    if (!m_backgroundResource.isEmpty())
-        SvgPicture::paint(painter, m_backgroundResource, rect());
+    if (m_backgroundResource.isEmpty())
+        return;
+    if (!event->region().contains(rect()))
+        m_keepBackground = true;
+    SvgPicture::keepFresh(m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
+    painter.drawPixmap(0, 0, m_backgroundPicture);
+    if (!m_keepBackground)
+        m_backgroundPicture = QPixmap();
+}
+
+void Screen::hideEvent(QHideEvent *event)
+{
+    // A screen behind another gives its picture back; it renders it again when it shows.
+    m_backgroundPicture = QPixmap();
+    QWidget::hideEvent(event);
 }

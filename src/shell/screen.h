@@ -3,11 +3,17 @@
 #include "screenid.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class Stage;
 
 // One screen of the program, 800 x 600, drawn over its background picture and hosted by the stage.
+// It covers its whole area, so that nothing behind it is painted again when part of it changes.
+// Its background is rendered for each whole paint and not kept, since a screen that only shows
+// need not hold a copy the size of the display; once part of it is painted again, or when the
+// screen says so (see keepBackground), it keeps the rendered background while it shows, so that
+// a change costs a copy.
 class Screen : public QWidget
 {
     Q_OBJECT
@@ -22,13 +28,22 @@ public:
     // Runs each time the screen becomes the active one.
     virtual void activate() { }
 
+    // Starts rendering the background for the paint to come on a thread of its own.
+    void renderBackgroundAhead() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void setBackgroundColour(const QColor &colour) { m_background = colour; }
+    // For a screen on which things change all the time (keys, falling words): its background is
+    // rendered now and kept while it shows, so that not even the first change waits for it.
+    void keepBackground();
 
 private:
     Stage &m_stage;
     ScreenId m_id;
     QString m_backgroundResource;
     QColor m_background = DefaultBackground;
+    QPixmap m_backgroundPicture;
+    bool m_keepBackground = false;
 };

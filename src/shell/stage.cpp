@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -16,6 +17,9 @@
 namespace {
 
 const QColor Navy(0, 0, 128);
+const QString Backdrop = QStringLiteral(":/assets/backdrop.svg");
+constexpr int DesignWidth = 800;
+constexpr int DesignHeight = 600;
 
 } // namespace
 
@@ -27,8 +31,8 @@ Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound
 {
     setObjectName(QStringLiteral("frm_back_ground"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
-    setMinimumSize(800, 600);
-    resize(800, 600);
+    setMinimumSize(DesignWidth, DesignHeight);
+    resize(DesignWidth, DesignHeight);
     setCursor(handCursor());
 
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -41,7 +45,10 @@ Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound
     }
 }
 
-Stage::~Stage() = default;
+Stage::~Stage()
+{
+    SvgPicture::dropRenderedAhead();
+}
 
 void Stage::adopt(Screen *screen)
 {
@@ -97,6 +104,8 @@ void Stage::present(Screen *next, Opening opening)
 {
     Screen *previous = current();
     adopt(next);
+    if (m_firstFramePending)
+        next->renderBackgroundAhead();
     makeCurrent(next);
     if (!previous || previous == next)
         return;
@@ -132,14 +141,33 @@ Startup::Hooks Stage::startupHooks()
     return hooks;
 }
 
+void Stage::renderBackdropAhead(WindowMode mode)
+{
+    const QScreen *display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    // The size showBackdrop gives the stage.
+    const QSize size = mode == WindowMode::FullScreen ? display->geometry().size()
+                                                      : QSize(DesignWidth, DesignHeight);
+    SvgPicture::renderAhead(Backdrop, size, display->devicePixelRatio());
+}
+
 void Stage::showBackdrop()
 {
     if (m_mode == WindowMode::FullScreen) {
         // Without a window manager a full-screen request alone leaves the window at its size.
         if (const QScreen *display = screen())
             setGeometry(display->geometry());
+    }
+    m_firstFramePending = true;
+    SvgPicture::renderAhead(Backdrop, size(), devicePixelRatioF());
+    for (const QPointer<Screen> &screen : std::as_const(m_screens)) {
+        if (screen)
+            screen->renderBackgroundAhead();
+    }
+    if (m_mode == WindowMode::FullScreen)
         showFullScreen();
-    } else
+    else
         QWidget::show();
     raise();
     activateWindow();
@@ -167,11 +195,13 @@ void Stage::applyHandCursor(QWidget *target) const
     target->setCursor(handCursor());
 }
 
-void Stage::paintEvent(QPaintEvent *)
+void Stage::paintEvent(QPaintEvent *event)
 {
+    // Screens cover the middle: the backdrop shows at the sides, and is not kept.
     QPainter painter(this);
     painter.fillRect(rect(), Navy);
-    SvgPicture::paint(painter, QStringLiteral(":/assets/backdrop.svg"), rect());
+    SvgPicture::paintPart(
+        painter, QStringLiteral(":/assets/backdrop.svg"), rect(), event->region());
 }
 
 void Stage::resizeEvent(QResizeEvent *)

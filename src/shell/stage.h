@@ -49,6 +49,10 @@ public:
 
     SoundOutput &sound() const { return *m_sound; }
 
+    // Starts rendering the backdrop for the first frame of a stage in mode, on a thread of its
+    // own, before the stage itself is made: start-up calls it as soon as the display is known.
+    static void renderBackdropAhead(WindowMode mode);
+
     // Start-up's hooks: the Arabic keyboard and the backdrop.
     Startup::Hooks startupHooks();
     void showBackdrop();
@@ -83,4 +87,7 @@ private:
     // Open screens from the bottom (oldest) to the top (current).
     QVector<QPointer<Screen>> m_screens;
     LayoutIndicator *m_layoutIndicator = nullptr;
+    // From the backdrop's showing to the first frame, the artwork of that frame is rendered on
+    // threads of its own, the backdrop's and each screen's side by side.
+    bool m_firstFramePending = false;
 };

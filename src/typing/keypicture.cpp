@@ -15,8 +15,18 @@ KeyPicture::KeyPicture(const KeyDefinition &key, const QRect &geometry, QWidget 
     hide();
 }
 
+void KeyPicture::paintKey(QPainter &painter) const
+{
+    KeyCapPainter::paint(painter, rect(), KeyTable::key(m_index), KeyCapPainter::Look::Lit);
+}
+
+void KeyPicture::prepare()
+{
+    m_picture.prepare(*this, [this](QPainter &painter) { paintKey(painter); });
+}
+
 void KeyPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    KeyCapPainter::paint(painter, rect(), KeyTable::key(m_index), KeyCapPainter::Look::Lit);
+    m_picture.draw(painter, *this, [this](QPainter &target) { paintKey(target); });
 }

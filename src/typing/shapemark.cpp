@@ -15,9 +15,19 @@ ShapeMark::ShapeMark(const QString &name, Form form, const QRect &geometry, cons
     hide();
 }
 
+void ShapeMark::prepare()
+{
+    m_picture.prepare(*this, [this](QPainter &painter) { paintShape(painter); });
+}
+
 void ShapeMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    m_picture.draw(painter, *this, [this](QPainter &target) { paintShape(target); });
+}
+
+void ShapeMark::paintShape(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_border, 1));
     painter.setBrush(m_fill);

@@ -164,6 +164,15 @@ void TypingPanel::moveKeyPictures(const QPoint &offsetTwips)
     }
 }
 
+void TypingPanel::preparePictures()
+{
+    for (KeyPicture *picture : std::as_const(m_keyPictures))
+        picture->prepare();
+    m_spaceBarMark->prepare();
+    for (ShapeMark *dot : std::as_const(m_fingerDots))
+        dot->prepare();
+}
+
 void TypingPanel::showLine(const QStringList &words)
 {
     m_wordRow->showLine(words);

@@ -37,6 +37,9 @@ public:
 
     // The shared widgets, moved once from their design positions (a screen's activation).
     void moveKeyPictures(const QPoint &offsetTwips);
+    // Renders the lit keys' and the marks' pictures where they now lie, so that the keystrokes
+    // that show them do not draw them.
+    void preparePictures();
 
     WordRow &wordRow() { return *m_wordRow; }
     TypingBox *typingBox() const { return m_typingBox; }

@@ -64,7 +64,12 @@ void TypingScreen::activate()
     // must neither restart the trainee's work nor move the key pictures again.
     if (!m_started) {
         m_started = true;
+        // Once the screen has shown: the sound system starts now rather than on the first
+        // wrong key.
+        QTimer::singleShot(0, this, [this] { stage().sound().prepare(); });
         m_panel->moveKeyPictures(m_keyOffset);
+        m_panel->preparePictures();
+        keepBackground();
         m_exercise.start(m_sentences);
         m_panel->showLine(m_exercise.text().ExamWords());
         showGuidance();

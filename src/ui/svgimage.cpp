@@ -15,6 +15,13 @@ SvgImage::SvgImage(
 
 void SvgImage::paintEvent(QPaintEvent *)
 {
+    SvgPicture::keepFresh(m_picture, m_resource, size(), devicePixelRatioF());
     QPainter painter(this);
-    SvgPicture::paint(painter, m_resource, rect());
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void SvgImage::hideEvent(QHideEvent *event)
+{
+    m_picture = QPixmap();
+    QWidget::hideEvent(event);
 }

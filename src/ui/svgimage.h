@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
-// A picture control: SVG artwork drawn to fill the control.
+// A picture control: SVG artwork drawn to fill the control. It keeps its rendered picture while
+// it is shown.
 class SvgImage : public QWidget
 {
     Q_OBJECT
@@ -11,7 +13,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QString m_resource;
+    QPixmap m_picture;
 };

@@ -159,6 +159,8 @@ copy_program() {
     PROGRAM="$WORK/$1"
     mkdir -p "$PROGRAM"
     cp -a "$PROGRAM_FOLDER/raqim" "$PROGRAM_FOLDER/main.ini" "$PROGRAM/"
+    # The sound module, which the program loads from beside itself on its first sound.
+    cp -a "$PROGRAM_FOLDER/libraqimsound.so" "$PROGRAM/"
     # The media folder is only read, and its recordings are large: its files are linked.
     cp -as "$PROGRAM_FOLDER/media" "$PROGRAM/"
 }

@@ -1,0 +1,84 @@
+#include "renderedartworkfile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstring>
+
+namespace {
+
+// What a file starts with; the version changes whenever the layout below does.
+constexpr char Magic[8] = { 'R', 'Q', 'A', 'R', 'T', '1', '\n', '\0' };
+constexpr QImage::Format Format = QImage::Format_ARGB32_Premultiplied;
+
+struct Header
+{
+    char magic[8];
+    char key[20];
+    qint32 width;
+    qint32 height;
+    qint32 bytesPerLine;
+};
+
+} // namespace
+
+RenderedArtworkFile::RenderedArtworkFile(
+    const QString &folder, const QString &resource, const QSize &pixels)
+    : m_pixels(pixels)
+{
+    m_path = QStringLiteral("%1/%2-%3x%4.argb")
+                 .arg(folder, QFileInfo(resource).completeBaseName())
+                 .arg(pixels.width())
+                 .arg(pixels.height());
+    QCryptographicHash key(QCryptographicHash::Sha1);
+    QFile artwork(resource);
+    if (artwork.open(QIODevice::ReadOnly))
+        key.addData(artwork.readAll());
+    key.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
+    key.addData(QByteArray(qVersion()));
+    m_key = key.result();
+}
+
+QImage RenderedArtworkFile::load() const
+{
+    QFile file(m_path);
+    if (m_key.size() != 20 || !file.open(QIODevice::ReadOnly))
+        return {};
+    Header header {};
+    const qint64 bytesPerLine = qint64(m_pixels.width()) * 4;
+    if (file.size() != qint64(sizeof header) + bytesPerLine * m_pixels.height()
+        || file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
+        || std::memcmp(header.magic, Magic, sizeof Magic) != 0
+        || std::memcmp(header.key, m_key.constData(), 20) != 0 || header.width != m_pixels.width()
+        || header.height != m_pixels.height() || header.bytesPerLine != bytesPerLine)
+        return {};
+    QImage picture(m_pixels, Format);
+    if (picture.isNull() || picture.bytesPerLine() != bytesPerLine)
+        return {};
+    const qint64 size = bytesPerLine * m_pixels.height();
+    if (file.read(reinterpret_cast<char *>(picture.bits()), size) != size)
+        return {};
+    return picture;
+}
+
+bool RenderedArtworkFile::store(const QImage &picture) const
+{
+    if (m_key.size() != 20 || picture.size() != m_pixels || picture.format() != Format
+        || picture.bytesPerLine() != qsizetype(m_pixels.width()) * 4)
+        return false;
+    QDir().mkpath(QFileInfo(m_path).path());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    Header header {};
+    std::memcpy(header.magic, Magic, sizeof Magic);
+    std::memcpy(header.key, m_key.constData(), 20);
+    header.width = m_pixels.width();
+    header.height = m_pixels.height();
+    header.bytesPerLine = picture.bytesPerLine();
+    file.write(reinterpret_cast<const char *>(&header), sizeof header);
+    file.write(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
+    return file.commit();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// A picture rendered from artwork, kept on disk for the next runs. Rendering the backdrop and
+// the first screen at the size of the display takes the better part of a start-up; reading them
+// back takes a few milliseconds. The file holds the pixels exactly as rendered, under a key made
+// of the artwork's own bytes, the size and the Qt version, so that a picture is only ever read
+// back for exactly what would be rendered; one file per artwork and size, replaced when the key
+// no longer matches.
+class RenderedArtworkFile
+{
+public:
+    RenderedArtworkFile(const QString &folder, const QString &resource, const QSize &pixels);
+
+    // The picture an earlier run kept, or a null image.
+    QImage load() const;
+    // Keeps picture; the file is replaced whole at once, so that another run reading it at the
+    // same moment reads the old picture or the new one, never a mix. False when it cannot be
+    // written (the picture is then simply rendered again next time).
+    bool store(const QImage &picture) const;
+
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    QByteArray m_key;
+    QSize m_pixels;
+};

@@ -1,0 +1,102 @@
+#include "renderedartworkfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Rendered pictures kept between runs: a picture comes back exactly as it was kept, and only for
+// the very artwork and size it was rendered from.
+class TestRenderedArtworkFile : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_folder;
+    QString m_artwork;
+
+    QString cache() const { return m_folder.filePath(QStringLiteral("cache")); }
+
+    static QImage picture(const QSize &size)
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qPremultiply(qRgba(x * 7, y * 13, x ^ y, (x + y) % 256)));
+        }
+        return image;
+    }
+
+    bool writeArtwork(const QByteArray &text) const
+    {
+        QFile file(m_artwork);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_artwork = m_folder.filePath(QStringLiteral("backdrop.svg"));
+        QVERIFY(writeArtwork("<svg/>"));
+        QDir(cache()).removeRecursively();
+    }
+
+    void comesBackAsKept()
+    {
+        const QSize size(321, 77);
+        const RenderedArtworkFile file(cache(), m_artwork, size);
+        QVERIFY(file.load().isNull());
+        const QImage kept = picture(size);
+        QVERIFY(file.store(kept));
+        const QImage read = RenderedArtworkFile(cache(), m_artwork, size).load();
+        QCOMPARE(read.format(), kept.format());
+        QCOMPARE(read, kept);
+    }
+
+    // Another size, or artwork that changed since (a new version of the program), is rendered
+    // anew rather than read back.
+    void onlyForTheSameArtworkAndSize()
+    {
+        const QSize size(64, 48);
+        QVERIFY(RenderedArtworkFile(cache(), m_artwork, size).store(picture(size)));
+        QVERIFY(RenderedArtworkFile(cache(), m_artwork, QSize(64, 49)).load().isNull());
+        QVERIFY(writeArtwork("<svg><rect/></svg>"));
+        const RenderedArtworkFile changed(cache(), m_artwork, size);
+        QCOMPARE(changed.path(), RenderedArtworkFile(cache(), m_artwork, size).path());
+        QVERIFY(changed.load().isNull());
+        // The new picture replaces the old one.
+        QVERIFY(changed.store(picture(size)));
+        QVERIFY(!changed.load().isNull());
+    }
+
+    // A file cut short (a full disk, a crash elsewhere) or not of this kind is not read.
+    void damagedFilesAreNotRead_data()
+    {
+        QTest::addColumn<int>("keptBytes");
+        QTest::newRow("cut short") << -100;
+        QTest::newRow("only the start") << 10;
+        QTest::newRow("empty") << 0;
+    }
+    void damagedFilesAreNotRead()
+    {
+        QFETCH(int, keptBytes);
+        const QSize size(40, 30);
+        const RenderedArtworkFile file(cache(), m_artwork, size);
+        QVERIFY(file.store(picture(size)));
+        QFile kept(file.path());
+        QVERIFY(kept.open(QIODevice::ReadWrite));
+        QVERIFY(kept.resize(keptBytes < 0 ? kept.size() + keptBytes : keptBytes));
+        kept.close();
+        QVERIFY(file.load().isNull());
+    }
+
+    void onlyItsOwnKindOfPictureIsKept()
+    {
+        const QSize size(20, 10);
+        const RenderedArtworkFile file(cache(), m_artwork, size);
+        QVERIFY(!file.store(picture(QSize(21, 10))));
+        QVERIFY(!file.store(picture(size).convertToFormat(QImage::Format_RGB32)));
+        QVERIFY(file.load().isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderedArtworkFile)
+#include "tst_renderedartworkfile.moc"

@@ -1,0 +1,152 @@
+#include "svgpicture.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRegion>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Gradients across the whole picture, whose shade depends on where a row's drawing starts, and
+// small shapes with soft edges: what the backdrop is made of.
+const char Artwork[]
+    = "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='600'\n"
+      "    viewBox='0 0 800 600' preserveAspectRatio='none'>\n"
+      "  <defs>\n"
+      "    <radialGradient id='glow' cx='400' cy='300' r='420' gradientUnits='userSpaceOnUse'>\n"
+      "      <stop offset='0' stop-color='#1C1CA6'/><stop offset='1' stop-color='#000080'/>\n"
+      "    </radialGradient>\n"
+      "    <linearGradient id='sheen' x1='0' y1='0' x2='1' y2='1'>\n"
+      "      <stop offset='0' stop-color='#FFFFFF' stop-opacity='0'/>\n"
+      "      <stop offset='0.4' stop-color='#FFFFFF' stop-opacity='0.06'/>\n"
+      "      <stop offset='1' stop-color='#FFFFFF' stop-opacity='0'/>\n"
+      "    </linearGradient>\n"
+      "  </defs>\n"
+      "  <rect x='0' y='0' width='800' height='600' fill='url(#glow)'/>\n"
+      "  <rect x='5' y='5' width='32' height='32' rx='6' fill='#C0C0FF' fill-opacity='0.2'\n"
+      "      stroke='#C0C0FF' stroke-opacity='0.4' stroke-width='1.2'/>\n"
+      "  <rect x='700' y='520' width='32' height='32' rx='6' fill='#C0C0FF' fill-opacity='0.2'\n"
+      "      stroke='#C0C0FF' stroke-opacity='0.4' stroke-width='1.2'/>\n"
+      "  <circle cx='400' cy='300' r='150' fill='#FFFFFF' fill-opacity='0.1'/>\n"
+      "  <rect x='0' y='0' width='800' height='600' fill='url(#sheen)'/>\n"
+      "</svg>\n";
+
+} // namespace
+
+class TestSvgPicture : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_folder;
+    QString m_artwork;
+
+    // A window's worth of pixels at ratio, as a widget paints them: navy, then the picture.
+    QImage painted(qreal ratio, const QSize &size, const QRegion *part) const
+    {
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(0, 0, 128));
+        QPainter painter(&image);
+        if (part) {
+            painter.setClipRegion(*part);
+            SvgPicture::paintPart(painter, m_artwork, QRect(QPoint(), size), *part);
+        } else {
+            SvgPicture::paint(painter, m_artwork, QRect(QPoint(), size));
+        }
+        return image;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_artwork = m_folder.filePath(QStringLiteral("art.svg"));
+        QFile file(m_artwork);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Artwork);
+    }
+
+    void partIsPaintedAsTheWhole_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRegion>("part");
+        const QSize size(1067, 600);
+        QRegion sides(0, 0, 133, 600);
+        sides += QRect(933, 0, 134, 600);
+        QTest::newRow("the sides around a screen, full screen at 1.8") << 1.8 << sides;
+        QTest::newRow("a badge near the bottom left") << 1.8 << QRegion(6, 568, 40, 26);
+        QTest::newRow("a patch in the middle") << 1.8 << QRegion(401, 233, 150, 77);
+        QTest::newRow("the right edge at an odd ratio") << 1.28 << QRegion(1000, 0, 67, 600);
+        QTest::newRow("the whole picture at 1") << 1.0 << QRegion(QRect(QPoint(), size));
+    }
+
+    // The backdrop is painted only where it shows, and never kept: every pixel painted must be
+    // the one painting the whole picture gives.
+    void partIsPaintedAsTheWhole()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QRegion, part);
+        const QSize size(1067, 600);
+        const QImage whole = painted(ratio, size, nullptr);
+        const QImage partly = painted(ratio, size, &part);
+        const QRegion pixels = QTransform::fromScale(ratio, ratio).map(part);
+        int differing = 0;
+        int compared = 0;
+        for (const QRect &rect : pixels) {
+            // Pixels only partly inside the part are left to their neighbours.
+            const QRect inner = rect.adjusted(1, 1, -1, -1).intersected(whole.rect());
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    ++compared;
+                    differing += whole.pixel(x, y) != partly.pixel(x, y);
+                }
+            }
+        }
+        QVERIFY(compared > 0);
+        QCOMPARE(differing, 0);
+    }
+
+    // The first frame's pictures are rendered on threads of their own, and kept on disk for the
+    // next runs: what a paint takes from there is what rendering it then would have given.
+    void renderedAheadIsRenderedAlike()
+    {
+        const QSize size(800, 600);
+        const QImage here = SvgPicture::pixmap(m_artwork, size, 1.8).toImage();
+        QTemporaryDir kept;
+        SvgPicture::keepRenderedAheadIn(kept.path());
+        for (const char *run : { "first run", "next run, from disk" }) {
+            SvgPicture::renderAhead(m_artwork, size, 1.8);
+            const QImage ahead = SvgPicture::pixmap(m_artwork, size, 1.8).toImage();
+            QVERIFY2(ahead == here, run);
+        }
+        QCOMPARE(QDir(kept.path()).entryList(QDir::Files).size(), 1);
+        SvgPicture::keepRenderedAheadIn(QString());
+        // A picture no paint took is dropped with the stage.
+        SvgPicture::renderAhead(m_artwork, QSize(400, 300), 1.0);
+        SvgPicture::dropRenderedAhead();
+    }
+
+    // Small pictures are kept once rendered; a picture the size of a screen is not, so that it
+    // goes with whoever shows it.
+    void keepsOnlySmallPictures()
+    {
+        const QPixmap cursor = SvgPicture::pixmap(m_artwork, QSize(32, 32), 1.8);
+        QCOMPARE(SvgPicture::pixmap(m_artwork, QSize(32, 32), 1.8).cacheKey(), cursor.cacheKey());
+        const QPixmap screen = SvgPicture::pixmap(m_artwork, QSize(800, 600), 1.8);
+        QCOMPARE(screen.size(), QSize(1440, 1080));
+        QCOMPARE(screen.devicePixelRatio(), 1.8);
+        QVERIFY(
+            SvgPicture::pixmap(m_artwork, QSize(800, 600), 1.8).cacheKey() != screen.cacheKey());
+
+        QPixmap held;
+        SvgPicture::keepFresh(held, m_artwork, QSize(800, 600), 1.8);
+        const qint64 key = held.cacheKey();
+        SvgPicture::keepFresh(held, m_artwork, QSize(800, 600), 1.8);
+        QCOMPARE(held.cacheKey(), key);
+        SvgPicture::keepFresh(held, m_artwork, QSize(800, 600), 1.0);
+        QCOMPARE(held.size(), QSize(800, 600));
+    }
+};
+
+QTEST_MAIN(TestSvgPicture)
+#include "tst_svgpicture.moc"
