@@ -5,8 +5,16 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 const QColor Screen::DefaultBackground(128, 128, 255);
+
+namespace {
+
+// How long a screen that keeps no background holds it after a whole paint, in milliseconds.
+constexpr int BackgroundKeptAfterPaint = 500;
+
+} // namespace
 
 Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     : m_stage(stage)
@@ -18,6 +26,13 @@ Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     setFocusPolicy(Qt::StrongFocus);
     // The background colour and picture cover every pixel of the screen.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_dropBackground = new QTimer(this);
+    m_dropBackground->setSingleShot(true);
+    m_dropBackground->setInterval(BackgroundKeptAfterPaint);
+    connect(m_dropBackground, &QTimer::timeout, this, [this] {
+        if (!m_keepBackground)
+            m_backgroundPicture = QPixmap();
+    });
     // The backdrop shows the hand everywhere; a screen shows the arrow except where it says so.
     setCursor(Qt::ArrowCursor);
 }
@@ -46,8 +61,9 @@ void Screen::paintEvent(QPaintEvent *event)
         m_keepBackground = true;
     SvgPicture::keepFresh(m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
     painter.drawPixmap(0, 0, m_backgroundPicture);
+    // The first paints of a window come in twos and threes: the picture stays for a moment.
     if (!m_keepBackground)
-        m_backgroundPicture = QPixmap();
+        m_dropBackground->start();
 }
 
 void Screen::hideEvent(QHideEvent *event)

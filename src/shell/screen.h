@@ -6,12 +6,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QTimer;
 class Stage;
 
 // One screen of the program, 800 x 600, drawn over its background picture and hosted by the stage.
 // It covers its whole area, so that nothing behind it is painted again when part of it changes.
-// Its background is rendered for each whole paint and not kept, since a screen that only shows
-// need not hold a copy the size of the display; once part of it is painted again, or when the
+// Its background is rendered for a whole paint and dropped soon after, since a screen that only
+// shows need not hold a copy the size of the display; once part of it is painted again, or when the
 // screen says so (see keepBackground), it keeps the rendered background while it shows, so that
 // a change costs a copy.
 class Screen : public QWidget
@@ -46,4 +47,5 @@ private:
     QColor m_background = DefaultBackground;
     QPixmap m_backgroundPicture;
     bool m_keepBackground = false;
+    QTimer *m_dropBackground;
 };
