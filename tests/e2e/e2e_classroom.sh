@@ -69,12 +69,7 @@ wait_described "الكلمة الحالية" "كمنت" || die "the pass test di
 "$SERVER_SCRIPT" stop "$SERVER_DIR" || die "the server did not stop"
 pass "the server is stopped while the trainee practises"
 
-lines=(
-    "كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب"
-    "شب يب شي سش  سب بس يس بش شب بي سش سب بس يس بست"
-    "سكب شت سكب شت تمم سبب تمم سبب سكب شت سكب تمم سبب"
-    "تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث"
-)
+lines=("${LESSON1_PASS_TEST[@]}")
 focus_newest_window "^راقم$" || die "could not focus the test screen"
 completed=0
 for line in "${!lines[@]}"; do

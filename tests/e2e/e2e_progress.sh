@@ -23,12 +23,7 @@ click "الدرس الأول" || die "the hub never showed lesson 1"
 click "اختبار النجاح" || die "lesson 1 offers no pass test"
 wait_described "الكلمة الحالية" "كمنت" || die "the pass test did not open on its first word"
 
-lines=(
-    "كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب"
-    "شب يب شي سش  سب بس يس بش شب بي سش سب بس يس بست"
-    "سكب شت سكب شت تمم سبب تمم سبب سكب شت سكب تمم سبب"
-    "تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث"
-)
+lines=("${LESSON1_PASS_TEST[@]}")
 focus_newest_window "^راقم$" || die "could not focus the test screen"
 xdotool key 38 38
 wait_described "الأخطاء" 2 || die "the two wrong keys for ك were not counted"

@@ -340,3 +340,12 @@ keys_for() {
         keys+=("$code")
     done
 }
+
+# The four lines of lesson 1's pass test, each typed four times (line 2 has two spaces after its
+# fourth word).
+LESSON1_PASS_TEST=(
+    "كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب كمنت شسيب"
+    "شب يب شي سش  سب بس يس بش شب بي سش سب بس يس بست"
+    "سكب شت سكب شت تمم سبب تمم سبب سكب شت سكب تمم سبب"
+    "تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث"
+)
