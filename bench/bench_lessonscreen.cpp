@@ -60,6 +60,17 @@ QChar nextKey(const TypingExercise &exercise)
     return text.letterAt(text.LetterIndex);
 }
 
+// One keystroke, pressed and released, and what it posts run. Kept apart so that a profiler can
+// be told to count just this: valgrind --tool=callgrind --toggle-collect='*typeOneKey*'
+Q_NEVER_INLINE void typeOneKey(QWindow *window, QChar key)
+{
+    const Qt::Key code = key == QChar(13) ? Qt::Key_Return : Qt::Key(key.unicode());
+    const QString text = key == QChar(13) ? QString() : QString(key);
+    QTest::sendKeyEvent(QTest::Press, window, code, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, window, code, text, Qt::NoModifier);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 double percentile(const std::vector<double> &sorted, double share)
 {
     const size_t index = std::min(sorted.size() - 1, size_t(share * double(sorted.size())));
@@ -127,13 +138,9 @@ int main(int argc, char **argv)
     for (int n = 1; n <= keystrokes && !lesson->exercise().guidance().exerciseFinished; ++n) {
         // A wrong key: the lesson never asks for a Latin letter.
         const QChar key = n % 20 == 0 ? QLatin1Char('q') : nextKey(lesson->exercise());
-        const Qt::Key code = key == QChar(13) ? Qt::Key_Return : Qt::Key(key.unicode());
-        const QString text = key == QChar(13) ? QString() : QString(key);
         QElapsedTimer timer;
         timer.start();
-        QTest::sendKeyEvent(QTest::Press, window, code, text, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, window, code, text, Qt::NoModifier);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        typeOneKey(window, key);
         const double micros = double(timer.nsecsElapsed()) / 1000.0;
         roundTrip();
         if (n == 1)
