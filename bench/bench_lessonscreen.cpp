@@ -5,7 +5,11 @@
 // the X server has answered a round trip, so that it has taken the new pixels in: that adds the
 // server's own work and two switches between the processes.
 //
-//   bench_lessonscreen [keystrokes, default 400]
+//   bench_lessonscreen [keystrokes, default 400] [--paints]
+//
+// --paints also prints, for each widget that painted during the keystrokes, how many times it
+// painted and how many pixels (in the screen's own units) those paints covered: what a keystroke
+// makes Qt draw.
 //
 // The platform is the one Qt is given (QT_QPA_PLATFORM): offscreen by default, or xcb under an X
 // server (run it under Xvfb: QT_QPA_PLATFORM=xcb DISPLAY=:N). The scale is that of a full-screen
@@ -24,12 +28,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -87,7 +93,11 @@ int main(int argc, char **argv)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(FullScreenFactor));
     QApplication app(argc, argv);
     FontSubstitutions::install();
-    const int keystrokes = argc > 1 ? std::max(10, std::atoi(argv[1])) : 400;
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool listPaints = arguments.contains(QStringLiteral("--paints"));
+    const int keystrokes = arguments.size() > 1 && arguments.at(1).toInt() > 0
+        ? std::max(10, arguments.at(1).toInt())
+        : 400;
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
 
     appState().TargetLettersPerMinute = QStringLiteral("120");
@@ -134,6 +144,23 @@ int main(int argc, char **argv)
         }
     } counter(paints);
     lesson->installEventFilter(&counter);
+    struct PaintLog : QObject
+    {
+        std::map<QString, std::pair<int, qint64>> widgets;
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            if (event->type() != QEvent::Paint)
+                return false;
+            auto &[paints, pixels] = widgets[QString::fromLatin1(object->metaObject()->className())
+                + QLatin1Char(' ') + object->objectName()];
+            ++paints;
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                pixels += qint64(rect.width()) * rect.height();
+            return false;
+        }
+    } paintLog;
+    if (listPaints)
+        qApp->installEventFilter(&paintLog);
 
     for (int n = 1; n <= keystrokes && !lesson->exercise().guidance().exerciseFinished; ++n) {
         // A wrong key: the lesson never asks for a Latin letter.
@@ -150,6 +177,10 @@ int main(int argc, char **argv)
         withServer.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
 
+    qApp->removeEventFilter(&paintLog);
+    for (const auto &[widget, figures] : paintLog.widgets)
+        std::printf(
+            "%-40s %5d paints %10lld pixels\n", qPrintable(widget), figures.first, figures.second);
     const size_t worst = size_t(std::max_element(costs.begin(), costs.end()) - costs.begin());
     std::vector<double> sorted = costs;
     std::sort(sorted.begin(), sorted.end());

@@ -1,27 +1,169 @@
 #include "echobox.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+// The room kept between the text and the box's sides.
+constexpr qreal SideMargin = 2;
+
+// Words are shaped apart only where that cannot change the line: right-to-left text and the
+// neutrals between its words. A left-to-right letter or a number would be ordered with its
+// neighbours across the spaces, so such a line is shaped whole.
+bool canShapeWordByWord(const QString &text)
+{
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<QTextLayout> shaped(const QString &text, const QFont &font, qreal *width)
+{
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(100000);
+    layout->endLayout();
+    *width = line.naturalTextWidth();
+    return layout;
+}
+
+} // namespace
+
 EchoBox::EchoBox(const QRect &geometry, QWidget *parent)
-    : QLineEdit(parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Text2"));
     setGeometry(geometry);
-    setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     setLayoutDirection(Qt::RightToLeft);
-    setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    setFrame(false);
     QFont font(QStringLiteral("Simplified Arabic"));
     font.setPointSize(12);
     font.setBold(true);
     setFont(font);
-    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; }"));
 }
+
+EchoBox::~EchoBox() = default;
 
 void EchoBox::showTyped(const QString &typed)
 {
-    setText(typed);
-    // Keep the newest letter in view on a line longer than the box.
-    setCursorPosition(int(typed.size()));
+    if (typed == m_text)
+        return;
+    QVector<Piece> pieces = piecesFor(typed);
+    place(pieces);
+    QRegion changed;
+    for (int i = 0; i < std::max(pieces.size(), m_pieces.size()); ++i) {
+        const Piece *before = i < m_pieces.size() ? &m_pieces.at(i) : nullptr;
+        const Piece *after = i < pieces.size() ? &pieces.at(i) : nullptr;
+        if (before && after && before->text == after->text && before->left == after->left)
+            continue;
+        if (before)
+            changed += area(*before);
+        if (after)
+            changed += area(*after);
+    }
+    m_text = typed;
+    m_pieces = pieces;
+    setAccessibleName(typed);
+    update(changed);
+}
+
+QVector<EchoBox::Piece> EchoBox::piecesFor(const QString &text) const
+{
+    const QStringList words
+        = canShapeWordByWord(text) ? text.split(QLatin1Char(' ')) : QStringList { text };
+    QVector<Piece> pieces;
+    pieces.reserve(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        Piece piece;
+        piece.text = words.at(i);
+        if (i < m_pieces.size() && m_pieces.at(i).text == piece.text) {
+            piece.layout = m_pieces.at(i).layout;
+            piece.width = m_pieces.at(i).width;
+        } else if (!piece.text.isEmpty()) {
+            piece.layout = shaped(piece.text, font(), &piece.width);
+        }
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+void EchoBox::place(QVector<Piece> &pieces) const
+{
+    const qreal space = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+    qreal right = width() - SideMargin;
+    for (Piece &piece : pieces) {
+        piece.left = right - piece.width;
+        right = piece.left - space;
+    }
+    // A line longer than the box keeps its newest letter, at the left end, in view.
+    if (!pieces.isEmpty() && pieces.last().left < SideMargin) {
+        const qreal shift = SideMargin - pieces.last().left;
+        for (Piece &piece : pieces)
+            piece.left += shift;
+    }
+}
+
+QRect EchoBox::area(const Piece &piece) const
+{
+    // Marks and the tails of some letters reach past a word's advance.
+    const qreal overhang = fontMetrics().height() / 3.0;
+    return QRectF(piece.left - overhang, 0, piece.width + 2 * overhang, height())
+        .toAlignedRect()
+        .intersected(rect());
+}
+
+void EchoBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    const qreal top = (height() - fontMetrics().height() + 1) / 2;
+    for (const Piece &piece : std::as_const(m_pieces)) {
+        if (piece.layout && event->region().intersects(area(piece)))
+            piece.layout->draw(&painter, QPointF(piece.left, top));
+    }
+}
+
+void EchoBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        const QString text = m_text;
+        m_text.clear();
+        m_pieces.clear();
+        showTyped(text);
+        update();
+    }
+}
+
+void EchoBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place(m_pieces);
 }

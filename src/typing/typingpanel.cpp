@@ -5,6 +5,7 @@
 #include "keypicture.h"
 #include "keytable.h"
 #include "labelfit.h"
+#include "livelabel.h"
 #include "shapemark.h"
 #include "svgimage.h"
 #include "twips.h"
@@ -122,7 +123,8 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     const int stripHeight = twipsToPixels(layout.nextLetter.height()) + 6;
     LabelFit::shrinkToFit(prompt, QSize(twipsToPixels(layout.nextLetterCaptionRoom), stripHeight));
     prompt->adjustSize();
-    m_nextLetter = caption(QStringLiteral("Label3"), QStringLiteral("letter"),
+    m_nextLetter = new LiveLabel(m_screen);
+    setUpCaption(m_nextLetter, QStringLiteral("Label3"), QStringLiteral("letter"),
         layout.nextLetter.topLeft(), arabic, 18, QColor(0, 255, 0));
     m_nextLetter->setGeometry(toPixels(layout.nextLetter));
     m_nextLetter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -139,7 +141,15 @@ TypingPanel::~TypingPanel() = default;
 QLabel *TypingPanel::caption(const QString &name, const QString &text, const QPoint &twips,
     const QString &family, qreal pointSize, const QColor &colour)
 {
-    auto *label = new QLabel(text, m_screen);
+    auto *label = new QLabel(m_screen);
+    setUpCaption(label, name, text, twips, family, pointSize, colour);
+    return label;
+}
+
+void TypingPanel::setUpCaption(QLabel *label, const QString &name, const QString &text,
+    const QPoint &twips, const QString &family, qreal pointSize, const QColor &colour)
+{
+    label->setText(text);
     label->setObjectName(name);
     QFont font(family);
     font.setPointSizeF(pointSize);
@@ -152,7 +162,6 @@ QLabel *TypingPanel::caption(const QString &name, const QString &text, const QPo
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->adjustSize();
     label->move(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
-    return label;
 }
 
 void TypingPanel::moveKeyPictures(const QPoint &offsetTwips)
@@ -186,7 +195,7 @@ void TypingPanel::show(const TypingGuidance &guidance)
     for (int i = 0; i < m_fingerDots.size(); ++i)
         m_fingerDots.at(i)->setVisible(guidance.fingerDot == i + 1);
 
-    m_nextLetter->setText(VisibleMarks::forDisplay(guidance.nextLetterCaption));
+    m_nextLetter->showText(VisibleMarks::forDisplay(guidance.nextLetterCaption));
     m_wordRow->setRedWord(guidance.redWord);
     const QString typed = VisibleMarks::forDisplay(guidance.typedText);
     if (m_echo->text() != typed)

@@ -11,6 +11,7 @@
 class ArabicKeyboardView;
 class EchoBox;
 class KeyPicture;
+class LiveLabel;
 class QLabel;
 class QWidget;
 class ShapeMark;
@@ -47,6 +48,9 @@ public:
 private:
     QLabel *caption(const QString &name, const QString &text, const QPoint &twips,
         const QString &family, qreal pointSize, const QColor &colour);
+    // Gives a caption its name, text, place, font and colour.
+    static void setUpCaption(QLabel *label, const QString &name, const QString &text,
+        const QPoint &twips, const QString &family, qreal pointSize, const QColor &colour);
 
     QWidget *m_screen;
     TypingLayout m_layout;
@@ -63,5 +67,5 @@ private:
     QLabel *m_letterSpeed = nullptr;
     QFont m_counterFont;
     QLabel *m_clock = nullptr;
-    QLabel *m_nextLetter = nullptr;
+    LiveLabel *m_nextLetter = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "allscreens.h"
 #include "appstate.h"
 #include "checks.h"
+#include "echobox.h"
 #include "frmarabiclesson.h"
 #include "frmarabictest.h"
 #include "frmexplainarabic.h"
@@ -22,7 +23,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -187,7 +187,7 @@ private Q_SLOTS:
         m_test->activate();
         QCOMPARE(picture->pos(), placed);
         QCOMPARE(
-            m_test->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("كم"));
+            m_test->findChild<EchoBox *>(QStringLiteral("Text2"))->text(), QStringLiteral("كم"));
     }
 
     void passOpensTheNextLessonAndIsRecorded()

@@ -1,6 +1,7 @@
 #include "appstate.h"
 #include "attemptkeeper.h"
 #include "checks.h"
+#include "echobox.h"
 #include "fakesoundoutput.h"
 #include "fontsubstitutions.h"
 #include "frmarabiclesson.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -155,7 +155,7 @@ private Q_SLOTS:
         type(QStringLiteral(" ش"));
         QCOMPARE(text("LblErrors"), QStringLiteral("1"));
         QCOMPARE(m_sound.beeps, beepsBefore + 1);
-        QCOMPARE(m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
+        QCOMPARE(m_lesson->findChild<EchoBox *>(QStringLiteral("Text2"))->text(),
             QStringLiteral("كمنت ش"));
         QCOMPARE(redWord(), 2);
         QCOMPARE(text("Label3"), QStringLiteral("س"));
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(isShown(QStringLiteral("ShpHand10")));
         pressEnter();
         QCOMPARE(text("LblNumberSentence"), QStringLiteral("1"));
-        QVERIFY(m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text().isEmpty());
+        QVERIFY(m_lesson->findChild<EchoBox *>(QStringLiteral("Text2"))->text().isEmpty());
         QCOMPARE(redWord(), 1);
         QCOMPARE(text("LblErrors"), QStringLiteral("0"));
     }
@@ -239,7 +239,7 @@ private Q_SLOTS:
             QStringLiteral("ك"), Qt::NoModifier);
         QCOMPARE(QApplication::focusWidget(), typingBox());
         QCOMPARE(
-            m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("ك"));
+            m_lesson->findChild<EchoBox *>(QStringLiteral("Text2"))->text(), QStringLiteral("ك"));
         QCOMPARE(text("LblErrors"), QStringLiteral("0"));
     }
 
@@ -270,8 +270,8 @@ private Q_SLOTS:
         type(QStringLiteral("كم"));
         m_lesson->activate();
         QCOMPARE(picture->pos(), expected);
-        QCOMPARE(m_lesson->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
-            QStringLiteral("كم"));
+        QCOMPARE(
+            m_lesson->findChild<EchoBox *>(QStringLiteral("Text2"))->text(), QStringLiteral("كم"));
     }
 
     void keyBeforeTheExerciseStartsIsIgnored()
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key(u'ك'), QStringLiteral("ك"), Qt::NoModifier);
         QCOMPARE(
             lesson.findChild<QLabel *>(QStringLiteral("LblErrors"))->text(), QStringLiteral("0"));
-        QVERIFY(lesson.findChild<QLineEdit *>(QStringLiteral("Text2"))->text().isEmpty());
+        QVERIFY(lesson.findChild<EchoBox *>(QStringLiteral("Text2"))->text().isEmpty());
         QCOMPARE(lesson.exercise().text().SentenceIndex, 0);
     }
 

@@ -1,0 +1,117 @@
+#include "echobox.h"
+
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QString Line = QStringLiteral("كمنت شسيب كمنت شسيب");
+
+QStringList prefixes(const QString &text)
+{
+    QStringList shown;
+    for (int i = 1; i <= text.size(); ++i)
+        shown.append(text.left(i));
+    return shown;
+}
+
+// Records the area each paint of a widget covers.
+class PaintAreas : public QObject
+{
+public:
+    QVector<QRegion> regions;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
+qint64 pixels(const QRegion &region)
+{
+    qint64 count = 0;
+    for (const QRect &rect : region)
+        count += qint64(rect.width()) * rect.height();
+    return count;
+}
+
+} // namespace
+
+class TestEchoBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The box draws again only what a keystroke changed; whatever it leaves on the screen must
+    // be what a box that drew the whole line at once shows.
+    void keystrokesLeaveWhatAWholePaintShows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("a line typed letter by letter") << prefixes(Line);
+        QTest::newRow("a vowel mark on its dotted circle")
+            << QStringList { QStringLiteral("بَ"), QStringLiteral("بَ ◌ُ"), QStringLiteral("بَ ◌ُت") };
+        QTest::newRow("numbers among the words: the line is shaped whole")
+            << prefixes(QStringLiteral("درس 12 و 345 كتب"));
+        QTest::newRow("a line longer than the box keeps its newest letter in view")
+            << prefixes(Line + QLatin1Char(' ') + Line + QLatin1Char(' ') + Line);
+        QTest::newRow("a new line after a full one")
+            << (QStringList { Line, QString(), QStringLiteral("ش"), QStringLiteral("شس") });
+        QTest::newRow("a word taken back") << QStringList { QStringLiteral("كمنت شسيب"),
+            QStringLiteral("كمنت ش"), QStringLiteral("كمنت شت") };
+    }
+
+    void keystrokesLeaveWhatAWholePaintShows()
+    {
+        QFETCH(QStringList, steps);
+        QWidget window;
+        window.resize(300, 80);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        auto *typed = new EchoBox(QRect(0, 0, 300, 40), &window);
+        auto *whole = new EchoBox(QRect(0, 40, 300, 40), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (const QString &step : std::as_const(steps)) {
+            typed->showTyped(step);
+            QCoreApplication::processEvents();
+        }
+        whole->showTyped(steps.last());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(typed->text(), steps.last());
+        QCOMPARE(typed->accessibleName(), steps.last());
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        QImage blank(300, 40, screen.format());
+        blank.fill(Qt::white);
+        QVERIFY(steps.last().isEmpty() || screen.copy(0, 40, 300, 40) != blank);
+        QCOMPARE(screen.copy(0, 0, 300, 40), screen.copy(0, 40, 300, 40));
+    }
+
+    void aLetterRedrawsOnlyItsWord()
+    {
+        QWidget window;
+        window.resize(600, 40);
+        auto *box = new EchoBox(QRect(0, 0, 600, 40), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->showTyped(QStringLiteral("كمنت شسيب كمنت"));
+        QCoreApplication::processEvents();
+
+        PaintAreas areas;
+        box->installEventFilter(&areas);
+        box->showTyped(QStringLiteral("كمنت شسيب كمنت ش"));
+        QCoreApplication::processEvents();
+        QCOMPARE(areas.regions.size(), 1);
+        QVERIFY2(pixels(areas.regions.first()) * 4 < qint64(box->width()) * box->height(),
+            qPrintable(QDebug::toString(areas.regions.first())));
+    }
+};
+
+QTEST_MAIN(TestEchoBox)
+#include "tst_echobox.moc"
