@@ -1,14 +1,11 @@
 #pragma once
 
-#include "overlaypicture.h"
-
-#include <QWidget>
+#include "litoverlay.h"
 
 struct KeyDefinition;
 
-// The red picture of one key, shown over the drawn keyboard when the trainee must press it. Its
-// picture is prepared when the screen opens, so that lighting it costs a copy.
-class KeyPicture : public QWidget
+// The red picture of one key, lit over the drawn keyboard when the trainee must press it.
+class KeyPicture : public LitOverlay
 {
     Q_OBJECT
 public:
@@ -16,15 +13,9 @@ public:
 
     int keyIndex() const { return m_index; }
 
-    // Renders the picture for where the key lies now.
-    void prepare();
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintLook(QPainter &painter) const override;
 
 private:
-    void paintKey(QPainter &painter) const;
-
     int m_index;
-    OverlayPicture m_picture;
 };

@@ -4,29 +4,14 @@
 
 ShapeMark::ShapeMark(const QString &name, Form form, const QRect &geometry, const QColor &fill,
     const QColor &border, QWidget *parent)
-    : QWidget(parent)
+    : LitOverlay(name, geometry, parent)
     , m_form(form)
     , m_fill(fill)
     , m_border(border)
 {
-    setObjectName(name);
-    setGeometry(geometry);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
 }
 
-void ShapeMark::prepare()
-{
-    m_picture.prepare(*this, [this](QPainter &painter) { paintShape(painter); });
-}
-
-void ShapeMark::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    m_picture.draw(painter, *this, [this](QPainter &target) { paintShape(target); });
-}
-
-void ShapeMark::paintShape(QPainter &painter) const
+void ShapeMark::paintLook(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_border, 1));

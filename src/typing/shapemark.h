@@ -1,13 +1,12 @@
 #pragma once
 
-#include "overlaypicture.h"
+#include "litoverlay.h"
 
 #include <QColor>
-#include <QWidget>
 
-// A filled rectangle or circle: the space-bar mark and the fingertip dots. Its picture is
-// prepared when the screen opens, so that showing it costs a copy.
-class ShapeMark : public QWidget
+// A filled rectangle or circle, lit when the trainee must look at it: the space-bar mark and the
+// fingertip dots.
+class ShapeMark : public LitOverlay
 {
     Q_OBJECT
 public:
@@ -16,17 +15,11 @@ public:
     ShapeMark(const QString &name, Form form, const QRect &geometry, const QColor &fill,
         const QColor &border, QWidget *parent);
 
-    // Renders the picture for where the mark lies now.
-    void prepare();
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintLook(QPainter &painter) const override;
 
 private:
-    void paintShape(QPainter &painter) const;
-
     Form m_form;
     QColor m_fill;
     QColor m_border;
-    OverlayPicture m_picture;
 };

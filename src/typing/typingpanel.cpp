@@ -53,18 +53,24 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     auto *hands = new SvgImage(QStringLiteral("ImgHands"), QStringLiteral(":/assets/hands.svg"),
         toPixels(layout.hands), screen);
     hands->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The lit keys and the space-bar mark belong to the drawn keyboard, the fingertip dots to the
+    // hands: a change of theirs then walks their few siblings there, not the whole screen's.
+    const QPoint keyboardOrigin = m_keyboard->pos();
     for (const KeyDefinition &key : KeyTable::keys()) {
         const QRect design = key.twips;
-        m_keyPictures.append(new KeyPicture(
-            key, twipsRect(design.x(), design.y(), design.width(), design.height()), screen));
+        m_keyPictures.append(new KeyPicture(key,
+            twipsRect(design.x(), design.y(), design.width(), design.height())
+                .translated(-keyboardOrigin),
+            m_keyboard));
     }
     m_spaceBarMark = new ShapeMark(QStringLiteral("Shape2"), ShapeMark::Form::Rectangle,
-        toPixels(layout.spaceBarMark), DarkRed, Qt::black, screen);
+        toPixels(layout.spaceBarMark).translated(-keyboardOrigin), DarkRed, Qt::black, m_keyboard);
     for (int i = 0; i < int(layout.fingerDots.size()); ++i) {
         const QPoint dot = layout.fingerDots.at(size_t(i));
         m_fingerDots.append(
             new ShapeMark(QStringLiteral("ShpHand%1").arg(i + 1), ShapeMark::Form::Circle,
-                twipsRect(dot.x(), dot.y(), 255, 255), DarkRed, DarkRed, screen));
+                twipsRect(dot.x(), dot.y(), 255, 255).translated(-hands->pos()), DarkRed, DarkRed,
+                hands));
     }
 
     const QString arabic = QStringLiteral("Arabic Transparent");
@@ -168,8 +174,9 @@ void TypingPanel::moveKeyPictures(const QPoint &offsetTwips)
 {
     for (KeyPicture *picture : std::as_const(m_keyPictures)) {
         const QRect design = KeyTable::key(picture->keyIndex()).twips;
-        picture->move(twipsToPixels(design.x() + offsetTwips.x()),
-            twipsToPixels(design.y() + offsetTwips.y()));
+        picture->move(QPoint(twipsToPixels(design.x() + offsetTwips.x()),
+                          twipsToPixels(design.y() + offsetTwips.y()))
+            - m_keyboard->pos());
     }
 }
 
@@ -190,10 +197,10 @@ void TypingPanel::showLine(const QStringList &words)
 void TypingPanel::show(const TypingGuidance &guidance)
 {
     for (KeyPicture *picture : std::as_const(m_keyPictures))
-        picture->setVisible(guidance.keyboard.keys.test(size_t(picture->keyIndex())));
-    m_spaceBarMark->setVisible(guidance.keyboard.spaceBar);
+        picture->setLit(guidance.keyboard.keys.test(size_t(picture->keyIndex())));
+    m_spaceBarMark->setLit(guidance.keyboard.spaceBar);
     for (int i = 0; i < m_fingerDots.size(); ++i)
-        m_fingerDots.at(i)->setVisible(guidance.fingerDot == i + 1);
+        m_fingerDots.at(i)->setLit(guidance.fingerDot == i + 1);
 
     m_nextLetter->showText(VisibleMarks::forDisplay(guidance.nextLetterCaption));
     m_wordRow->setRedWord(guidance.redWord);

@@ -116,7 +116,8 @@ private Q_SLOTS:
         QVERIFY(!timerRuns("Timer4"));
         QVERIFY(m_sound->loadedPaths.isEmpty());
         const QRect design = KeyTable::key(17).twips;
-        QCOMPARE(m_test->findChild<QWidget *>(QStringLiteral("ImgTypePress17"))->pos(),
+        QCOMPARE(m_test->findChild<QWidget *>(QStringLiteral("ImgTypePress17"))
+                     ->mapTo(m_test.data(), QPoint()),
             QPoint((design.x() + 30) / 15, (design.y() + 70) / 15));
     }
 

@@ -180,12 +180,12 @@ private Q_SLOTS:
     {
         open(1);
         auto *picture = m_test->findChild<QWidget *>(QStringLiteral("ImgTypePress17"));
-        const QPoint placed = picture->pos();
+        const QPoint placed = picture->mapTo(m_test.data(), QPoint());
         const QRect design = KeyTable::key(17).twips;
         QCOMPARE(placed, QPoint((design.x() + 30) / 15, (design.y() + 70) / 15));
         type(QStringLiteral("كم"));
         m_test->activate();
-        QCOMPARE(picture->pos(), placed);
+        QCOMPARE(picture->mapTo(m_test.data(), QPoint()), placed);
         QCOMPARE(
             m_test->findChild<EchoBox *>(QStringLiteral("Text2"))->text(), QStringLiteral("كم"));
     }

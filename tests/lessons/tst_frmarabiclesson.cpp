@@ -10,6 +10,7 @@
 #include "keytable.h"
 #include "lessoncatalogue.h"
 #include "lessonscreens.h"
+#include "litoverlay.h"
 #include "modalanswerer.h"
 #include "stage.h"
 #include "typingscreenkeys.h"
@@ -93,11 +94,18 @@ private:
         return m_lesson->findChild<QWidget *>(name)->isVisibleTo(m_lesson);
     }
 
+    // A lit key, fingertip or space-bar mark: shown and drawn.
+    bool isLit(const QString &name) const
+    {
+        auto *mark = m_lesson->findChild<LitOverlay *>(name);
+        return mark->isVisibleTo(m_lesson) && mark->isLit();
+    }
+
     QVector<int> litKeys() const
     {
         QVector<int> lit;
         for (int i = 0; i < KeyTable::KeyCount; ++i) {
-            if (isShown(QStringLiteral("ImgTypePress%1").arg(i)))
+            if (isLit(QStringLiteral("ImgTypePress%1").arg(i)))
                 lit.append(i);
         }
         return lit;
@@ -140,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(text("LblTime"), QStringLiteral("00:00"));
         QCOMPARE(text("Label3"), QStringLiteral("ك"));
         QCOMPARE(litKeys(), QVector<int> { 17 });
-        QVERIFY(isShown(QStringLiteral("ShpHand10")));
+        QVERIFY(isLit(QStringLiteral("ShpHand10")));
         QCOMPARE(redWord(), 1);
         QCOMPARE(m_stage->focusWidget(), typingBox());
         QVERIFY(!typingBox()->testAttribute(Qt::WA_InputMethodEnabled));
@@ -160,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(redWord(), 2);
         QCOMPARE(text("Label3"), QStringLiteral("س"));
         QCOMPARE(litKeys(), QVector<int> { 47 });
-        QVERIFY(isShown(QStringLiteral("ShpHand2")));
+        QVERIFY(isLit(QStringLiteral("ShpHand2")));
         QCOMPARE(m_lesson->exercise().guidance().typedLetterCount, 6);
     }
 
@@ -171,7 +179,7 @@ private Q_SLOTS:
         type(line);
         QCOMPARE(text("Label3"), QStringLiteral("مفتاح الإدخال"));
         QCOMPARE(litKeys(), QVector<int> { KeyTable::EnterIndex });
-        QVERIFY(isShown(QStringLiteral("ShpHand10")));
+        QVERIFY(isLit(QStringLiteral("ShpHand10")));
         pressEnter();
         QCOMPARE(text("LblNumberSentence"), QStringLiteral("1"));
         QVERIFY(m_lesson->findChild<EchoBox *>(QStringLiteral("Text2"))->text().isEmpty());
@@ -185,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(LessonCatalogue::sentences(11).first().left(1), QStringLiteral("("));
         QCOMPARE(litKeys(), (QVector<int> { 10, KeyTable::RightShiftIndex }));
         for (int finger = 1; finger <= 10; ++finger)
-            QVERIFY(!isShown(QStringLiteral("ShpHand%1").arg(finger)));
+            QVERIFY(!isLit(QStringLiteral("ShpHand%1").arg(finger)));
     }
 
     void wordSizeFollowsTheLesson_data()
@@ -264,12 +272,12 @@ private Q_SLOTS:
         const QRect design = KeyTable::key(17).twips;
         const QPoint expected((design.x() + 30) / 15, (design.y() + 70) / 15);
         auto *picture = m_lesson->findChild<QWidget *>(QStringLiteral("ImgTypePress17"));
-        QCOMPARE(picture->pos(), expected);
+        QCOMPARE(picture->mapTo(m_lesson.data(), QPoint()), expected);
 
         // Coming back to the screen keeps the trainee's work and the pictures' places.
         type(QStringLiteral("كم"));
         m_lesson->activate();
-        QCOMPARE(picture->pos(), expected);
+        QCOMPARE(picture->mapTo(m_lesson.data(), QPoint()), expected);
         QCOMPARE(
             m_lesson->findChild<EchoBox *>(QStringLiteral("Text2"))->text(), QStringLiteral("كم"));
     }
