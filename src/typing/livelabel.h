@@ -2,10 +2,13 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QTextLayout>
+#include <memory>
 
 // A label whose text changes with every keystroke (the next letter to type). A plain label draws
-// its whole box again on each change, and with it whatever that box overlaps; this one draws
-// again only where its old and new text lie.
+// its whole box again on each change, and with it whatever that box overlaps, and shapes its
+// text again on every paint; this one draws again only where its old and new text lie, and
+// shapes each of the few texts it shows once.
 class LiveLabel : public QLabel
 {
     Q_OBJECT
@@ -15,13 +18,21 @@ public:
     void showText(const QString &text);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QRect textArea(const QString &text);
+    // A text as this label sets it: shaped, where it goes and where its ink reaches.
+    struct Shaped
+    {
+        std::shared_ptr<QTextLayout> layout;
+        QPointF origin;
+        bool overflows = false;
+        QRect area;
+    };
 
-    // The few texts such a label shows come back again and again: where each lies is measured
-    // once for the label's font and size.
-    QHash<QString, QRect> m_areas;
+    const Shaped &shaped(const QString &text);
+
+    QHash<QString, Shaped> m_shaped;
 };
