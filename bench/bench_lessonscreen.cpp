@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 #include <xcb/xcb.h>
@@ -195,6 +196,18 @@ int main(int argc, char **argv)
         sorted.size(), double(paints) / double(sorted.size()), percentile(sorted, 0.5),
         percentile(sorted, 0.99), sorted.back(), first);
     std::printf("the worst was keystroke %zu, %s\n", worst + 1, kinds[worst]);
+    for (const char *kind : { "a letter", "Enter", "a wrong key" }) {
+        std::vector<double> ofKind;
+        for (size_t i = 0; i < costs.size(); ++i) {
+            if (std::strcmp(kinds[i], kind) == 0)
+                ofKind.push_back(costs[i]);
+        }
+        if (ofKind.empty())
+            continue;
+        std::sort(ofKind.begin(), ofKind.end());
+        std::printf("  %s (%zu): median %.0f us, worst %.0f us\n", kind, ofKind.size(),
+            percentile(ofKind, 0.5), ofKind.back());
+    }
     if (x11) {
         std::printf("the same until the X server has answered: median %.0f us, 99th percentile "
                     "%.0f us, worst %.0f us\n",
