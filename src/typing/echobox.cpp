@@ -1,5 +1,6 @@
 #include "echobox.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -38,6 +39,14 @@ bool canShapeWordByWord(const QString &text)
     return true;
 }
 
+// Assistive tools read the box as the text it shows.
+QAccessibleInterface *accessibleEchoBox(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("EchoBox") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
 std::shared_ptr<QTextLayout> shaped(const QString &text, const QFont &font, qreal *width)
 {
     auto layout = std::make_shared<QTextLayout>(text, font);
@@ -58,6 +67,8 @@ std::shared_ptr<QTextLayout> shaped(const QString &text, const QFont &font, qrea
 EchoBox::EchoBox(const QRect &geometry, QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(accessibleEchoBox), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("Text2"));
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);

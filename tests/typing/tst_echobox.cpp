@@ -1,5 +1,6 @@
 #include "echobox.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -85,7 +86,9 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
 
         QCOMPARE(typed->text(), steps.last());
-        QCOMPARE(typed->accessibleName(), steps.last());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(typed);
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QCOMPARE(accessible->text(QAccessible::Name), steps.last());
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
         QImage blank(300, 40, screen.format());
         blank.fill(Qt::white);
