@@ -44,6 +44,18 @@ QLabel *WordRow::createLabel(int index)
     return label;
 }
 
+QSize WordRow::labelSize(const QString &shown, const QFont &font, QLabel *label)
+{
+    const QPair<QString, qreal> key(shown, font.pointSizeF());
+    const auto known = m_sizes.constFind(key);
+    if (known != m_sizes.constEnd())
+        return *known;
+    label->setFont(font);
+    label->setText(shown);
+    label->adjustSize();
+    return *m_sizes.insert(key, label->size());
+}
+
 QVector<int> WordRow::measure(const QStringList &words, const QFont &font)
 {
     // Each label sizes itself to its word; the row is then laid out from those widths.
@@ -52,10 +64,9 @@ QVector<int> WordRow::measure(const QStringList &words, const QFont &font)
     widths.reserve(count);
     for (int n = 1; n <= count; ++n) {
         QLabel *label = n < m_labels.size() ? m_labels.at(n) : createLabel(n);
-        label->setFont(font);
-        label->setText(VisibleMarks::forDisplay(words.at(n)));
-        label->adjustSize();
-        widths.append(words.at(n).isEmpty() ? 0 : label->width() * TwipsPerPixel);
+        const int width
+            = labelSize(VisibleMarks::forDisplay(words.at(n)), font, label).width() * TwipsPerPixel;
+        widths.append(words.at(n).isEmpty() ? 0 : width);
     }
     return widths;
 }
@@ -77,7 +88,11 @@ void WordRow::showLine(const QStringList &words)
 
     for (int n = 1; n <= count; ++n) {
         QLabel *label = m_labels.at(n);
-        label->resize(widths.at(n - 1) / TwipsPerPixel, label->height());
+        const QString shown = VisibleMarks::forDisplay(words.at(n));
+        if (label->font() != font)
+            label->setFont(font);
+        label->setText(shown);
+        label->resize(widths.at(n - 1) / TwipsPerPixel, labelSize(shown, font, label).height());
         label->move(twipsToPixels(lefts.at(n - 1)), twipsToPixels(m_anchor.y()));
         setColour(label, Qt::black);
         label->setAccessibleDescription(QString());

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 
@@ -21,7 +24,11 @@ public:
     // size, down to three quarters of the font's, so that its last words stay in view.
     WordRow(QWidget *screen, const QPoint &anchorTwips, const QFont &font, int leftLimitTwips = 0);
 
-    void setFont(const QFont &font) { m_font = font; }
+    void setFont(const QFont &font)
+    {
+        m_font = font;
+        m_sizes.clear();
+    }
     QFont font() const { return m_font; }
 
     // Lays out words 1 to n (words.at(0) is unused, as in the exercise's word list).
@@ -34,7 +41,9 @@ public:
 
 private:
     QLabel *createLabel(int index);
+    // The widths of words 1 to n in twips, as their labels size themselves in font.
     QVector<int> measure(const QStringList &words, const QFont &font);
+    QSize labelSize(const QString &shown, const QFont &font, QLabel *label);
 
     QWidget *m_screen;
     QPoint m_anchor;
@@ -42,4 +51,7 @@ private:
     int m_leftLimit;
     QVector<QLabel *> m_labels;
     int m_redWord = 0;
+    // A drill's lines repeat their words: each word is measured once a size, as its label sizes
+    // itself.
+    QHash<QPair<QString, qreal>, QSize> m_sizes;
 };

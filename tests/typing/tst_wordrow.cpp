@@ -69,6 +69,31 @@ private Q_SLOTS:
         QCOMPARE(words->label(1)->font().pointSizeF(), 12.0);
     }
 
+    // Words are measured once a size and the sizes kept: a line comes back laid out as it was
+    // the first time, whatever came between, and as a row that never saw the lines between.
+    void aLineComesBackAsItWas()
+    {
+        const QString longLine = QStringLiteral(
+            "حب ربح سرج بلح حزم ضم ضب عض حوض عرض حب ربح سرج بلح حزم ضم ضب عض حوض عرض");
+        const auto geometries = [](const WordRow &words, int count) {
+            QVector<QPair<QRect, QString>> placed;
+            for (int n = 1; n <= count; ++n)
+                placed.append({ words.label(n)->geometry(), words.label(n)->text() });
+            return placed;
+        };
+        auto fresh = row();
+        fresh->showLine(wordsOf(longLine));
+        auto words = row();
+        words->showLine(wordsOf(QStringLiteral("سيل تل ميل كسل حب")));
+        words->showLine(wordsOf(longLine));
+        const auto first = geometries(*words, 20);
+        QCOMPARE(first, geometries(*fresh, 20));
+        words->showLine(wordsOf(QStringLiteral("ربح سيل تل")));
+        words->showLine(wordsOf(longLine));
+        QCOMPARE(geometries(*words, 20), first);
+        QCOMPARE(words->label(20)->font(), fresh->label(20)->font());
+    }
+
     void overlongLineShrinksNoFurtherThanThreeQuarters()
     {
         auto words = row();
