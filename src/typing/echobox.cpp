@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace {
 
@@ -47,7 +48,8 @@ QAccessibleInterface *accessibleEchoBox(const QString &className, QObject *objec
     return nullptr;
 }
 
-std::shared_ptr<QTextLayout> shaped(const QString &text, const QFont &font, qreal *width)
+std::shared_ptr<QTextLayout> shaped(
+    const QString &text, const QFont &font, qreal *width, qreal *overhang)
 {
     auto layout = std::make_shared<QTextLayout>(text, font);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -58,8 +60,24 @@ std::shared_ptr<QTextLayout> shaped(const QString &text, const QFont &font, qrea
     QTextLine line = layout->createLine();
     line.setLineWidth(100000);
     layout->endLayout();
-    *width = line.naturalTextWidth();
+    *width = line.horizontalAdvance();
+    *overhang = line.naturalTextWidth() - *width;
     return layout;
+}
+
+// A space set between two Arabic letters takes the advance of the face that sets the Arabic
+// around it, which may not be the face a lone space would take.
+qreal spaceBetweenWords(const QFont &font)
+{
+    QTextLayout layout(QStringLiteral("ب ب"), font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return std::abs(line.cursorToX(2) - line.cursorToX(1));
 }
 
 } // namespace
@@ -117,8 +135,9 @@ QVector<EchoBox::Piece> EchoBox::piecesFor(const QString &text) const
         if (i < m_pieces.size() && m_pieces.at(i).text == piece.text) {
             piece.layout = m_pieces.at(i).layout;
             piece.width = m_pieces.at(i).width;
+            piece.overhang = m_pieces.at(i).overhang;
         } else if (!piece.text.isEmpty()) {
-            piece.layout = shaped(piece.text, font(), &piece.width);
+            piece.layout = shaped(piece.text, font(), &piece.width, &piece.overhang);
         }
         pieces.append(piece);
     }
@@ -127,17 +146,20 @@ QVector<EchoBox::Piece> EchoBox::piecesFor(const QString &text) const
 
 void EchoBox::place(QVector<Piece> &pieces) const
 {
-    const qreal space = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
-    qreal right = width() - SideMargin;
-    for (Piece &piece : pieces) {
-        piece.left = right - piece.width;
-        right = piece.left - space;
-    }
-    // A line longer than the box keeps its newest letter, at the left end, in view.
-    if (!pieces.isEmpty() && pieces.last().left < SideMargin) {
-        const qreal shift = SideMargin - pieces.last().left;
-        for (Piece &piece : pieces)
-            piece.left += shift;
+    if (pieces.isEmpty())
+        return;
+    const qreal space = spaceBetweenWords(font());
+    qreal lineWidth = space * qreal(pieces.size() - 1) + pieces.last().overhang;
+    for (const Piece &piece : std::as_const(pieces))
+        lineWidth += piece.width;
+    // The line's left end where a right-aligned line edit sets it, to the pixel, with room for
+    // its cursor; a line longer than the box keeps its newest letter, at the left end, in view.
+    const int room = width() - 2 * int(SideMargin);
+    const int used = qRound(lineWidth) + 1;
+    qreal left = used <= room ? SideMargin + room - used - 1 : SideMargin;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        piece->left = left;
+        left += piece->width + space;
     }
 }
 

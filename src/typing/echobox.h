@@ -32,7 +32,9 @@ private:
     {
         QString text;
         std::shared_ptr<QTextLayout> layout;
+        // How far the next word starts, and how far the ink may reach past that at the left end.
         qreal width = 0;
+        qreal overhang = 0;
         qreal left = 0;
     };
 

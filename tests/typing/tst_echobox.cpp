@@ -1,10 +1,12 @@
 #include "echobox.h"
+#include "fontsubstitutions.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QBackingStore>
+#include <QLineEdit>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 
@@ -89,11 +91,56 @@ private Q_SLOTS:
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(typed);
         QCOMPARE(accessible->role(), QAccessible::StaticText);
         QCOMPARE(accessible->text(QAccessible::Name), steps.last());
-        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
-        QImage blank(300, 40, screen.format());
+        // What the window holds, in its own pixels, after the partial paints.
+        QPaintDevice *held = window.backingStore()->paintDevice();
+        QCOMPARE(held->devType(), int(QInternal::Image));
+        const QImage screen = *static_cast<QImage *>(held);
+        const int half = screen.height() / 2;
+        QImage blank(screen.width(), half, screen.format());
         blank.fill(Qt::white);
-        QVERIFY(steps.last().isEmpty() || screen.copy(0, 40, 300, 40) != blank);
-        QCOMPARE(screen.copy(0, 0, 300, 40), screen.copy(0, 40, 300, 40));
+        QVERIFY(steps.last().isEmpty() || screen.copy(0, half, screen.width(), half) != blank);
+        QCOMPARE(
+            screen.copy(0, 0, screen.width(), half), screen.copy(0, half, screen.width(), half));
+    }
+
+    // It stands for a read-only, right-aligned line edit, and shows the line exactly as one did.
+    void looksAsTheLineEditItReplaces_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one word") << QStringLiteral("كمنت");
+        QTest::newRow("two words") << QStringLiteral("كمنت شسيب");
+        QTest::newRow("a line") << Line;
+        QTest::newRow("a word begun") << QStringLiteral("كمنت شسيب كمنت شسيب كمن");
+        QTest::newRow("a vowel mark on its dotted circle") << QStringLiteral("بَ ◌ُت");
+        QTest::newRow("numbers among the words") << QStringLiteral("درس 12 و 345");
+        QTest::newRow("a line longer than the box")
+            << Line + QLatin1Char(' ') + Line + QLatin1Char(' ') + Line + QLatin1Char(' ') + Line;
+    }
+
+    void looksAsTheLineEditItReplaces()
+    {
+        QFETCH(QString, typed);
+        const QRect box(0, 0, 592, 38);
+        QWidget echoed;
+        QWidget edited;
+        for (QWidget *window : { &echoed, &edited }) {
+            window->resize(box.size());
+            window->setStyleSheet(QStringLiteral("background: white"));
+        }
+        auto *echo = new EchoBox(box, &echoed);
+        auto *edit = new QLineEdit(&edited);
+        edit->setGeometry(box);
+        edit->setReadOnly(true);
+        edit->setLayoutDirection(Qt::RightToLeft);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        edit->setFrame(false);
+        edit->setFont(echo->font());
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; }"));
+
+        echo->showTyped(typed);
+        edit->setText(typed);
+        edit->setCursorPosition(int(typed.size()));
+        QCOMPARE(echoed.grab().toImage(), edited.grab().toImage());
     }
 
     void aLetterRedrawsOnlyItsWord()
@@ -116,5 +163,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEchoBox)
+int main(int argc, char **argv)
+{
+    // The scale of a full-screen run on a 1920 x 1080 display, where rounding shows.
+    qputenv("QT_SCALE_FACTOR", "1.8");
+    QApplication app(argc, argv);
+    FontSubstitutions::install();
+    TestEchoBox test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_echobox.moc"
