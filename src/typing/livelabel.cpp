@@ -70,7 +70,8 @@ const LiveLabel::Shaped &LiveLabel::shaped(const QString &text)
         shaped.layout->endLayout();
         const QRectF box = contentsRect();
         const qreal width = first.horizontalAdvance();
-        const qreal height = first.height();
+        // Not QTextLine::height(), which rounds up.
+        const qreal height = first.ascent() + first.descent();
         const qreal left = flags & Qt::AlignRight ? box.x() + box.width() - width
             : flags & Qt::AlignHCenter            ? box.x() + (box.width() - width) / 2
                                                   : box.x();

@@ -1,10 +1,12 @@
 #include "fontsubstitutions.h"
+#include "labelfit.h"
 #include "livelabel.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QPaintDevice>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -25,6 +27,12 @@ void setUp(QLabel *label, const QRect &geometry)
     label->setLayoutDirection(Qt::RightToLeft);
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setGeometry(geometry);
+    // Set smaller until its longest caption fits, as the typing screens set it.
+    const QString text = label->text();
+    label->setText(QStringLiteral("مفتاح الإدخال"));
+    LabelFit::shrinkToFit(label, geometry.size());
+    label->resize(geometry.size());
+    label->setText(text);
 }
 
 } // namespace
@@ -39,58 +47,80 @@ private Q_SLOTS:
     void drawsAsAPlainLabel_data()
     {
         QTest::addColumn<QString>("text");
-        for (const QString &text : Texts)
-            QTest::newRow(qPrintable(text)) << text;
+        QTest::addColumn<QPoint>("place");
+        for (const QString &text : Texts) {
+            // The strips of the lesson and of the tests: the latter starts between two pixels.
+            QTest::addRow("%s, lesson", qPrintable(text)) << text << QPoint(216, 528);
+            QTest::addRow("%s, test", qPrintable(text)) << text << QPoint(223, 536);
+        }
     }
 
     void drawsAsAPlainLabel()
     {
         QFETCH(QString, text);
-        QLabel plain;
-        LiveLabel live;
-        setUp(&plain, QRect(0, 0, 156, 34));
-        setUp(&live, QRect(0, 0, 156, 34));
-        plain.setText(text);
-        live.showText(text);
-        QCOMPARE(live.text(), text);
-        QCOMPARE(live.grab().toImage(), plain.grab().toImage());
+        QFETCH(QPoint, place);
+        QWidget plainScreen;
+        QWidget liveScreen;
+        auto *plain = new QLabel(&plainScreen);
+        auto *live = new LiveLabel(&liveScreen);
+        setUp(plain, QRect(place, QSize(156, 34)));
+        setUp(live, QRect(place, QSize(156, 34)));
+        plain->setText(text);
+        live->showText(text);
+        QCOMPARE(live->text(), text);
+        // Whole screens, so that the strip lies on the pixels where it lies on a screen.
+        plainScreen.resize(400, 580);
+        liveScreen.resize(400, 580);
+        QCOMPARE(liveScreen.grab().toImage(), plainScreen.grab().toImage());
     }
 
-    // A change draws again only where the texts lie; what stays on the screen is what a label
-    // that drew its whole box shows.
+    // A change draws again only where the texts lie; what stays on the screen must be, after
+    // every change, what a label that drew its whole box shows. Also where the strip starts
+    // between two pixels (at this scale, 1 and 46 fall at eight tenths of a pixel).
+    void changesLeaveWhatAWholePaintShows_data()
+    {
+        QTest::addColumn<int>("liveTop");
+        QTest::addColumn<int>("wholeTop");
+        QTest::newRow("on a pixel") << 0 << 40;
+        QTest::newRow("between pixels") << 1 << 46;
+    }
+
     void changesLeaveWhatAWholePaintShows()
     {
+        QFETCH(int, liveTop);
+        QFETCH(int, wholeTop);
         QWidget window;
-        window.resize(160, 80);
+        window.resize(160, 90);
         QPalette palette = window.palette();
         palette.setColor(QPalette::Window, Qt::darkBlue);
         window.setPalette(palette);
         window.setAutoFillBackground(true);
         auto *live = new LiveLabel(&window);
-        auto *whole = new LiveLabel(&window);
-        setUp(live, QRect(0, 0, 156, 34));
-        setUp(whole, QRect(0, 40, 156, 34));
+        auto *whole = new QLabel(&window);
+        setUp(live, QRect(0, liveTop, 156, 34));
+        setUp(whole, QRect(0, wholeTop, 156, 34));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        for (const QString &text : Texts) {
+        QStringList shown
+            = QStringLiteral("ا ب ت ث ج ح خ د ذ ر ز س ش ص ض ط ظ ع غ ف ق ك ل م ن ه و ي ى ة ء ئ ؤ لا")
+                  .split(QLatin1Char(' '));
+        shown += Texts;
+        shown += QStringLiteral("م");
+        for (const QString &text : std::as_const(shown)) {
             live->showText(text);
+            whole->setText(text);
             QCoreApplication::processEvents();
+            // What the window holds, in its own pixels, after the partial paints.
+            QPaintDevice *held = window.backingStore()->paintDevice();
+            QCOMPARE(held->devType(), int(QInternal::Image));
+            const QImage screen = *static_cast<QImage *>(held);
+            const qreal ratio = screen.devicePixelRatio();
+            const int height = qCeil(34 * ratio) + 1;
+            QVERIFY2(screen.copy(0, qFloor(liveTop * ratio), screen.width(), height)
+                    == screen.copy(0, qFloor(wholeTop * ratio), screen.width(), height),
+                qPrintable(text));
         }
-        for (const QString &text : { QStringLiteral("مفتاح الإدخال"), QStringLiteral("ك") }) {
-            live->showText(text);
-            QCoreApplication::processEvents();
-        }
-        whole->setText(QStringLiteral("ك"));
-        QCoreApplication::processEvents();
-        // What the window holds, in its own pixels, after the partial paints.
-        QPaintDevice *held = window.backingStore()->paintDevice();
-        QCOMPARE(held->devType(), int(QInternal::Image));
-        const QImage screen = *static_cast<QImage *>(held);
-        const qreal ratio = screen.devicePixelRatio();
-        const int height = qRound(34 * ratio);
-        QCOMPARE(screen.copy(0, 0, screen.width(), height),
-            screen.copy(0, qRound(40 * ratio), screen.width(), height));
     }
 };
 
