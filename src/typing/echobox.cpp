@@ -10,8 +10,10 @@
 
 namespace {
 
-// The room kept between the text and the box's sides.
+// The room kept between the text and the box's sides, and the pixel a line edit keeps for its
+// cursor at the text's end.
 constexpr qreal SideMargin = 2;
+constexpr qreal CursorRoom = 1;
 
 // Words are shaped apart only where that cannot change the line: right-to-left text and the
 // neutrals between its words. A left-to-right letter or a number would be ordered with its
@@ -148,18 +150,21 @@ void EchoBox::place(QVector<Piece> &pieces) const
 {
     if (pieces.isEmpty())
         return;
-    const qreal space = spaceBetweenWords(font());
-    qreal lineWidth = space * qreal(pieces.size() - 1) + pieces.last().overhang;
-    for (const Piece &piece : std::as_const(pieces))
-        lineWidth += piece.width;
-    // The line's left end where a right-aligned line edit sets it, to the pixel, with room for
-    // its cursor; a line longer than the box keeps its newest letter, at the left end, in view.
-    const int room = width() - 2 * int(SideMargin);
-    const int used = qRound(lineWidth) + 1;
-    qreal left = used <= room ? SideMargin + room - used - 1 : SideMargin;
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        piece->left = left;
-        left += piece->width + space;
+    // The words run leftwards from where a right-aligned line edit ends its text (its margin and
+    // its cursor's pixel in from the edge), a space's advance apart, as one shaped line sets
+    // them. A line edit also shifts the whole line by a fraction of a pixel as each letter
+    // changes its rounded width; here the words typed before stay where they are.
+    qreal right = width() - SideMargin - CursorRoom - SideMargin;
+    for (Piece &piece : pieces) {
+        piece.left = right - piece.width;
+        right = piece.left - m_space;
+    }
+    // A line longer than the box keeps its newest letter, at the left end, in view.
+    const qreal leftEnd = pieces.last().left - pieces.last().overhang;
+    if (leftEnd < SideMargin) {
+        const qreal shift = SideMargin - pieces.last().left;
+        for (Piece &piece : pieces)
+            piece.left += shift;
     }
 }
 
@@ -187,6 +192,7 @@ void EchoBox::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        m_space = spaceBetweenWords(font());
         const QString text = m_text;
         m_text.clear();
         m_pieces.clear();

@@ -44,4 +44,5 @@ private:
 
     QString m_text;
     QVector<Piece> m_pieces;
+    qreal m_space = 0;
 };
