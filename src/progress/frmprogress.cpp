@@ -2,13 +2,13 @@
 
 #include "appstate.h"
 #include "attemptkeeper.h"
+#include "attemptschartmodule.h"
 #include "confusionlist.h"
 #include "imagehotspot.h"
 #include "keyerrorrates.h"
 #include "keyheatmap.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
-#include "progresschart.h"
 #include "recordsaccess.h"
 #include "stage.h"
 #include "traineedatabase.h"
@@ -59,8 +59,9 @@ FrmProgress::FrmProgress(Stage &stage)
     m_name->setWordWrap(true);
     m_name->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
 
-    m_chart = new ProgressChart(this);
-    m_chart->setGeometry(twipsRect(330, 1260, 11340, 3210));
+    m_chart = AttemptsChartModule::create(this);
+    if (m_chart)
+        m_chart->widget()->setGeometry(twipsRect(330, 1260, 11340, 3210));
     m_noAttempts = new QLabel(NoAttemptsCaption, this);
     m_noAttempts->setObjectName(QStringLiteral("LblNoAttempts"));
     m_noAttempts->setGeometry(twipsRect(600, 2250, 10800, 900));
@@ -168,8 +169,16 @@ void FrmProgress::load()
     m_noAttempts->setText(visitor ? VisitorCaption : NoAttemptsCaption);
     m_noAttempts->setAccessibleName(m_noAttempts->text());
 
-    m_chart->setAttempts(m_attempts);
-    m_chart->setVisible(!m_attempts.isEmpty());
+    if (m_chart) {
+        QVector<AttemptsChart::Point> points;
+        points.reserve(m_attempts.size());
+        for (const AttemptHistory::Entry &entry : std::as_const(m_attempts)) {
+            points.append({ entry.number, double(entry.attempt.netLettersPerMinute),
+                100.0 * entry.attempt.accuracy(), entry.attempt.targetSpeed });
+        }
+        m_chart->setAttempts(points);
+        m_chart->widget()->setVisible(!m_attempts.isEmpty());
+    }
     m_noAttempts->setVisible(m_attempts.isEmpty());
     m_heatMap->setRates(KeyErrorRates(m_keys));
     m_confusions->setStatistics(m_keys);

@@ -8,7 +8,7 @@
 class ConfusionList;
 class ImageHotspot;
 class KeyHeatMap;
-class ProgressChart;
+class AttemptsChart;
 class QLabel;
 class QPushButton;
 
@@ -52,7 +52,8 @@ private:
     QVector<AttemptHistory::Entry> m_attempts;
     AttemptStatistics m_keys;
     QLabel *m_name;
-    ProgressChart *m_chart;
+    // Null when the charts module cannot be loaded: the screen shows the rest.
+    AttemptsChart *m_chart;
     QLabel *m_noAttempts;
     KeyHeatMap *m_heatMap;
     ConfusionList *m_confusions;

@@ -124,27 +124,27 @@ ProgressChart::ProgressChart(QWidget *parent)
     setAttempts({});
 }
 
-void ProgressChart::setAttempts(const QVector<AttemptHistory::Entry> &entries)
+void ProgressChart::setAttempts(const QVector<Point> &attempts)
 {
-    const int first = std::max(0, int(entries.size()) - ShownAttempts);
+    const int first = std::max(0, int(attempts.size()) - ShownAttempts);
     QList<QPointF> speed;
     QList<QPointF> accuracy;
     QList<QPointF> target;
     double highest = 0.0;
     double lowest = 0.0;
     double leastAccuracy = 100.0;
-    for (int index = first; index < entries.size(); ++index) {
-        const AttemptHistory::Entry &entry = entries.at(index);
-        const double x = entry.number;
-        speed << QPointF(x, entry.attempt.netLettersPerMinute);
-        accuracy << QPointF(x, 100.0 * entry.attempt.accuracy());
-        highest = std::max(highest, double(entry.attempt.netLettersPerMinute));
-        lowest = std::min(lowest, double(entry.attempt.netLettersPerMinute));
-        leastAccuracy = std::min(leastAccuracy, 100.0 * entry.attempt.accuracy());
+    for (int index = first; index < attempts.size(); ++index) {
+        const Point &attempt = attempts.at(index);
+        const double x = attempt.number;
+        speed << QPointF(x, attempt.netLettersPerMinute);
+        accuracy << QPointF(x, attempt.accuracyPercent);
+        highest = std::max(highest, attempt.netLettersPerMinute);
+        lowest = std::min(lowest, attempt.netLettersPerMinute);
+        leastAccuracy = std::min(leastAccuracy, attempt.accuracyPercent);
         // The game is measured against no target: the line passes over it.
-        if (entry.attempt.targetSpeed) {
-            target << QPointF(x, *entry.attempt.targetSpeed);
-            highest = std::max(highest, *entry.attempt.targetSpeed);
+        if (attempt.targetSpeed) {
+            target << QPointF(x, *attempt.targetSpeed);
+            highest = std::max(highest, *attempt.targetSpeed);
         }
     }
     m_speed->replace(speed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attempthistory.h"
+#include "attemptschart.h"
 
 #include <QChartView>
 
@@ -10,7 +10,7 @@ class QValueAxis;
 // The trainee's net speed and accuracy over the attempts kept, with the target speed each was
 // measured against as a line of its own. The attempts run from right to left, as the screen
 // reads: the first on the right, the latest on the left; the speed's scale stands on the right.
-class ProgressChart : public QChartView
+class ProgressChart : public QChartView, public AttemptsChart
 {
     Q_OBJECT
 public:
@@ -22,7 +22,8 @@ public:
 
     explicit ProgressChart(QWidget *parent);
 
-    void setAttempts(const QVector<AttemptHistory::Entry> &entries);
+    QWidget *widget() override { return this; }
+    void setAttempts(const QVector<Point> &attempts) override;
 
     QLineSeries *speedSeries() const { return m_speed; }
     QLineSeries *accuracySeries() const { return m_accuracy; }

@@ -1,6 +1,7 @@
 #include "layoutindicator.h"
 
 #include "arabickeyboardfilter.h"
+#include "fontsubstitutions.h"
 
 #include <QPainter>
 
@@ -35,7 +36,9 @@ void LayoutIndicator::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
     painter.setBrush(arabic ? QColor(192, 0, 0) : QColor(40, 40, 90));
     painter.drawRoundedRect(box, 6, 6);
-    QFont font(arabic ? QStringLiteral("Arabic Transparent") : QStringLiteral("Arial"));
+    // The first text of a run: asked for by the font that shows it, which loads at once.
+    QFont font(FontSubstitutions::face(
+        arabic ? QStringLiteral("Arabic Transparent") : QStringLiteral("Arial")));
     font.setBold(true);
     font.setPixelSize(arabic ? 17 : 13);
     painter.setFont(font);

@@ -54,13 +54,17 @@ void Screen::keepBackground()
 void Screen::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
-    if (m_backgroundResource.isEmpty())
+    if (m_backgroundResource.isEmpty()) {
+        painter.fillRect(rect(), m_background);
         return;
+    }
     if (!event->region().contains(rect()))
         m_keepBackground = true;
     SvgPicture::keepFresh(m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
-    painter.drawPixmap(0, 0, m_backgroundPicture);
+    // An opaque picture covers the colour.
+    if (m_backgroundPicture.hasAlphaChannel())
+        painter.fillRect(rect(), m_background);
+    SvgPicture::drawPixelForPixel(painter, QPoint(), m_backgroundPicture);
     // The first paints of a window come in twos and threes: the picture stays for a moment.
     if (!m_keepBackground)
         m_dropBackground->start();

@@ -150,6 +150,8 @@ void Stage::renderBackdropAhead(WindowMode mode)
     const QSize size = mode == WindowMode::FullScreen ? display->geometry().size()
                                                       : QSize(DesignWidth, DesignHeight);
     SvgPicture::renderAhead(Backdrop, size, display->devicePixelRatio());
+    // The stage puts on the hand cursor as it is made: its picture is read back meanwhile.
+    HandCursor::renderAhead(display->devicePixelRatio());
 }
 
 void Stage::showBackdrop()
@@ -187,7 +189,12 @@ void Stage::toggleFullScreen()
 
 QCursor Stage::handCursor() const
 {
-    return HandCursor::create(devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != m_handCursorRatio) {
+        m_handCursor = HandCursor::create(ratio);
+        m_handCursorRatio = ratio;
+    }
+    return m_handCursor;
 }
 
 void Stage::applyHandCursor(QWidget *target) const

@@ -87,6 +87,10 @@ private:
     // Open screens from the bottom (oldest) to the top (current).
     QVector<QPointer<Screen>> m_screens;
     LayoutIndicator *m_layoutIndicator = nullptr;
+    // The one hand cursor of the run, made on first use: every clickable shares it, so that its
+    // picture is turned into a cursor once.
+    mutable QCursor m_handCursor;
+    mutable qreal m_handCursorRatio = 0;
     // From the backdrop's showing to the first frame, the artwork of that frame is rendered on
     // threads of its own, the backdrop's and each screen's side by side.
     bool m_firstFramePending = false;

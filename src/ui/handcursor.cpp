@@ -2,9 +2,19 @@
 
 #include "svgpicture.h"
 
+namespace {
+
+const QString Picture = QStringLiteral(":/assets/hand_cursor.svg");
+
+} // namespace
+
 QCursor HandCursor::create(qreal devicePixelRatio)
 {
-    const QPixmap picture = SvgPicture::pixmap(
-        QStringLiteral(":/assets/hand_cursor.svg"), QSize(Size, Size), devicePixelRatio);
-    return QCursor(picture, HotSpotX, HotSpotY);
+    return QCursor(
+        SvgPicture::pixmap(Picture, QSize(Size, Size), devicePixelRatio), HotSpotX, HotSpotY);
+}
+
+void HandCursor::renderAhead(qreal devicePixelRatio)
+{
+    SvgPicture::renderAhead(Picture, QSize(Size, Size), devicePixelRatio);
 }

@@ -11,4 +11,7 @@ public:
     static constexpr int HotSpotY = 1;
 
     static QCursor create(qreal devicePixelRatio);
+    // Starts rendering the picture for create on a thread of its own (or reading it back from
+    // the artwork kept for the next runs).
+    static void renderAhead(qreal devicePixelRatio);
 };

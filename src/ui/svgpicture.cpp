@@ -7,8 +7,12 @@
 #include <QRegion>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <map>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -39,6 +43,56 @@ std::map<QString, std::future<QImage>> &renderedAhead()
     return pictures;
 }
 
+// Whether every 32-bit pixel of the count at pixels has an alpha of 255.
+bool allOpaque(const uchar *pixels, qsizetype count)
+{
+    qsizetype i = 0;
+    bool opaque = true;
+#ifdef __SSE2__
+    // Sixteen pixels a step, 256 a check: a picture the size of a screen is one and a half
+    // million of them. Image rows lie one after the other, from an aligned start.
+    if (reinterpret_cast<quintptr>(pixels) % 16 == 0) {
+        const __m128i alpha = _mm_set1_epi32(int(0xff000000));
+        const auto *blocks = reinterpret_cast<const __m128i *>(pixels);
+        for (; opaque && i + 256 <= count; i += 256) {
+            __m128i all = alpha;
+            for (const __m128i *end = blocks + 64; blocks != end; blocks += 4) {
+                all = _mm_and_si128(all, _mm_and_si128(blocks[0], blocks[1]));
+                all = _mm_and_si128(all, _mm_and_si128(blocks[2], blocks[3]));
+            }
+            opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(all, alpha)) == 0xffff;
+        }
+    }
+#endif
+    for (; opaque && i < count; ++i) {
+        quint32 pixel;
+        std::memcpy(&pixel, pixels + i * 4, sizeof pixel);
+        opaque = (pixel >> 24) == 0xff;
+    }
+    return opaque;
+}
+
+// Whether drawing a picture of pixels at ratio through the painter's device transform places
+// its pixels one for one: the transform scales by the picture's own ratio, up to the rounding of
+// the last pixel.
+bool drawsOneForOne(const QTransform &device, const QSize &pixels, qreal ratio)
+{
+    return device.type() == QTransform::TxScale && device.m11() > 0 && device.m22() > 0
+        && qRound(pixels.width() / ratio * device.m11()) == pixels.width()
+        && qRound(pixels.height() / ratio * device.m22()) == pixels.height();
+}
+
+// The painter's scale undone, so that a picture is drawn at its pixels' own size; draw is given
+// where the top left falls in those units.
+template<typename Draw>
+void drawUnscaled(QPainter &painter, const QTransform &device, const QPoint &topLeft, Draw draw)
+{
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / device.m11(), 1 / device.m22()), true);
+    draw(QPointF(topLeft.x() * device.m11(), topLeft.y() * device.m22()));
+    painter.restore();
+}
+
 } // namespace
 
 QImage SvgPicture::render(const QString &resource, const QSize &pixels, const QRect &clip)
@@ -49,7 +103,9 @@ QImage SvgPicture::render(const QString &resource, const QSize &pixels, const QR
         renderedAhead().erase(ahead);
         return picture;
     }
-    return renderHere(resource, pixels, clip);
+    QImage picture = renderHere(resource, pixels, clip);
+    markIfOpaque(picture);
+    return picture;
 }
 
 void SvgPicture::renderAhead(const QString &resource, const QSize &size, qreal devicePixelRatio)
@@ -61,14 +117,18 @@ void SvgPicture::renderAhead(const QString &resource, const QSize &size, qreal d
     // Rendering artwork, text included, on an image is safe off the GUI thread.
     renderedAhead().emplace(
         key, std::async(std::launch::async, [resource, pixels, folder = keptAheadFolder()] {
-            if (folder.isEmpty())
-                return renderHere(resource, pixels, QRect(QPoint(), pixels));
-            const RenderedArtworkFile file(folder, resource, pixels);
-            QImage picture = file.load();
-            if (picture.isNull()) {
+            QImage picture;
+            if (folder.isEmpty()) {
                 picture = renderHere(resource, pixels, QRect(QPoint(), pixels));
-                file.store(picture);
+            } else {
+                const RenderedArtworkFile file(folder, resource, pixels);
+                picture = file.load();
+                if (picture.isNull()) {
+                    picture = renderHere(resource, pixels, QRect(QPoint(), pixels));
+                    file.store(picture);
+                }
             }
+            markIfOpaque(picture);
             return picture;
         }));
 }
@@ -102,6 +162,13 @@ QImage SvgPicture::renderHere(const QString &resource, const QSize &pixels, cons
     return picture;
 }
 
+void SvgPicture::markIfOpaque(QImage &picture)
+{
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied
+        && allOpaque(picture.constBits(), picture.sizeInBytes() / 4))
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
 QPixmap SvgPicture::pixmap(const QString &resource, const QSize &size, qreal devicePixelRatio)
 {
     static QHash<QString, QPixmap> kept;
@@ -113,7 +180,9 @@ QPixmap SvgPicture::pixmap(const QString &resource, const QSize &size, qreal dev
         if (found != kept.cend())
             return *found;
     }
-    QPixmap picture = QPixmap::fromImage(render(resource, pixels, QRect(QPoint(), pixels)));
+    // Opaque pictures are marked so already: the pixmap need not look at every pixel again.
+    QPixmap picture = QPixmap::fromImage(
+        render(resource, pixels, QRect(QPoint(), pixels)), Qt::NoOpaqueDetection);
     picture.setDevicePixelRatio(devicePixelRatio);
     if (keep)
         kept.insert(key, picture);
@@ -150,5 +219,29 @@ void SvgPicture::paintPart(
                            .intersected(QRect(QPoint(), pixels));
     QImage picture = render(resource, pixels, clip);
     picture.setDevicePixelRatio(ratio);
-    painter.drawImage(target.topLeft(), picture);
+    drawPixelForPixel(painter, target.topLeft(), picture);
+}
+
+void SvgPicture::drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QPixmap &picture)
+{
+    const QTransform device = painter.deviceTransform();
+    if (!drawsOneForOne(device, picture.size(), picture.devicePixelRatio())) {
+        painter.drawPixmap(topLeft, picture);
+        return;
+    }
+    const QRectF source(QPointF(), QSizeF(picture.size()));
+    drawUnscaled(painter, device, topLeft,
+        [&](const QPointF &at) { painter.drawPixmap(source.translated(at), picture, source); });
+}
+
+void SvgPicture::drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QImage &picture)
+{
+    const QTransform device = painter.deviceTransform();
+    if (!drawsOneForOne(device, picture.size(), picture.devicePixelRatio())) {
+        painter.drawImage(topLeft, picture);
+        return;
+    }
+    const QRectF source(QPointF(), QSizeF(picture.size()));
+    drawUnscaled(painter, device, topLeft,
+        [&](const QPointF &at) { painter.drawImage(source.translated(at), picture, source); });
 }

@@ -30,6 +30,14 @@ public:
     static void paintPart(
         QPainter &painter, const QString &resource, const QRect &target, const QRegion &region);
 
+    // Draws picture, rendered for the painter's device pixels, with its top left at topLeft,
+    // pixel for pixel as drawing it at its ratio does. The painter's scale is undone for it, so
+    // that its pixels are copied (or blended, where it has transparent ones) one for one, rather
+    // than resampled at a scale of one, which costs several times as much for a picture the size
+    // of a screen.
+    static void drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QPixmap &picture);
+    static void drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QImage &picture);
+
     // Starts rendering the whole picture on a thread of its own, for a paint to come: the first
     // frame of a run, whose backdrop and screen would otherwise be rendered one after the other
     // on the one thread. The next request for that picture at that size takes the result,
@@ -47,4 +55,7 @@ private:
     // when it was rendered ahead.
     static QImage render(const QString &resource, const QSize &pixels, const QRect &clip);
     static QImage renderHere(const QString &resource, const QSize &pixels, const QRect &clip);
+    // A picture without a transparent pixel (the artwork of a screen covers it whole) is marked
+    // opaque, so that painting it copies its pixels instead of blending them.
+    static void markIfOpaque(QImage &picture);
 };

@@ -94,5 +94,9 @@ while IFS= read -r key; do
     [[ $key == "ك — "* ]] && key_k=$key
 done < <(atspi all-described "مفتاح")
 [[ $key_k == "ك — الأخطاء 2 من "* ]] || fail "the ك key says '$key_k'"
+# The chart is drawn by the charts module, which the screen loads as it is made.
+if grep -q "No progress chart" "$LOGS/$APP_TAG.err"; then
+    fail "the progress chart was not made: $(grep "No progress chart" "$LOGS/$APP_TAG.err")"
+fi
 screenshot progress.png
 finish

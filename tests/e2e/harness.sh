@@ -161,6 +161,8 @@ copy_program() {
     cp -a "$PROGRAM_FOLDER/raqim" "$PROGRAM_FOLDER/main.ini" "$PROGRAM/"
     # The sound module, which the program loads from beside itself on its first sound.
     cp -a "$PROGRAM_FOLDER/libraqimsound.so" "$PROGRAM/"
+    # The charts module, which the progress screen loads when it is made.
+    cp -a "$PROGRAM_FOLDER/libraqimcharts.so" "$PROGRAM/"
     # The media folder is only read, and its recordings are large: its files are linked.
     cp -as "$PROGRAM_FOLDER/media" "$PROGRAM/"
 }

@@ -1,5 +1,6 @@
 #include "appstate.h"
 #include "attempthistory.h"
+#include "attemptschartmodule.h"
 #include "checks.h"
 #include "confusionlist.h"
 #include "frmprogress.h"
@@ -81,6 +82,13 @@ private:
     KeyHeatMap *heatMap() const { return child<KeyHeatMap>("KeyHeatMap"); }
 
 private Q_SLOTS:
+    // The chart is linked in, so that the test reads it as its own class.
+    void initTestCase()
+    {
+        AttemptsChartModule::useLinkedIn(
+            [](QWidget *parent) -> AttemptsChart * { return new ProgressChart(parent); });
+    }
+
     void init()
     {
         m_records = std::make_unique<QTemporaryDir>();

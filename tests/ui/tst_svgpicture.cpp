@@ -32,6 +32,26 @@ const char Artwork[]
       "  <rect x='0' y='0' width='800' height='600' fill='url(#sheen)'/>\n"
       "</svg>\n";
 
+// Artwork that leaves its corners clear.
+const char ClearCorners[]
+    = "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='60' viewBox='0 0 80 60'>\n"
+      "  <rect x='0' y='0' width='80' height='60' rx='12' fill='#C0C0FF'/>\n"
+      "</svg>\n";
+
+// A picture of pixels at ratio with every pixel different, opaque or partly see-through.
+QImage testCard(const QSize &pixels, qreal ratio, bool opaque)
+{
+    QImage image(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int alpha = opaque ? 255 : (x * 3 + y) % 256;
+            image.setPixel(x, y, qPremultiply(qRgba(x % 256, y % 256, (x * y) % 256, alpha)));
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 } // namespace
 
 class TestSvgPicture : public QObject
@@ -124,6 +144,66 @@ private Q_SLOTS:
         // A picture no paint took is dropped with the stage.
         SvgPicture::renderAhead(m_artwork, QSize(400, 300), 1.0);
         SvgPicture::dropRenderedAhead();
+    }
+
+    void drawnPixelForPixelAsAtItsRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("a screen on the full-screen stage at 1.8") << 1.8 << QPoint(133, 0) << true;
+        QTest::newRow("see-through, at 1.8") << 1.8 << QPoint(133, 0) << false;
+        QTest::newRow("at 1.28, a fraction of a pixel down") << 1.28 << QPoint(133, 3) << true;
+        QTest::newRow("at an uneven ratio") << 1.7075 << QPoint(57, 41) << false;
+        QTest::newRow("at 2.4, past a half pixel") << 2.4 << QPoint(13, 7) << true;
+        QTest::newRow("at 1") << 1.0 << QPoint(10, 10) << false;
+    }
+
+    // A screen's background is copied pixel for pixel instead of drawn at the painter's scale:
+    // it lands on the very pixels, with the very colours, that drawing it at its ratio gives.
+    void drawnPixelForPixelAsAtItsRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QPoint, topLeft);
+        QFETCH(bool, opaque);
+        const QImage picture = testCard(QSize(400, 300) * ratio, ratio, opaque);
+        QImage atRatio(QSize(640, 480) * ratio, QImage::Format_RGB32);
+        atRatio.setDevicePixelRatio(ratio);
+        atRatio.fill(QColor(0, 0, 128));
+        QImage fromImage = atRatio.copy();
+        QImage fromPixmap = atRatio.copy();
+        {
+            QPainter painter(&atRatio);
+            painter.drawImage(topLeft, picture);
+        }
+        {
+            QPainter painter(&fromImage);
+            SvgPicture::drawPixelForPixel(painter, topLeft, picture);
+        }
+        {
+            QPainter painter(&fromPixmap);
+            QPixmap pixmap = QPixmap::fromImage(picture);
+            pixmap.setDevicePixelRatio(ratio);
+            SvgPicture::drawPixelForPixel(painter, topLeft, pixmap);
+        }
+        QCOMPARE(fromImage, atRatio);
+        QCOMPARE(fromPixmap, atRatio);
+    }
+
+    // Pictures without a transparent pixel are copied, not blended, when drawn; one with clear
+    // corners keeps them clear.
+    void onlyOpaqueArtworkIsMarkedOpaque()
+    {
+        const QString clear = m_folder.filePath(QStringLiteral("clear.svg"));
+        QFile file(clear);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ClearCorners);
+        file.close();
+        QVERIFY(!SvgPicture::pixmap(m_artwork, QSize(80, 60), 1.8).hasAlphaChannel());
+        const QPixmap corners = SvgPicture::pixmap(clear, QSize(80, 60), 1.8);
+        QVERIFY(corners.hasAlphaChannel());
+        QCOMPARE(qAlpha(corners.toImage().pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(corners.toImage().pixel(72, 54)), 255);
     }
 
     // Small pictures are kept once rendered; a picture the size of a screen is not, so that it
