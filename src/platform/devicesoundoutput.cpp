@@ -1,14 +1,14 @@
 #include "devicesoundoutput.h"
 
+#include "programmodule.h"
 #include "sounddevice.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLibrary>
 
 DeviceSoundOutput::DeviceSoundOutput(QObject *parent, QStringList moduleFolders)
     : SoundOutput(parent)
-    , m_moduleFolders(moduleFolders.isEmpty() ? defaultModuleFolders() : std::move(moduleFolders))
+    , m_moduleFolders(
+          moduleFolders.isEmpty() ? ProgramModule::defaultFolders() : std::move(moduleFolders))
 {
 }
 
@@ -18,33 +18,20 @@ DeviceSoundOutput::~DeviceSoundOutput()
     delete m_device;
 }
 
-QStringList DeviceSoundOutput::defaultModuleFolders()
-{
-    const QString program = QCoreApplication::applicationDirPath();
-    return { program,
-        QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(RAQIM_SOUND_MODULE_DIR)) };
-}
-
 SoundDevice *DeviceSoundOutput::device()
 {
     if (m_loadTried)
         return m_device;
     m_loadTried = true;
-    QStringList errors;
-    for (const QString &folder : std::as_const(m_moduleFolders)) {
-        // The library stays loaded for the rest of the run: the device's code lives in it.
-        QLibrary module(folder + QStringLiteral("/libraqimsound.so"));
-        const auto create
-            = reinterpret_cast<CreateSoundDevice>(module.resolve(CreateSoundDeviceSymbol));
-        if (create) {
-            m_device = create(this);
-            return m_device;
-        }
-        errors << module.errorString();
+    QString why;
+    const auto create = reinterpret_cast<CreateSoundDevice>(ProgramModule::entryPoint(
+        m_moduleFolders, QStringLiteral("libraqimsound.so"), CreateSoundDeviceSymbol, &why));
+    if (!create) {
+        qWarning("No sound: the sound module could not be loaded (%s)", qUtf8Printable(why));
+        return nullptr;
     }
-    qWarning("No sound: the sound module could not be loaded (%s)",
-        qUtf8Printable(errors.join(QStringLiteral("; "))));
-    return nullptr;
+    m_device = create(this);
+    return m_device;
 }
 
 void DeviceSoundOutput::prepare()

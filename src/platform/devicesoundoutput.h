@@ -31,9 +31,6 @@ public:
     void playRecording() override;
     void stopRecording() override;
 
-    // The folders the program looks in by default.
-    static QStringList defaultModuleFolders();
-
 private:
     // The module's device, loaded on the first call; nullptr when the module cannot be loaded.
     SoundDevice *device();

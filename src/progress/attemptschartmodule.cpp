@@ -1,27 +1,18 @@
 #include "attemptschartmodule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "programmodule.h"
 
 CreateAttemptsChart &AttemptsChartModule::entryPoint()
 {
     static CreateAttemptsChart create = [] {
-        const QString program = QCoreApplication::applicationDirPath();
-        const QStringList folders = { program,
-            QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(RAQIM_MODULE_DIR)) };
-        QStringList errors;
-        for (const QString &folder : folders) {
-            // The library stays loaded for the rest of the run: the charts' code lives in it.
-            QLibrary module(folder + QStringLiteral("/libraqimcharts.so"));
-            if (const auto entry
-                = reinterpret_cast<CreateAttemptsChart>(module.resolve(CreateAttemptsChartSymbol)))
-                return entry;
-            errors << module.errorString();
-        }
-        qWarning("No progress chart: the charts module could not be loaded (%s)",
-            qUtf8Printable(errors.join(QStringLiteral("; "))));
-        return CreateAttemptsChart(nullptr);
+        QString why;
+        const auto entry = reinterpret_cast<CreateAttemptsChart>(
+            ProgramModule::entryPoint(ProgramModule::defaultFolders(),
+                QStringLiteral("libraqimcharts.so"), CreateAttemptsChartSymbol, &why));
+        if (!entry)
+            qWarning("No progress chart: the charts module could not be loaded (%s)",
+                qUtf8Printable(why));
+        return entry;
     }();
     return create;
 }

@@ -1,9 +1,9 @@
 #include "echobox.h"
 #include "fontsubstitutions.h"
+#include "partialpaints.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBackingStore>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QTest>
@@ -86,10 +86,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QWidget window;
         window.resize(300, 80);
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
+        PartialPaints::fillWith(window, Qt::white);
         auto *typed = new EchoBox(QRect(0, 0, 300, 40), &window);
         auto *whole = new EchoBox(QRect(0, 40, 300, 40), &window);
         window.show();
@@ -106,10 +103,8 @@ private Q_SLOTS:
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(typed);
         QCOMPARE(accessible->role(), QAccessible::StaticText);
         QCOMPARE(accessible->text(QAccessible::Name), steps.last());
-        // What the window holds, in its own pixels, after the partial paints.
-        QPaintDevice *held = window.backingStore()->paintDevice();
-        QCOMPARE(held->devType(), int(QInternal::Image));
-        const QImage screen = *static_cast<QImage *>(held);
+        const QImage screen = PartialPaints::held(window);
+        QVERIFY(!screen.isNull());
         const int half = screen.height() / 2;
         QImage blank(screen.width(), half, screen.format());
         blank.fill(Qt::white);

@@ -1,10 +1,9 @@
 #include "fontsubstitutions.h"
 #include "labelfit.h"
 #include "livelabel.h"
+#include "partialpaints.h"
 
 #include <QApplication>
-#include <QBackingStore>
-#include <QPaintDevice>
 #include <QTest>
 #include <QtMath>
 
@@ -91,10 +90,7 @@ private Q_SLOTS:
         QFETCH(int, wholeTop);
         QWidget window;
         window.resize(160, 90);
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, Qt::darkBlue);
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
+        PartialPaints::fillWith(window, Qt::darkBlue);
         auto *live = new LiveLabel(&window);
         auto *whole = new QLabel(&window);
         setUp(live, QRect(0, liveTop, 156, 34));
@@ -111,10 +107,8 @@ private Q_SLOTS:
             live->showText(text);
             whole->setText(text);
             QCoreApplication::processEvents();
-            // What the window holds, in its own pixels, after the partial paints.
-            QPaintDevice *held = window.backingStore()->paintDevice();
-            QCOMPARE(held->devType(), int(QInternal::Image));
-            const QImage screen = *static_cast<QImage *>(held);
+            const QImage screen = PartialPaints::held(window);
+            QVERIFY(!screen.isNull());
             const qreal ratio = screen.devicePixelRatio();
             const int height = qCeil(34 * ratio) + 1;
             QVERIFY2(screen.copy(0, qFloor(liveTop * ratio), screen.width(), height)
