@@ -93,6 +93,30 @@ void drawUnscaled(QPainter &painter, const QTransform &device, const QPoint &top
     painter.restore();
 }
 
+void draw(QPainter &painter, const QRectF &target, const QPixmap &picture, const QRectF &source)
+{
+    painter.drawPixmap(target, picture, source);
+}
+
+void draw(QPainter &painter, const QRectF &target, const QImage &picture, const QRectF &source)
+{
+    painter.drawImage(target, picture, source);
+}
+
+// A picture drawn at topLeft, pixel for pixel where the painter's scale allows, else through it.
+template<typename Picture>
+void drawOneForOne(QPainter &painter, const QPoint &topLeft, const Picture &picture)
+{
+    const QRectF source(QPointF(), QSizeF(picture.size()));
+    const QTransform device = painter.deviceTransform();
+    if (!drawsOneForOne(device, picture.size(), picture.devicePixelRatio())) {
+        draw(painter, QRectF(topLeft, source.size() / picture.devicePixelRatio()), picture, source);
+        return;
+    }
+    drawUnscaled(painter, device, topLeft,
+        [&](const QPointF &at) { draw(painter, source.translated(at), picture, source); });
+}
+
 } // namespace
 
 QImage SvgPicture::render(const QString &resource, const QSize &pixels, const QRect &clip)
@@ -224,24 +248,10 @@ void SvgPicture::paintPart(
 
 void SvgPicture::drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QPixmap &picture)
 {
-    const QTransform device = painter.deviceTransform();
-    if (!drawsOneForOne(device, picture.size(), picture.devicePixelRatio())) {
-        painter.drawPixmap(topLeft, picture);
-        return;
-    }
-    const QRectF source(QPointF(), QSizeF(picture.size()));
-    drawUnscaled(painter, device, topLeft,
-        [&](const QPointF &at) { painter.drawPixmap(source.translated(at), picture, source); });
+    drawOneForOne(painter, topLeft, picture);
 }
 
 void SvgPicture::drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QImage &picture)
 {
-    const QTransform device = painter.deviceTransform();
-    if (!drawsOneForOne(device, picture.size(), picture.devicePixelRatio())) {
-        painter.drawImage(topLeft, picture);
-        return;
-    }
-    const QRectF source(QPointF(), QSizeF(picture.size()));
-    drawUnscaled(painter, device, topLeft,
-        [&](const QPointF &at) { painter.drawImage(source.translated(at), picture, source); });
+    drawOneForOne(painter, topLeft, picture);
 }
