@@ -6,7 +6,8 @@
 // Both run full screen on a private Xvfb of the given size (1920x1080 by default), in turn: the
 // tutor, the floor, the tutor, ... after one warm-up run of each. Start-up is the time from the
 // exec of the program to the first drawing into one of its windows, as the X server sees it (its
-// DAMAGE extension). Memory is the resident set (VmRSS) two seconds after that first drawing;
+// DAMAGE extension). Processor time is all the program's threads' until it is ended, two seconds
+// after that drawing. Memory is the resident set (VmRSS) two seconds after that first drawing;
 // the private share and the proportional set are printed beside it. The ratios are taken pair by
 // pair, so that a machine whose speed drifts between pairs still compares like with like.
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +45,9 @@ struct Run
 {
     double mappedMs = 0;
     double startupMs = 0;
+    // Processor time, all threads, from exec until the program is ended 2 s after its first
+    // drawing: the work of starting, which the waits and the machine's other loads do not blur.
+    double processorMs = 0;
     Memory memory;
 };
 
@@ -257,7 +263,11 @@ Run runOnce(Watcher &watcher, const std::string &program, const std::string &dis
     std::this_thread::sleep_for(std::chrono::seconds(2));
     run.memory = memoryOf(pid);
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    rusage usage {};
+    wait4(pid, nullptr, 0, &usage);
+    const auto ms
+        = [](const timeval &time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    run.processorMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     return run;
 }
 
@@ -296,8 +306,9 @@ int main(int argc, char **argv)
     runOnce(watcher, options.program, server.display, cache, options.cold);
     runOnce(watcher, options.floor, server.display, cache, false);
 
-    std::vector<double> mapped[2], startup[2], resident[2], privateMb[2], proportional[2];
-    std::vector<double> mappedRatio, startupRatio, residentRatio;
+    std::vector<double> mapped[2], startup[2], processor[2], resident[2], privateMb[2],
+        proportional[2];
+    std::vector<double> mappedRatio, startupRatio, processorRatio, residentRatio;
     for (int i = 0; i < options.runs; ++i) {
         const Run program = runOnce(watcher, options.program, server.display, cache, options.cold);
         const Run floor = runOnce(watcher, options.floor, server.display, cache, false);
@@ -305,6 +316,7 @@ int main(int argc, char **argv)
         for (const Run &run : { program, floor }) {
             mapped[k].push_back(run.mappedMs);
             startup[k].push_back(run.startupMs);
+            processor[k].push_back(run.processorMs);
             resident[k].push_back(run.memory.residentKb / 1024.0);
             privateMb[k].push_back(run.memory.privateKb / 1024.0);
             proportional[k].push_back(run.memory.proportionalKb / 1024.0);
@@ -312,6 +324,7 @@ int main(int argc, char **argv)
         }
         mappedRatio.push_back(program.mappedMs / floor.mappedMs);
         startupRatio.push_back(program.startupMs / floor.startupMs);
+        processorRatio.push_back(program.processorMs / floor.processorMs);
         residentRatio.push_back(double(program.memory.residentKb) / floor.memory.residentKb);
         std::printf("run %2d: program %6.1f ms (mapped %5.1f) %6.1f MB   floor %6.1f ms (mapped "
                     "%5.1f) %6.1f MB\n",
@@ -325,6 +338,7 @@ int main(int argc, char **argv)
         std::printf("%s:\n", names[k]);
         printRow("exec to window mapped", mapped[k], "ms");
         printRow("start-up, exec to first drawing", startup[k], "ms");
+        printRow("processor time, to 2 s after it", processor[k], "ms");
         printRow("resident memory (VmRSS) at 2 s", resident[k], "MB");
         printRow("private memory at 2 s", privateMb[k], "MB");
         printRow("proportional memory (Pss) at 2 s", proportional[k], "MB");
@@ -332,6 +346,7 @@ int main(int argc, char **argv)
     std::printf("ratios, program / floor, pair by pair:\n");
     printRow("window mapped", mappedRatio, "x");
     printRow("start-up (first drawing)", startupRatio, "x");
+    printRow("processor time", processorRatio, "x");
     printRow("resident memory", residentRatio, "x");
     std::system(("rm -rf '" + cache + "'").c_str());
     return 0;
