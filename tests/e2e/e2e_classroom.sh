@@ -69,22 +69,9 @@ wait_described "الكلمة الحالية" "كمنت" || die "the pass test di
 "$SERVER_SCRIPT" stop "$SERVER_DIR" || die "the server did not stop"
 pass "the server is stopped while the trainee practises"
 
-lines=("${LESSON1_PASS_TEST[@]}")
-focus_newest_window "^راقم$" || die "could not focus the test screen"
-completed=0
-for line in "${!lines[@]}"; do
-    keys_for "${lines[$line]}" || die "no key types '$missing_character'"
-    for repeat in 1 2 3 4; do
-        xdotool key --delay 8 "${keys[@]}" 36
-        completed=$((completed + 1))
-        [[ $completed -lt 16 ]] || break
-        wait_described "عدد الجمل" "$completed" || die "line $completed was not completed"
-    done
-done
+type_lesson1_pass_test
 
-verdict="أحسنت ، لقد حصلت على نسبة 100 بالمئة
-تستطيع الآن الإنتقال إلى المرحلة التالية"
-wait_shown "$verdict" || { dump_tree; die "the verdict never showed"; }
+wait_shown "$PASS_TEST_VERDICT" || { dump_tree; die "the verdict never showed"; }
 click "حسنا" || die "could not close the verdict"
 kept="لم يُجب خادم سجلات المتدربين، فحُفظت النتيجة على هذا الجهاز، وستُرسل إليه حين يعود الاتصال."
 wait_shown "$kept" || { dump_tree; die "the trainee was not told the score waits on this PC"; }

@@ -17,33 +17,23 @@ click "الدرس الأول" || die "the hub never showed lesson 1"
 click "اختبار النجاح" || die "lesson 1 offers no pass test"
 wait_described "الكلمة الحالية" "كمنت" || die "the pass test did not open on its first word"
 
-lines=("${LESSON1_PASS_TEST[@]}")
-focus_newest_window "^راقم$" || die "could not focus the test screen"
-completed=0
-for line in "${!lines[@]}"; do
-    keys_for "${lines[$line]}" || die "no key types '$missing_character'"
-    for repeat in 1 2 3 4; do
-        # A space after a fully typed line completes it as Enter does; the third line's last
-        # round ends that way.
-        end_key=36
-        if [[ $line -eq 2 && $repeat -eq 4 ]]; then end_key=65; fi
-        xdotool key --delay 8 "${keys[@]}" "$end_key"
-        completed=$((completed + 1))
-        [[ $completed -lt 16 ]] || break
-        wait_described "عدد الجمل" "$completed" || die "line $completed was not completed"
-        if [[ $completed -eq 6 ]]; then screenshot passtest_mid.png; fi
-    done
-    if [[ $completed -lt 16 ]]; then
-        first_word="${lines[$((line + 1))]%% *}"
-        wait_described "الكلمة الحالية" "$first_word" \
-            || die "after line $((line + 1)) typed four times, the next line does not start"
-        wait_described "الأخطاء" 0 || die "keys were refused in line $((line + 1))"
+# A space after a fully typed line completes it as Enter does; the third line's last round ends
+# that way. Each line after the first starts once the one before was typed four times, and no
+# key of it was refused.
+# shellcheck disable=SC2034 # end_key is read by type_lesson1_pass_test.
+pass_test_round() {
+    local line=$1 repeat=$2
+    if [[ $line -eq 2 && $repeat -eq 4 ]]; then end_key=65; fi
+    if [[ $line -eq 1 && $repeat -eq 3 ]]; then screenshot passtest_mid.png; fi
+    if [[ $line -gt 0 && $repeat -eq 1 ]]; then
+        wait_described "الكلمة الحالية" "${LESSON1_PASS_TEST[$line]%% *}" \
+            || die "after line $line typed four times, the next line does not start"
+        wait_described "الأخطاء" 0 || die "keys were refused in line $line"
     fi
-done
+}
+type_lesson1_pass_test
 
-verdict="أحسنت ، لقد حصلت على نسبة 100 بالمئة
-تستطيع الآن الإنتقال إلى المرحلة التالية"
-wait_shown "$verdict" || { dump_tree; die "the verdict never showed"; }
+wait_shown "$PASS_TEST_VERDICT" || { dump_tree; die "the verdict never showed"; }
 screenshot passtest_verdict.png
 # Kept before the verdict is shown: a PC switched off now loses nothing.
 trainee_rows_are 'SELECT "User Name", "Level", "Test1" FROM "جدول1"' "[('$TRAINEE', 2, 100)]" \

@@ -23,27 +23,17 @@ click "الدرس الأول" || die "the hub never showed lesson 1"
 click "اختبار النجاح" || die "lesson 1 offers no pass test"
 wait_described "الكلمة الحالية" "كمنت" || die "the pass test did not open on its first word"
 
-lines=("${LESSON1_PASS_TEST[@]}")
 focus_newest_window "^راقم$" || die "could not focus the test screen"
 xdotool key 38 38
 wait_described "الأخطاء" 2 || die "the two wrong keys for ك were not counted"
-completed=0
-for line in "${!lines[@]}"; do
-    keys_for "${lines[$line]}" || die "no key types '$missing_character'"
-    for repeat in 1 2 3 4; do
-        if [[ $line -eq 1 && $repeat -eq 1 ]]; then
-            xdotool key 39
-            wait_described "الأخطاء" 3 || die "the wrong key for ش was not counted"
-        fi
-        xdotool key --delay 8 "${keys[@]}" 36
-        completed=$((completed + 1))
-        [[ $completed -lt 16 ]] || break
-        wait_described "عدد الجمل" "$completed" || die "line $completed was not completed"
-    done
-done
-verdict="أحسنت ، لقد حصلت على نسبة 100 بالمئة
-تستطيع الآن الإنتقال إلى المرحلة التالية"
-wait_shown "$verdict" || { dump_tree; die "the verdict never showed"; }
+pass_test_round() {
+    if [[ $1 -eq 1 && $2 -eq 1 ]]; then
+        xdotool key 39
+        wait_described "الأخطاء" 3 || die "the wrong key for ش was not counted"
+    fi
+}
+type_lesson1_pass_test
+wait_shown "$PASS_TEST_VERDICT" || { dump_tree; die "the verdict never showed"; }
 click "حسنا" || die "could not close the verdict"
 wait_shown "الدرس الثاني" || die "the hub did not come back after the verdict"
 

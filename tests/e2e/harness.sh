@@ -351,3 +351,28 @@ LESSON1_PASS_TEST=(
     "سكب شت سكب شت تمم سبب تمم سبب سكب شت سكب تمم سبب"
     "تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث تبن بنت يمن نسي شبك كتث"
 )
+
+# The verdict of a pass test passed without an error.
+PASS_TEST_VERDICT="أحسنت ، لقد حصلت على نسبة 100 بالمئة
+تستطيع الآن الإنتقال إلى المرحلة التالية"
+
+# type_lesson1_pass_test: types each line of lesson 1's pass test four times on real keys, each
+# round ended with Enter, and waits until every round but the last is counted as a completed
+# line. A scenario may define pass_test_round LINE REPEAT (LINE from 0, REPEAT from 1), called
+# before each round while the screen waits for it: it may type keys of its own, check the
+# screen, or set end_key to the key that ends the round.
+type_lesson1_pass_test() {
+    local line repeat completed=0
+    focus_newest_window "^راقم$" || die "could not focus the test screen"
+    for line in "${!LESSON1_PASS_TEST[@]}"; do
+        keys_for "${LESSON1_PASS_TEST[$line]}" || die "no key types '$missing_character'"
+        for repeat in 1 2 3 4; do
+            end_key=36
+            if declare -F pass_test_round >/dev/null; then pass_test_round "$line" "$repeat"; fi
+            xdotool key --delay 8 "${keys[@]}" "$end_key"
+            completed=$((completed + 1))
+            [[ $completed -lt 16 ]] || return 0
+            wait_described "عدد الجمل" "$completed" || die "line $completed was not completed"
+        done
+    done
+}
