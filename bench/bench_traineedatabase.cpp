@@ -7,7 +7,7 @@
 //
 // measures Text.mdb (SQLite), and with --server (or RAQIM_BENCH_DATABASE) the same on that
 // PostgreSQL database too, in schemas of its own that it removes again. A server for it:
-// POSTGRES_DURABLE=1 tests/records/postgres_server.sh start FOLDER writes its address to
+// POSTGRES_DURABLE=1 tests/core/records/postgres_server.sh start FOLDER writes its address to
 // FOLDER/uri (without POSTGRES_DURABLE it commits without waiting for the disk, as the tests'
 // server does).
 #include "lessoncatalogue.h"

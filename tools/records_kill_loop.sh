@@ -17,7 +17,7 @@ set -euo pipefail
 
 kills=${1:-300}
 build=${2:-build}
-writer=$build/tests/records/recordwriter
+writer=$build/tests/core/records/recordwriter
 if [[ ! -x $writer ]]; then
     echo "no $writer: build the target recordwriter first" >&2
     exit 2
