@@ -14,7 +14,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
+#include <QtMath>
 
 const QString FrmArabicGame::SpaceBarHint = QStringLiteral("إضغط على مسطرة المسافة");
 const QString FrmArabicGame::ExitPanelText = QStringLiteral("خروج");
@@ -136,9 +138,11 @@ FrmArabicGame::FrmArabicGame(Stage &stage, FallingWordsRun &run)
     connect(m_dropTimer, &QTimer::timeout, this, &FrmArabicGame::TmrPutWord_Timer);
     m_fallTimer = new QTimer(this);
     m_fallTimer->setObjectName(QStringLiteral("TmrDownWord"));
-    // The last stage asks for a tick every millisecond.
+    // The last stage asks for a fall step every millisecond: the timer keeps to the frames, and
+    // each of its ticks takes the steps due, as precisely as the frames come.
     m_fallTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_fallTimer, &QTimer::timeout, this, &FrmArabicGame::TmrDownWord_Timer);
+    connect(m_fallTimer, &QTimer::timeout, this, &FrmArabicGame::fallFrame);
+    m_frames.start();
     applyIntervals();
 }
 
@@ -223,6 +227,7 @@ void FrmArabicGame::activate()
     if (!m_startedAt.isValid())
         m_startedAt = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     m_dropTimer->start();
+    m_fallClock.restart(m_frames.elapsed());
     m_fallTimer->start();
     if (!m_playing.isValid())
         m_playing.start();
@@ -232,7 +237,14 @@ void FrmArabicGame::activate()
 void FrmArabicGame::applyIntervals()
 {
     m_dropTimer->setInterval(m_game.dropInterval());
-    m_fallTimer->setInterval(m_game.fallInterval());
+    m_fallTimer->setInterval(std::max(m_game.fallInterval(), frameInterval()));
+}
+
+int FrmArabicGame::frameInterval() const
+{
+    const QScreen *display = screen();
+    const qreal rate = display && display->refreshRate() > 1 ? display->refreshRate() : 60.0;
+    return qCeil(1000.0 / rate);
 }
 
 void FrmArabicGame::stopTimers()
@@ -276,16 +288,37 @@ void FrmArabicGame::TmrPutWord_Timer()
 
 void FrmArabicGame::TmrDownWord_Timer()
 {
+    fall(1);
+}
+
+void FrmArabicGame::fallFrame()
+{
+    fall(m_fallClock.ticksDue(m_frames.elapsed(), m_game.fallInterval()));
+}
+
+void FrmArabicGame::fall(int steps)
+{
     if (m_messageOpen)
         return;
-    const FallingWordsGame::Fall fall = m_game.fallTick();
-    if (!fall.moved)
-        return;
-    showSlot(fall.slot);
-    if (!fall.lost)
+    std::array<bool, FallingWordsGame::SlotCount> moved {};
+    bool lost = false;
+    bool gameOver = false;
+    for (int step = 0; step < steps && !gameOver; ++step) {
+        const FallingWordsGame::Fall fall = m_game.fallTick();
+        if (!fall.moved)
+            continue;
+        moved[size_t(fall.slot)] = true;
+        lost = lost || fall.lost;
+        gameOver = fall.gameOver;
+    }
+    for (int slot = 0; slot < FallingWordsGame::SlotCount; ++slot) {
+        if (moved[size_t(slot)])
+            showSlot(slot);
+    }
+    if (!lost)
         return;
     showCounters();
-    if (fall.gameOver) {
+    if (gameOver) {
         stopTimers();
         AttemptKeeper history;
         history.keep(finishedAttempt());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attempt.h"
+#include "fallclock.h"
 #include "fallingwordsgame.h"
 #include "screen.h"
 
@@ -18,9 +19,11 @@ class TypingBox;
 
 // The falling-words game on the word list chosen on the level chooser. The screen turns its two
 // timers and the keys into calls on the game and draws what the game holds: the four word
-// slots, the space-bar hint and the status bar. While a message box is open over the game both
-// timers stand still, so no word falls unseen behind it and the game ends only once. A game
-// played to its end is kept in the trainee's history.
+// slots, the space-bar hint and the status bar. The fall timer runs no faster than the display
+// shows pictures: each of its ticks moves the words by as many fall steps as the stage's
+// interval fits into the time passed, and draws them once. While a message box is open over the
+// game both timers stand still, so no word falls unseen behind it and the game ends only once. A
+// game played to its end is kept in the trainee's history.
 class FrmArabicGame : public Screen
 {
     Q_OBJECT
@@ -45,10 +48,14 @@ public:
 
     const FallingWordsGame &game() const { return m_game; }
 
-    // The drop timer and the fall timer, each once. Their timers call them; tests call them to
-    // move the game on exactly.
+    // The drop timer's tick, and one fall step of the game, each once. Tests call them to move
+    // the game on exactly.
     void TmrPutWord_Timer();
     void TmrDownWord_Timer();
+
+    // The time between two pictures of the display the game is on, in milliseconds: the fall
+    // timer's shortest interval.
+    int frameInterval() const;
 
     // Back to the hub; the game closes.
     void ReturnTo();
@@ -58,6 +65,9 @@ private:
     void SBar1_PanelClick(int index);
     // Shows a message box over the game with both timers stopped.
     void showMessage(const QString &prompt, const QString &style);
+    // The fall timer: the fall steps due since the last, drawn once.
+    void fallFrame();
+    void fall(int steps);
     void showSlot(int slot);
     void showTypedWord();
     void showCounters();
@@ -80,5 +90,7 @@ private:
     bool m_messageOpen = false;
     QDateTime m_startedAt;
     QElapsedTimer m_playing;
+    QElapsedTimer m_frames;
+    FallClock m_fallClock;
     qint64 m_playedMs = 0;
 };

@@ -263,7 +263,10 @@ private Q_SLOTS:
         QCOMPARE(panel("Level"), level);
         QCOMPARE(panel("Correct"), QString::number(catches));
         QCOMPARE(panel("Wrong"), wrong);
-        QCOMPARE(timer("TmrDownWord")->interval(), fall);
+        QCOMPARE(game().fallInterval(), fall);
+        // The fall timer keeps to the display's frames; each of its ticks takes the steps due.
+        QCOMPARE(timer("TmrDownWord")->interval(), std::max(fall, m_game->frameInterval()));
+        QVERIFY(timer("TmrDownWord")->interval() >= 1000 / 61);
         QCOMPARE(timer("TmrPutWord")->interval(), drop);
         QVERIFY(timer("TmrDownWord")->isActive());
         QVERIFY(timer("TmrPutWord")->isActive());
