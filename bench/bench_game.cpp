@@ -82,17 +82,21 @@ qint64 xServerPid()
     return 0;
 }
 
-// Counts the paints of the game's widgets: the picture the display is sent.
+// Counts the pictures sent to the display (the window's update requests, each of which paints
+// what changed and flushes it) and the widget paints they take.
 class PaintCounter : public QObject
 {
 public:
+    long frames = 0;
     long paints = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType())
+        if (event->type() == QEvent::Paint)
             ++paints;
+        else if (event->type() == QEvent::UpdateRequest)
+            ++frames;
         return false;
     }
 };
@@ -164,6 +168,7 @@ void measure(Stage &stage, FallingWordsRun &run, bool lastStage, int seconds)
     for (QWidget *widget : game->findChildren<QWidget *>())
         widget->installEventFilter(&painted);
     game->installEventFilter(&painted);
+    stage.installEventFilter(&painted);
     long samples = 0;
     long wordsSeen = 0;
     QTimer trainee;
@@ -180,6 +185,7 @@ void measure(Stage &stage, FallingWordsRun &run, bool lastStage, int seconds)
 
     const int missesBefore = game->game().wrong();
     const qint64 server = xServerPid();
+    painted.frames = 0;
     painted.paints = 0;
     QElapsedTimer wall;
     wall.start();
@@ -203,11 +209,13 @@ void measure(Stage &stage, FallingWordsRun &run, bool lastStage, int seconds)
         std::printf(" + %.1f %% in the X server = %.1f %%", serverShare,
             100.0 * processor / elapsed + serverShare);
     }
-    std::printf(" over %.1f s; the window %s; %.0f paints and %.0f fall timer ticks a second;"
-                " %.2f words falling on average, %d words caught, %d missed\n",
-        elapsed, stage.isVisible() ? "shown" : "NOT SHOWN", double(painted.paints) / elapsed,
-        double(fallTimerTicks) / elapsed, samples ? double(wordsSeen) / double(samples) : 0.0,
-        game->game().correct(), missesBefore - game->game().wrong());
+    std::printf(" over %.1f s; the window %s; %.0f pictures (%.0f widget paints) and %.0f fall"
+                " timer ticks a second; %.2f words falling on average, %d words caught, %d"
+                " missed\n",
+        elapsed, stage.isVisible() ? "shown" : "NOT SHOWN", double(painted.frames) / elapsed,
+        double(painted.paints) / elapsed, double(fallTimerTicks) / elapsed,
+        samples ? double(wordsSeen) / double(samples) : 0.0, game->game().correct(),
+        missesBefore - game->game().wrong());
     std::fflush(stdout);
 }
 
