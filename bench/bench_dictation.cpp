@@ -16,6 +16,7 @@
 #include "dictationrecordings.h"
 #include "fontsubstitutions.h"
 #include "frmarabictests.h"
+#include "fullscreenstage.h"
 #include "keytable.h"
 #include "stage.h"
 
@@ -32,9 +33,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double FullScreenFactor = 1.8;
-const QSize FullScreenDisplay(1920, 1080);
 
 // The next key the passage asks for: its letter, or Enter at the end of a line. Characters that
 // no key types are stepped over by the screen itself.
@@ -102,8 +100,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(FullScreenFactor));
+    FullScreenStage::setScale();
     QApplication app(argc, argv);
     FontSubstitutions::install();
     const int keystrokes = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
@@ -119,13 +116,7 @@ int main(int argc, char **argv)
             : qPrintable(QMediaDevices::defaultAudioOutput().description()));
 
     Stage stage(nullptr, Stage::WindowMode::FullScreen, &sound);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        stage.showBackdrop();
-    } else {
-        stage.resize(FullScreenDisplay / qgetenv("QT_SCALE_FACTOR").toDouble());
-        stage.show();
-    }
-    if (!QTest::qWaitForWindowExposed(stage.windowHandle())) {
+    if (!FullScreenStage::show(stage)) {
         std::fprintf(stderr, "bench_dictation: the stage never showed\n");
         return 1;
     }

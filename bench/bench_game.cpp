@@ -17,6 +17,7 @@
 #include "fallingwordsrun.h"
 #include "fontsubstitutions.h"
 #include "frmarabicgame.h"
+#include "fullscreenstage.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -38,10 +39,6 @@ using Game = FallingWordsGame;
 
 // Where the stand-in trainee catches a word: well above the loss line at every stage.
 constexpr int CatchTop = 6500;
-// 1920 x 1080, the display the figures are quoted for.
-constexpr double FullScreenFactor = 1.8;
-const QSize FullScreenDisplay(1920, 1080);
-
 // The processor time of another process so far, in seconds, or -1 when it cannot be read.
 double processorSecondsOf(qint64 pid)
 {
@@ -91,7 +88,7 @@ public:
     long paints = 0;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
             ++paints;
@@ -225,8 +222,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(FullScreenFactor));
+    FullScreenStage::setScale();
     QApplication app(argc, argv);
     FontSubstitutions::install();
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
@@ -234,13 +230,7 @@ int main(int argc, char **argv)
 
     appState().GameLevelKey = QStringLiteral("levels6");
     Stage stage(nullptr, Stage::WindowMode::FullScreen);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        stage.showBackdrop();
-    } else {
-        stage.resize(FullScreenDisplay / qgetenv("QT_SCALE_FACTOR").toDouble());
-        stage.show();
-    }
-    if (!QTest::qWaitForWindowExposed(stage.windowHandle())) {
+    if (!FullScreenStage::show(stage)) {
         std::fprintf(stderr, "bench_game: the stage never showed\n");
         return 1;
     }

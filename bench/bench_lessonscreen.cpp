@@ -23,6 +23,7 @@
 #include "devicesoundoutput.h"
 #include "fontsubstitutions.h"
 #include "frmarabiclesson.h"
+#include "fullscreenstage.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -41,10 +42,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-// 1920 x 1080, the display the figures are quoted for.
-constexpr double FullScreenFactor = 1.8;
-const QSize FullScreenDisplay(1920, 1080);
 
 // Waits for the X server to answer, so that the pixels sent before are in.
 void roundTrip()
@@ -90,8 +87,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(FullScreenFactor));
+    FullScreenStage::setScale();
     QApplication app(argc, argv);
     FontSubstitutions::install();
     const QStringList arguments = QCoreApplication::arguments();
@@ -107,18 +103,12 @@ int main(int argc, char **argv)
     // The sound module as the program has it beside itself.
     DeviceSoundOutput sound(nullptr, { QStringLiteral(RAQIM_SOUND_MODULE_FOLDER) });
     Stage stage(nullptr, Stage::WindowMode::FullScreen, &sound);
-    if (x11) {
-        stage.showBackdrop();
-    } else {
-        stage.resize(FullScreenDisplay / qgetenv("QT_SCALE_FACTOR").toDouble());
-        stage.show();
-    }
-    auto *lesson = new FrmArabicLesson(stage);
-    stage.present(lesson, Stage::Opening::Instead);
-    if (!QTest::qWaitForWindowExposed(stage.windowHandle())) {
+    if (!FullScreenStage::show(stage)) {
         std::fprintf(stderr, "bench_lessonscreen: the stage never showed\n");
         return 1;
     }
+    auto *lesson = new FrmArabicLesson(stage);
+    stage.present(lesson, Stage::Opening::Instead);
     // The screen as it shows once opened, before the first key.
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
