@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace {
 
@@ -48,18 +49,44 @@ QImage RenderedArtworkFile::load() const
         return {};
     Header header {};
     const qint64 bytesPerLine = qint64(m_pixels.width()) * 4;
-    if (file.size() != qint64(sizeof header) + bytesPerLine * m_pixels.height()
+    const qint64 size = bytesPerLine * m_pixels.height();
+    if (file.size() != qint64(sizeof header) + size
         || file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
         || std::memcmp(header.magic, Magic, sizeof Magic) != 0
         || std::memcmp(header.key, m_key.constData(), 20) != 0 || header.width != m_pixels.width()
         || header.height != m_pixels.height() || header.bytesPerLine != bytesPerLine)
         return {};
-    QImage picture(m_pixels, Format);
-    if (picture.isNull() || picture.bytesPerLine() != bytesPerLine)
+    // The pixels are read into memory of huge pages where the system offers them: a picture of
+    // the display is a few thousand small pages, each of which the kernel would otherwise make
+    // on its own as the read first touches it.
+    constexpr size_t HugePage = size_t(2) << 20;
+    const size_t length = size_t(size) + HugePage;
+    void *mapped
+        = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
         return {};
-    const qint64 size = bytesPerLine * m_pixels.height();
-    if (file.read(reinterpret_cast<char *>(picture.bits()), size) != size)
+    auto *pixels = reinterpret_cast<void *>(
+        (reinterpret_cast<quintptr>(mapped) + HugePage - 1) & ~quintptr(HugePage - 1));
+    madvise(pixels, size_t(size), MADV_HUGEPAGE);
+    struct Pages
+    {
+        void *address;
+        size_t length;
+    };
+    const auto release = [](void *info) {
+        auto *pages = static_cast<Pages *>(info);
+        munmap(pages->address, pages->length);
+        delete pages;
+    };
+    auto *pages = new Pages { mapped, length };
+    if (file.read(static_cast<char *>(pixels), size) != size) {
+        release(pages);
         return {};
+    }
+    QImage picture(static_cast<uchar *>(pixels), m_pixels.width(), m_pixels.height(), bytesPerLine,
+        Format, release, pages);
+    if (picture.isNull())
+        release(pages);
     return picture;
 }
 
