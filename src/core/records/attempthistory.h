@@ -1,7 +1,6 @@
 #pragma once
 
 #include "attempt.h"
-#include "pendingwrites.h"
 
 #include <QSqlError>
 #include <QString>
@@ -15,13 +14,10 @@ class TraineeDatabase;
 // trainee table of the same records (the file, or the lab's server): attempt_history, a row per
 // attempt, and attempt_keys, a row per expected character and what was typed for it. The tables
 // come with the records' schema (RecordsSchema, version 2); the trainee table is never touched.
-// This class holds all the SQL of the history, in plain SQL both engines take, with bound
-// parameters; the connection and the rules every write follows (one transaction that waits its
-// turn, the check before the first write, a server that is away waited for on this PC) are the
+// This class reads the history (AttemptTables writes it), in plain SQL both engines take, with
+// bound parameters; the connection and the rules every write follows (one transaction that waits
+// its turn, the check before the first write, a server that is away waited for on this PC) are the
 // trainee database's, whose failure() and failureMessage() tell what went wrong.
-//
-// Each attempt is known by its own id: kept on this PC while the server was away and sent again
-// after its answer was lost, it is found there and not kept twice.
 //
 // An attempt belongs to a trainee by the trainee's name key, as the trainee table finds names:
 // Ali and ALI share one history. Characters are kept as their UTF-16 code units, so that any
@@ -29,11 +25,6 @@ class TraineeDatabase;
 class AttemptHistory
 {
 public:
-    static const QString AttemptTable;
-    static const QString KeyTable;
-    // The kind of the write that keeps an attempt, in the queue of a server's writes.
-    static const QString WriteKind;
-
     struct Entry
     {
         // The name as the trainee signed in with it, without its surrounding spaces.
@@ -56,14 +47,6 @@ public:
     bool read(const QString &trainee, QVector<Entry> *entries);
     // The attempts of every trainee, trainee by trainee, each oldest first.
     bool readAll(QVector<Entry> *entries);
-
-    // The statements that make the history's tables, for the records' schema.
-    static QStringList schemaStatements();
-    // The write that keeps the attempt, known by a new id of its own.
-    static PendingWrites::Write toWrite(const QString &trainee, const Attempt &attempt);
-    // Keeps what toWrite made, in the caller's transaction; an attempt that is there already
-    // is left as it is.
-    static QSqlError apply(QSqlDatabase &db, const PendingWrites::Write &write);
 
 private:
     bool readWhere(const QString *traineeKey, QVector<Entry> *entries);

@@ -1,6 +1,6 @@
 #include "recordsschema.h"
 
-#include "attempthistory.h"
+#include "attempttables.h"
 #include "sqldialect.h"
 #include "traineerecord.h"
 
@@ -62,7 +62,7 @@ QStringList RecordsSchema::upgrade(const SqlDialect &, int fromVersion)
                           "CREATE TABLE IF NOT EXISTS raqim_schema (version INTEGER NOT NULL)");
     }
     if (fromVersion < 2)
-        statements << AttemptHistory::schemaStatements();
+        statements << AttemptTables::schemaStatements();
     if (fromVersion < Version) {
         statements << QStringLiteral("DELETE FROM raqim_schema")
                    << QStringLiteral("INSERT INTO raqim_schema (version) VALUES (%1)").arg(Version);

@@ -3,18 +3,18 @@
 #include "lessoncatalogue.h"
 #include "lessonprogress.h"
 #include "pendingwrites.h"
+#include "recordsconnection.h"
+#include "recordsfailure.h"
 #include "recordslocation.h"
-#include "sqldialect.h"
 #include "traineerecord.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <functional>
 
 class QSqlError;
+struct ScoreWrite;
 
 // The trainee records: the table "جدول1", kept either in the file Text.mdb of the program's
 // records folder, an SQLite database, or in a PostgreSQL database that every PC of a school lab
@@ -22,6 +22,12 @@ class QSqlError;
 // differs between them is in SqlDialect. Each screen that needs the records opens its own
 // connection for as long as it uses them, and re-opens it to see what others have written
 // meanwhile.
+//
+// This class is the records as the screens use them; the work is done by RecordsConnection (the
+// connection, its waits and transactions), RecordsSchemaSetup (the tables), TraineeTable (the
+// trainees' statements and the level a score gives), AttemptTables (the history's writes),
+// PendingWrites and AppliedWrites (a server's queue on this PC and the keys that make each
+// write count once), and RecordsFailureText (what went wrong, in words).
 //
 // Names are passed to the engine as bound parameters only, so any name (O'Brien, one that looks
 // like SQL, one with control characters) is stored and found exactly. Names are found through the
@@ -51,29 +57,12 @@ class TraineeDatabase
 {
 public:
     enum class Lookup { Found, NotFound, Failed };
-    enum class Failure {
-        None,
-        NotOurs,
-        Damaged,
-        Busy,
-        CannotCreate,
-        CannotRead,
-        CannotSave,
-        // The server's own failures.
-        Unreachable, // no server answered
-        Refused, // the server turned the connection down (the role, its password)
-        NoSchema, // the tables are not there and this account may not make them
-        NoDriver, // the program's PostgreSQL driver is not installed
-        BadAddress, // the server's address is not one the program takes
-        CannotQueue, // the server did not answer and the queue file of this PC took nothing
-    };
+    using Failure = RecordsFailure;
 
-    static const QString FileName;
+    static const QString &FileName;
     // Told after a score the server could not take was kept on this PC.
     static const QString KeptOnThisComputer;
-    // Long enough for another program's write or a backup's copy, short enough that nobody
-    // takes the program for hung.
-    static constexpr int DefaultBusyWaitMs = 3000;
+    static constexpr int DefaultBusyWaitMs = RecordsConnection::DefaultBusyWaitMs;
 
     // appFolder is the program folder; the file's name is matched there without regard to case.
     explicit TraineeDatabase(const QString &appFolder);
@@ -83,12 +72,12 @@ public:
     TraineeDatabase &operator=(const TraineeDatabase &) = delete;
 
     // How long an operation waits for records that another program holds.
-    void setBusyWait(int milliseconds) { m_busyWaitMs = milliseconds; }
-    int busyWait() const { return m_busyWaitMs; }
+    void setBusyWait(int milliseconds) { m_connection.setBusyWait(milliseconds); }
+    int busyWait() const { return m_connection.busyWait(); }
     // Called, on this thread, each time an operation has found the records held and is about to
     // try again, and before each connection to a server: the screens show that the program
     // waits.
-    void setWaiting(std::function<void()> waiting) { m_waiting = std::move(waiting); }
+    void setWaiting(std::function<void()> waiting) { m_connection.setWaiting(std::move(waiting)); }
 
     // Opens the file, creating it with its table when it does not exist or holds nothing at all
     // (as a creation that was cut short leaves it). A file that is not a trainee database of
@@ -151,20 +140,17 @@ public:
     bool read(const Statements &query);
 
     const TraineeRecord &currentRecord() const { return m_current; }
-    const RecordsLocation &location() const { return m_location; }
+    const RecordsLocation &location() const { return m_connection.location(); }
     // The file's path; empty for a server.
-    QString filePath() const { return m_path; }
-    Failure failure() const { return m_failure; }
+    QString filePath() const { return m_connection.path(); }
+    Failure failure() const { return m_connection.failure(); }
     // Whether the last failure was that of a server that did not answer or would not let the
     // program in: what a PC keeps for the server can wait for it.
-    bool serverUnavailable() const
-    {
-        return m_failure == Failure::Unreachable || m_failure == Failure::Refused;
-    }
+    bool serverUnavailable() const { return m_connection.serverUnavailable(); }
     // What went wrong, in Arabic, naming the file or the server.
     QString failureMessage() const;
     // The server's own words about the last failure, in its language, for an administrator.
-    QString serverError() const { return m_serverError; }
+    QString serverError() const { return m_connection.serverError(); }
     // What went wrong, in English, naming the file or the server, for the command line.
     QString englishFailure() const;
     // Whether there are records to read without making any: on a server always, in a folder
@@ -172,69 +158,21 @@ public:
     bool exists() const;
 
 private:
-    // One try at an operation: done, failed for good, refused because the records are held, or
-    // cut off with the connection to the server.
-    enum class Step { Done, Failed, Busy, Lost };
-    struct Match
-    {
-        qint64 rowId = 0;
-        TraineeRecord record;
-    };
+    using Step = RecordsConnection::Step;
 
-    // A prepared statement on the connection, kept until the operation's step has ended
-    // (retryWhileBusy): a server cannot free a statement inside a transaction that one of its
-    // statements broke off, so the statements of a write go after its COMMIT or ROLLBACK.
-    QSqlQuery &statement();
-    bool fail(Failure failure);
-    Step failed(Failure failure);
-    Step failed(const QSqlError &error, Failure failure);
-    bool retryWhileBusy(const std::function<Step()> &attempt);
-    void dropConnection();
-    bool reconnect();
-    bool ready(Failure otherwise);
-
+    bool fail(Failure failure) { return m_connection.fail(failure); }
     Step openOnce();
-    Step openFile();
     Step openServer();
-    Step connectServer();
-    Step ensureServerSchema();
-    Step ensureFileSchema();
-    Step readSchemaVersion(int *version);
-    Step createTable();
-    Step checkTable();
-    Step addMatchKeys();
-    Step ensureMatchKeyIndex();
-    QStringList tableColumns(const QString &table, QSqlError *error);
-    Step writeTransaction(const std::function<QSqlError()> &change, Failure failure);
-    Step quickCheck();
-    QSqlError findFirst(const QString &name, Match *match, bool *found, bool forUpdate = false);
-    QSqlError insertRecord(const QString &name, int level, int lesson, const QVariant &score);
-    bool nameFits(const QString &name) const;
-    QSqlError lockTrainee(const QString &name);
-    Step writeScore(const QString &name, int lesson, double stored, const LessonProgress &progress,
-        const QString &writeKey);
+    Step writeScore(
+        const ScoreWrite &score, const LessonProgress &progress, const QString &writeKey);
     bool keep(const PendingWrites::Write &write, const LessonProgress &progress);
     Step applyWrite(const PendingWrites::Write &write, const LessonProgress &progress);
     bool sendToServer(const PendingWrites::Write &write, const LessonProgress &progress);
     bool queue(const PendingWrites::Write &write);
-    QString placeName() const;
 
-    RecordsLocation m_location;
-    SqlDialect m_dialect;
-    QString m_path;
-    QString m_connectionName;
-    QSqlDatabase m_db;
+    RecordsConnection m_connection;
     TraineeRecord m_current;
-    Failure m_failure = Failure::None;
-    int m_busyWaitMs = DefaultBusyWaitMs;
-    std::function<void()> m_waiting;
-    // The last failed statement's kind, and the server's words about it.
-    SqlDialect::Fault m_lastFault = SqlDialect::Fault::Other;
-    QString m_serverError;
-    // Whether the table was opened once: a server's connection lost since is made again.
-    bool m_opened = false;
     bool m_queued = false;
-    std::deque<QSqlQuery> m_statements;
     // False for a file from before the key column that could not be given one: names are then
     // compared row by row.
     bool m_hasMatchKey = true;

@@ -1,0 +1,262 @@
+#include "recordsconnection.h"
+
+#include "caseinsensitivepath.h"
+#include "filedamagecheck.h"
+#include "traineefile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+
+const QString RecordsConnection::FileName = QStringLiteral("Text.mdb");
+
+namespace {
+
+// How long one statement waits inside the engine before the operation looks at its clock
+// again and tells the screen that it is waiting.
+constexpr int StatementWaitMs = 100;
+
+std::atomic<int> connectionSerial { 0 };
+
+} // namespace
+
+RecordsConnection::RecordsConnection(const RecordsLocation &location)
+    : m_location(location)
+    , m_dialect(location.isServer() ? SqlDialect::Engine::Postgres : SqlDialect::Engine::Sqlite)
+    , m_connectionName(QStringLiteral("trainees-%1").arg(++connectionSerial))
+{
+    if (!m_location.isServer())
+        m_path = CaseInsensitivePath::resolve(FileName, m_location.folder()).path;
+}
+
+RecordsConnection::~RecordsConnection()
+{
+    m_statements.clear();
+    dropConnection();
+}
+
+QSqlQuery &RecordsConnection::statement()
+{
+    m_statements.emplace_back(m_db);
+    return m_statements.back();
+}
+
+bool RecordsConnection::fail(RecordsFailure failure)
+{
+    m_failure = failure;
+    return false;
+}
+
+RecordsConnection::Step RecordsConnection::failed(RecordsFailure failure)
+{
+    m_failure = failure;
+    return Step::Failed;
+}
+
+RecordsConnection::Step RecordsConnection::failed(const QSqlError &error, RecordsFailure failure)
+{
+    m_lastFault = m_dialect.classify(error);
+    if (m_location.isServer())
+        m_serverError = error.databaseText().trimmed();
+    switch (m_lastFault) {
+    case SqlDialect::Fault::Busy:
+        return Step::Busy;
+    case SqlDialect::Fault::Lost:
+        return Step::Lost;
+    case SqlDialect::Fault::Damaged:
+        return failed(RecordsFailure::Damaged);
+    case SqlDialect::Fault::NotADatabase:
+        return failed(RecordsFailure::NotOurs);
+    default:
+        return failed(failure);
+    }
+}
+
+bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool reconnected = false;
+    for (int tries = 1;; ++tries) {
+        m_failure = RecordsFailure::None;
+        const Step step = attempt();
+        // A lost connection goes before its statements, which then have nothing to free.
+        if (step == Step::Lost)
+            dropConnection();
+        m_statements.clear();
+        switch (step) {
+        case Step::Done:
+            return true;
+        case Step::Failed:
+            return false;
+        case Step::Busy:
+            break;
+        case Step::Lost:
+            // The server restarted, or the network dropped for a moment: one new connection,
+            // and the same step again. Every step may be repeated: a write looks its record up
+            // again, and one that may have landed is known by its key.
+            if (reconnected)
+                return fail(RecordsFailure::Unreachable);
+            reconnected = true;
+            if (!reconnect())
+                return false;
+            continue;
+        }
+        if (clock.elapsed() >= m_busyWaitMs)
+            return fail(RecordsFailure::Busy);
+        if (m_waiting)
+            m_waiting();
+        // The engine has waited inside the statement already; a refusal it gives at once (to
+        // break a deadlock, or while it rolls back another program's interrupted write) must
+        // not turn into a busy loop.
+        QThread::msleep(std::min(5 * tries, 50));
+    }
+}
+
+void RecordsConnection::dropConnection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool RecordsConnection::reconnect()
+{
+    dropConnection();
+    m_statements.clear();
+    if (!m_location.isServer())
+        return fail(RecordsFailure::CannotRead);
+    return connectServer() == Step::Done;
+}
+
+bool RecordsConnection::ready(RecordsFailure otherwise)
+{
+    if (m_db.isOpen())
+        return true;
+    // Opening found no server: that stays the reason.
+    if (serverUnavailable())
+        return false;
+    // The table was opened, and the server's connection lost since: it is made again.
+    if (m_location.isServer() && m_opened)
+        return reconnect();
+    return fail(otherwise);
+}
+
+RecordsConnection::Step RecordsConnection::connectFile()
+{
+    // Another screen may have created the file since this object was made.
+    m_path = CaseInsensitivePath::resolve(FileName, m_location.folder()).path;
+
+    const TraineeFile::Kind kind = TraineeFile::classify(m_path);
+    if (kind == TraineeFile::Kind::Foreign)
+        return failed(RecordsFailure::NotOurs);
+    // The user's own records folder is made when the first trainee is written.
+    if (kind == TraineeFile::Kind::Missing)
+        QDir().mkpath(m_location.folder());
+
+    if (!QSqlDatabase::contains(m_connectionName))
+        m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
+    m_db.setDatabaseName(m_path);
+    m_db.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(std::min(StatementWaitMs, m_busyWaitMs)));
+    if (!m_db.open())
+        return failed(kind == TraineeFile::Kind::Sqlite ? RecordsFailure::NotOurs
+                                                        : RecordsFailure::CannotCreate);
+    return Step::Done;
+}
+
+RecordsConnection::Step RecordsConnection::connectServer()
+{
+    const PostgresAddress &address = m_location.address();
+    if (!QSqlDatabase::contains(m_connectionName))
+        m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
+    m_db.setHostName(address.host());
+    m_db.setPort(address.port());
+    m_db.setDatabaseName(address.database());
+    m_db.setUserName(address.user());
+    m_db.setConnectOptions(address.connectOptions());
+    // A server that does not answer takes seconds to give up on: the screens show that the
+    // program waits.
+    if (m_waiting)
+        m_waiting();
+    if (!m_db.open()) {
+        m_serverError = m_db.lastError().databaseText().trimmed();
+        const bool refused
+            = m_dialect.classifyConnection(m_db.lastError()) == SqlDialect::Fault::Refused;
+        return failed(refused ? RecordsFailure::Refused : RecordsFailure::Unreachable);
+    }
+    QSqlQuery setup(m_db);
+    for (const QString &statement :
+        m_dialect.sessionSetup(std::min(StatementWaitMs, m_busyWaitMs))) {
+        if (!setup.exec(statement))
+            return failed(setup.lastError(), RecordsFailure::CannotRead);
+    }
+    return Step::Done;
+}
+
+RecordsConnection::Step RecordsConnection::writeTransaction(
+    const std::function<QSqlError()> &change, RecordsFailure failure)
+{
+    QSqlQuery begin(m_db);
+    if (!begin.exec(m_dialect.beginWrite()))
+        return failed(begin.lastError(), failure);
+    begin.finish();
+    const auto rollBack = [this] {
+        if (m_db.isOpen())
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+    };
+
+    if (!m_location.isServer()) {
+        const QString checkedPath = QFileInfo(m_path).canonicalFilePath();
+        if (!FileDamageCheck::passed(checkedPath)) {
+            bool sound = false;
+            const QSqlError error = FileDamageCheck::run(m_db, &sound);
+            if (error.isValid() || !sound) {
+                rollBack();
+                return error.isValid() ? failed(error, RecordsFailure::Damaged)
+                                       : failed(RecordsFailure::Damaged);
+            }
+            FileDamageCheck::markPassed(checkedPath);
+        }
+    }
+
+    // The change's statements are freed once the step is over (statement()).
+    const QSqlError error = change();
+    if (error.isValid()) {
+        rollBack();
+        return failed(error, failure);
+    }
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError refused = commit.lastError();
+        rollBack();
+        return failed(refused, failure);
+    }
+    return Step::Done;
+}
+
+QStringList RecordsConnection::tableColumns(const QString &table, QSqlError *error)
+{
+    QSqlQuery &query = statement();
+    QStringList columns;
+    // A statement the engine cannot prepare reports why; executed anyway it would only report
+    // the missing parameters.
+    if (!query.prepare(m_dialect.tableColumns())) {
+        *error = query.lastError();
+        return columns;
+    }
+    query.addBindValue(table);
+    if (!query.exec()) {
+        *error = query.lastError();
+        return columns;
+    }
+    while (query.next())
+        columns << query.value(0).toString();
+    *error = query.lastError();
+    return columns;
+}

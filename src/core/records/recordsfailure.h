@@ -1,0 +1,19 @@
+#pragma once
+
+// Why an operation on the trainee records failed.
+enum class RecordsFailure {
+    None,
+    NotOurs,
+    Damaged,
+    Busy,
+    CannotCreate,
+    CannotRead,
+    CannotSave,
+    // The server's own failures.
+    Unreachable, // no server answered
+    Refused, // the server turned the connection down (the role, its password)
+    NoSchema, // the tables are not there and this account may not make them
+    NoDriver, // the program's PostgreSQL driver is not installed
+    BadAddress, // the server's address is not one the program takes
+    CannotQueue, // the server did not answer and the queue file of this PC took nothing
+};
