@@ -315,7 +315,7 @@ void FrmArabicGame::SBar1_PanelClick(int index)
     if (m_statusBar->panel(index)->text() != ExitPanelText)
         return;
     showMessage(ExitQuestion, QStringLiteral("YesNo"));
-    if (appState().MessageAnswer.toString() == QLatin1String("yes"))
+    if (appState().MessageAnswer == MessageBoxAnswer::Yes)
         ReturnTo();
     else
         activate();

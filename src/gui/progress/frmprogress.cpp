@@ -102,7 +102,7 @@ FrmProgress::FrmProgress(Stage &stage)
     m_practice->setFont(arabicTransparent(12));
     m_practice->setCursor(stage.handCursor());
     m_practice->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #000080; border: 1.5px solid #3A3A9E; border-radius: 14px;"
+        "QPushButton { color: %1; border: 1.5px solid %2; border-radius: 14px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
         " stop:1 #B2B2F6); }"
         "QPushButton:pressed { background: #B2B2F6; }"));
@@ -198,8 +198,7 @@ void FrmProgress::cmdPractice_Click()
         = WeakKeyPractice::lines(WeakKeyPractice::distinctWords(sentences), m_keys, seed);
     if (lines.isEmpty())
         return;
-    appState().PracticeLines = lines;
-    stage().open(ScreenId::Lesson, Stage::Opening::Instead);
+    stage().open(ScreenId::Lesson, Stage::Opening::Instead, ScreenRequest { lines });
 }
 
 void FrmProgress::ImgExitClick_Click()

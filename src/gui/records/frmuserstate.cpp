@@ -83,7 +83,7 @@ void FrmUserState::signInWithName(const QString &typed)
     state.CurrentUserName = TraineeName::isBlank(typed) ? QString() : typed;
     if (state.CurrentUserName.isEmpty())
         return;
-    state.VisitorMode = QStringLiteral("no");
+    state.VisitorMode = false;
 
     TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
@@ -149,7 +149,7 @@ void FrmUserState::ImgVisitor_Click()
     AppState &state = appState();
     state.CurrentUserName = TraineeName::VisitorName;
     state.UnlockedLevel = 1;
-    state.VisitorMode = QStringLiteral("yes");
+    state.VisitorMode = true;
     // The sign-in screen stays open behind the hub, and is shown again from the menu.
     stage().open(ScreenId::Hub, Stage::Opening::Over);
 }

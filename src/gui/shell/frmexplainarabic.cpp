@@ -145,7 +145,7 @@ void FrmExplainArabic::activate()
 {
     AppState &state = appState();
     const LessonProgress progress = LessonCatalogue::progress();
-    const bool visitor = state.VisitorMode == QLatin1String("yes");
+    const bool visitor = state.VisitorMode;
     state.UnlockedLevel = static_cast<qint16>(progress.hubLevel(state.UnlockedLevel, visitor));
 
     for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
@@ -173,8 +173,7 @@ void FrmExplainArabic::showDescription(const QString &caption)
 void FrmExplainArabic::ImgLessons_Click(int lesson)
 {
     const AppState &state = appState();
-    if (!LessonCatalogue::progress().isOpen(
-            lesson, state.UnlockedLevel, state.VisitorMode == QLatin1String("yes")))
+    if (!LessonCatalogue::progress().isOpen(lesson, state.UnlockedLevel, state.VisitorMode))
         return;
     appState().SelectedLesson = static_cast<qint16>(lesson);
     stage().open(ScreenId::Lesson, Stage::Opening::Over);

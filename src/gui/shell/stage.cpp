@@ -87,11 +87,11 @@ Screen *Stage::openScreen(ScreenId id) const
     return nullptr;
 }
 
-Screen *Stage::open(ScreenId id, Opening opening)
+Screen *Stage::open(ScreenId id, Opening opening, const ScreenRequest &request)
 {
     Screen *next = openScreen(id);
     if (!next)
-        next = m_directory.create(id, *this);
+        next = m_directory.create(id, *this, request);
     if (!next) {
         qWarning("No screen has been entered for %s", qUtf8Printable(screenName(id)));
         return nullptr;

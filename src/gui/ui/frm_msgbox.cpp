@@ -68,11 +68,11 @@ frm_msgbox::frm_msgbox(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_yes, &QPushButton::clicked, this, [this] {
-        m_answer = QStringLiteral("yes");
+        m_answer = MessageBoxAnswer::Yes;
         accept();
     });
     connect(m_no, &QPushButton::clicked, this, [this] {
-        m_answer = QStringLiteral("no");
+        m_answer = MessageBoxAnswer::No;
         accept();
     });
 }
@@ -169,7 +169,7 @@ void frm_msgbox::centreOnScreen()
     move(area.center() - rect().center());
 }
 
-QString frm_msgbox::ask(const QString &prompt, const QString &style)
+MessageBoxAnswer frm_msgbox::ask(const QString &prompt, const QString &style)
 {
     QWidget *parent = QApplication::activeWindow();
     if (!parent) {
