@@ -7,7 +7,7 @@
 #include "passtestcatalogue.h"
 #include "passtestscore.h"
 #include "recordsaccess.h"
-#include "targetspeed.h"
+#include "theme.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 #include "wordrowlayout.h"
@@ -16,7 +16,7 @@ namespace {
 
 QFont wordFont()
 {
-    QFont font(QStringLiteral("Simplified Arabic"));
+    QFont font(Theme::SimplifiedArabic);
     font.setBold(true);
     font.setPointSize(WordRowLayout::LessonPointSize);
     return font;

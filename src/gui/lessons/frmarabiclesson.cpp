@@ -8,7 +8,7 @@
 #include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "stage.h"
-#include "targetspeed.h"
+#include "theme.h"
 #include "twips.h"
 #include "wordrowlayout.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 QFont wordFont(int lesson)
 {
-    QFont font(QStringLiteral("Simplified Arabic"));
+    QFont font(Theme::SimplifiedArabic);
     font.setBold(true);
     font.setPointSize(WordRowLayout::lessonPointSize(lesson));
     return font;
@@ -59,7 +59,7 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage, const ScreenRequest &request)
         twipsRect(9120, 7920, 2415, 540), QStringLiteral("اختبار النجاح"), this);
     addClickable(passTest);
     auto *passCaption = new ClickableLabel(QStringLiteral("Label20"), PassTestCaption, this);
-    QFont captionFont(QStringLiteral("Arabic Transparent"));
+    QFont captionFont(Theme::ArabicTransparent);
     captionFont.setPointSize(12);
     captionFont.setBold(true);
     passCaption->setFont(captionFont);
@@ -73,7 +73,7 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage, const ScreenRequest &request)
 
     auto *note = new QLabel(PassTestNote, this);
     note->setObjectName(QStringLiteral("Label30"));
-    QFont noteFont(QStringLiteral("Mudir MT"));
+    QFont noteFont(Theme::MudirMT);
     noteFont.setPointSizeF(14.25);
     noteFont.setWeight(QFont::DemiBold);
     note->setFont(noteFont);

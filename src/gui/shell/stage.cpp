@@ -6,6 +6,7 @@
 #include "layoutindicator.h"
 #include "screen.h"
 #include "svgpicture.h"
+#include "theme.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QColor Navy(0, 0, 128);
 const QString Backdrop = QStringLiteral(":/assets/backdrop.svg");
 constexpr int DesignWidth = 800;
 constexpr int DesignHeight = 600;
@@ -206,7 +206,7 @@ void Stage::paintEvent(QPaintEvent *event)
 {
     // Screens cover the middle: the backdrop shows at the sides, and is not kept.
     QPainter painter(this);
-    painter.fillRect(rect(), Navy);
+    painter.fillRect(rect(), Theme::Navy);
     SvgPicture::paintPart(
         painter, QStringLiteral(":/assets/backdrop.svg"), rect(), event->region());
 }
