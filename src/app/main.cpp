@@ -269,7 +269,7 @@ int main(int argc, char **argv)
         state.SelectedLesson = qint16(lesson);
         state.TargetLettersPerMinute = QStringLiteral("120");
         state.CurrentUserName = TraineeName::VisitorName;
-        state.VisitorMode = QStringLiteral("yes");
+        state.VisitorMode = true;
         stage.open(screen, Stage::Opening::Over);
         break;
     }

@@ -1,5 +1,7 @@
 #include "exercisegrade.h"
 
+#include "lessonprogress.h"
+
 #include <QLatin1String>
 #include <cmath>
 
@@ -41,7 +43,8 @@ ExerciseGrade::Band bandOf(double score)
         return ExerciseGrade::Band::BelowThirty;
     if (score >= 0.9)
         return ExerciseGrade::Band::WellDone;
-    if (score >= 0.6)
+    // A grade tells the trainee to go on where a pass test would pass.
+    if (score >= LessonProgress::PassingScore / 100.0)
         return ExerciseGrade::Band::Good;
     return ExerciseGrade::Band::Fair;
 }

@@ -13,8 +13,8 @@ public:
     enum class Band {
         BelowThirty, // try again, no percentage shown
         WellDone, // 0.9 to 1: go on
-        Good, // 0.6 to below 0.9: go on
-        Fair, // 0.3 to below 0.6: try again
+        Good, // the pass mark (0.6) to below 0.9: go on
+        Fair, // 0.3 to below the pass mark: try again
     };
 
     // 1.0 stands for 100 percent; never above 1, below 0 for very poor work.

@@ -1,5 +1,7 @@
 #include "passtestscore.h"
 
+#include "lessonprogress.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -45,6 +47,9 @@ ExerciseGrade::Band gradeBand(PassTestScore::Band band)
 // The target is a short decimal typed by the trainee; a millionth is finer than any of them.
 constexpr qint64 TargetScale = 1000000;
 
+// The bands are drawn in hundredths, so that a score on the pass mark lands on it exactly.
+constexpr qint64 PassMarkHundredths = qint64(LessonProgress::PassingScore * 100 + 0.5);
+
 } // namespace
 
 int PassTestScore::netSpeed(int errors, int clockMinutes, int clockSeconds, int typedLetterCount)
@@ -77,7 +82,7 @@ PassTestScore PassTestScore::FinishPassTest(
         score.band = Band::AboveHundred;
     else if (hundredths >= 9000)
         score.band = Band::WellDone;
-    else if (hundredths >= 6000)
+    else if (hundredths >= PassMarkHundredths)
         score.band = Band::Good;
     else
         score.band = Band::Fair;

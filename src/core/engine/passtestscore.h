@@ -15,8 +15,8 @@ public:
         BelowThirty, // try again; a negative score is kept as 0
         AboveHundred, // a pass, kept as 100
         WellDone, // 90 to 100, a pass
-        Good, // 60 to below 90, a pass
-        Fair, // 30 to below 60, try again
+        Good, // the pass mark (60) to below 90, a pass
+        Fair, // 30 to below the pass mark, try again
     };
 
     int ElapsedMinutes = 1; // whole minutes of the test, at least 1

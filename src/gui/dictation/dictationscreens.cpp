@@ -7,10 +7,7 @@
 
 void DictationScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter(
-        ScreenId::Dictation, [](Stage &stage) -> Screen * { return new frmArabicTests(stage); });
-    directory.enter(ScreenId::DictationSpeed,
-        [](Stage &stage) -> Screen * { return new FrmExplainArabicTests(stage); });
-    directory.enter(ScreenId::PassageChooser,
-        [](Stage &stage) -> Screen * { return new FrmTheSpeedLevel(stage); });
+    directory.enter<frmArabicTests>(ScreenId::Dictation);
+    directory.enter<FrmExplainArabicTests>(ScreenId::DictationSpeed);
+    directory.enter<FrmTheSpeedLevel>(ScreenId::PassageChooser);
 }

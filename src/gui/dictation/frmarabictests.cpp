@@ -8,6 +8,7 @@
 #include "passagecatalogue.h"
 #include "soundoutput.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,7 @@ namespace {
 
 QFont wordFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(Theme::MsSansSerif);
     font.setBold(true);
     font.setPointSize(12);
     return font;
@@ -68,7 +69,7 @@ frmArabicTests::frmArabicTests(Stage &stage)
     // Its times read from left to right, as the clock's.
     m_playerTime->setLayoutDirection(Qt::LeftToRight);
     m_playerTime->setAlignment(Qt::AlignCenter);
-    QFont timeFont(QStringLiteral("Arabic Transparent"));
+    QFont timeFont(Theme::ArabicTransparent);
     timeFont.setPointSizeF(10.5);
     timeFont.setBold(true);
     m_playerTime->setFont(timeFont);

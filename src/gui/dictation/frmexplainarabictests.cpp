@@ -6,6 +6,7 @@
 #include "imagehotspot.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 
 const QString FrmExplainArabicTests::SlowTip = QStringLiteral("قراءة صوتية بطيئة");
@@ -26,7 +27,7 @@ FrmExplainArabicTests::FrmExplainArabicTests(Stage &stage)
 
     // The hover text stands at the bottom centre; the design's box held a narrower face, so
     // it is widened about its own middle to take the longest tip.
-    QFont hoverFont(QStringLiteral("Arabic Transparent"));
+    QFont hoverFont(Theme::ArabicTransparent);
     hoverFont.setPointSizeF(14.25);
     hoverFont.setBold(true);
     const int middle = 4680 + 975 / 2;
@@ -34,7 +35,7 @@ FrmExplainArabicTests::FrmExplainArabicTests(Stage &stage)
         QStringLiteral("Label1"), twipsRect(middle - 2400, 7920, 4800, 375), hoverFont, this);
     m_hoverText->setAlignment(Qt::AlignCenter);
     m_hoverText->setLayoutDirection(Qt::RightToLeft);
-    m_hoverText->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    m_hoverText->setStyleSheet(Theme::captionStyle());
     m_hoverText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *hover = new HoverCaption(

@@ -4,6 +4,7 @@
 #include "imagehotspot.h"
 #include "passagecatalogue.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QFontMetrics>
@@ -43,11 +44,13 @@ FrmTheSpeedLevel::FrmTheSpeedLevel(Stage &stage)
         button->setFont(font);
         button->setLayoutDirection(Qt::RightToLeft);
         button->setStyleSheet(
-            QStringLiteral("QPushButton { background: rgb(192, 192, 255); color: black;"
-                           " border: 2px solid rgb(42, 42, 144); border-radius: 10px; }"
+            QStringLiteral("QPushButton { background: %1; color: black;"
+                           " border: 2px solid %2; border-radius: 10px; }"
                            "QPushButton:hover { background: rgb(208, 208, 255); }"
                            "QPushButton:pressed { background: rgb(160, 160, 235); }"
-                           "QPushButton:focus { border-color: rgb(192, 0, 0); }"));
+                           "QPushButton:focus { border-color: %3; }")
+                .arg(Theme::css(Theme::Lilac), Theme::css(Theme::FrameBlue),
+                    Theme::css(Theme::DarkRed)));
         connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     }
 
@@ -63,7 +66,7 @@ QFont FrmTheSpeedLevel::buttonFont() const
 {
     // Bold 24 point, unless the widest caption would then overflow a button in our substitute
     // face, which is wider than the one the buttons were drawn for.
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setBold(true);
     const int room = twipsToPixels(ButtonWidth) - 2 * CaptionMargin;
     const int height = twipsToPixels(ButtonHeight) - 4;

@@ -5,6 +5,5 @@
 
 void ExamScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter(
-        ScreenId::PassTest, [](Stage &stage) -> Screen * { return new FrmArabicTest(stage); });
+    directory.enter<FrmArabicTest>(ScreenId::PassTest);
 }

@@ -7,7 +7,7 @@
 #include "passtestcatalogue.h"
 #include "passtestscore.h"
 #include "recordsaccess.h"
-#include "targetspeed.h"
+#include "theme.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 #include "wordrowlayout.h"
@@ -16,7 +16,7 @@ namespace {
 
 QFont wordFont()
 {
-    QFont font(QStringLiteral("Simplified Arabic"));
+    QFont font(Theme::SimplifiedArabic);
     font.setBold(true);
     font.setPointSize(WordRowLayout::LessonPointSize);
     return font;
@@ -40,8 +40,7 @@ void FrmArabicTest::finishExercise()
 void FrmArabicTest::FinishPassTest()
 {
     AppState &state = appState();
-    const PassTestScore score
-        = exercise().scorePassTest(TargetSpeed::fromAnswer(state.TargetLettersPerMinute));
+    const PassTestScore score = exercise().scorePassTest(state.targetSpeed());
 
     // The score and the level are in the trainee's record before the verdict is shown: a PC
     // switched off, or a session ended, while the verdict waits for its OK loses nothing.
@@ -55,7 +54,7 @@ void FrmArabicTest::FinishPassTest()
     // held a test the record never saw would tell a different story from the report.
     Attempt finished = attempt(Attempt::Kind::PassTest, QString::number(state.SelectedLesson));
     finished.score = score.storedScore();
-    finished.targetSpeed = TargetSpeed::fromAnswer(state.TargetLettersPerMinute);
+    finished.targetSpeed = state.targetSpeed();
     AttemptKeeper history;
     if (recorded)
         history.keep(finished);

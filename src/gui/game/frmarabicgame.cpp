@@ -9,6 +9,7 @@
 #include "keyedstatusbar.h"
 #include "messagebox.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 #include "typingbox.h"
 
@@ -97,8 +98,8 @@ FrmArabicGame::FrmArabicGame(Stage &stage, FallingWordsRun &run)
 
     // The words' design face is Arial, whose Arabic letters are those of "Arabic Transparent":
     // the same stand-in draws them here, and Arial's the digits and symbols.
-    QFont wordFont = boldFont(QStringLiteral("Arial"), 20);
-    wordFont.setFamilies({ QStringLiteral("Arabic Transparent"), QStringLiteral("Arial") });
+    QFont wordFont = boldFont(Theme::Arial, 20);
+    wordFont.setFamilies({ Theme::ArabicTransparent, Theme::Arial });
     for (int slot = 0; slot < FallingWordsGame::SlotCount; ++slot) {
         const int centre = twipsToPixels(SlotLefts[size_t(slot)] + SlotWidth / 2);
         auto *word = new FallingWord(QStringLiteral("LblWord%1").arg(slot), centre, wordFont, this);
@@ -110,10 +111,10 @@ FrmArabicGame::FrmArabicGame(Stage &stage, FallingWordsRun &run)
     // The hint keeps its design size, centred on its design box.
     m_spaceBar = new QLabel(SpaceBarHint, this);
     m_spaceBar->setObjectName(QStringLiteral("LblSpaceBar"));
-    m_spaceBar->setFont(boldFont(QStringLiteral("Arabic Transparent"), 27.75));
+    m_spaceBar->setFont(boldFont(Theme::ArabicTransparent, 27.75));
     m_spaceBar->setLayoutDirection(Qt::RightToLeft);
     m_spaceBar->setAlignment(Qt::AlignCenter);
-    m_spaceBar->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background: transparent;"));
+    m_spaceBar->setStyleSheet(Theme::captionStyle(Theme::DarkRed));
     m_spaceBar->adjustSize();
     m_spaceBar->move(SpaceBarBox.center() - m_spaceBar->rect().center());
     m_spaceBar->hide();
@@ -128,7 +129,7 @@ FrmArabicGame::FrmArabicGame(Stage &stage, FallingWordsRun &run)
 
     m_statusBar = new KeyedStatusBar(QStringLiteral("SBar1"), statusPanels(), this);
     m_statusBar->setGeometry(StatusBarBox);
-    m_statusBar->setFont(boldFont(QStringLiteral("Arabic Transparent"), 10.5));
+    m_statusBar->setFont(boldFont(Theme::ArabicTransparent, 10.5));
     m_statusBar->setLayoutDirection(Qt::RightToLeft);
     styleStatusBar();
     connect(m_statusBar, &KeyedStatusBar::panelClick, this, &FrmArabicGame::SBar1_PanelClick);
@@ -148,9 +149,10 @@ FrmArabicGame::FrmArabicGame(Stage &stage, FallingWordsRun &run)
 
 void FrmArabicGame::styleStatusBar()
 {
-    const QString valueStyle = QStringLiteral("color: rgb(0, 0, 128); background: rgb(238, 238, "
-                                              "255); border-radius: 5px; margin: 3px 1px;"
-                                              " padding: 0 4px;");
+    const QString valueStyle
+        = QStringLiteral("color: %1; background: rgb(238, 238, 255);"
+                         " border-radius: 5px; margin: 3px 1px; padding: 0 4px;")
+              .arg(Theme::css(Theme::Navy));
     const QFontMetrics metrics(m_statusBar->font());
     QList<int> widths;
     int spacers = 0;
@@ -348,7 +350,7 @@ void FrmArabicGame::SBar1_PanelClick(int index)
     if (m_statusBar->panel(index)->text() != ExitPanelText)
         return;
     showMessage(ExitQuestion, QStringLiteral("YesNo"));
-    if (appState().MessageAnswer.toString() == QLatin1String("yes"))
+    if (appState().MessageAnswer == MessageBoxAnswer::Yes)
         ReturnTo();
     else
         activate();

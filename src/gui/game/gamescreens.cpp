@@ -6,8 +6,6 @@
 
 void GameScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter(ScreenId::GameLevels,
-        [](Stage &stage) -> Screen * { return new FrmExplainArabicGames(stage); });
-    directory.enter(
-        ScreenId::Game, [](Stage &stage) -> Screen * { return new FrmArabicGame(stage); });
+    directory.enter<FrmExplainArabicGames>(ScreenId::GameLevels);
+    directory.enter<FrmArabicGame>(ScreenId::Game);
 }

@@ -4,6 +4,7 @@
 #include "imagehotspot.h"
 #include "stage.h"
 #include "svgimage.h"
+#include "theme.h"
 #include "twips.h"
 #include "visiblemarks.h"
 
@@ -23,13 +24,13 @@ QLabel *caption(const QString &name, const QRect &geometry, const QString &text,
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(pointSize);
     font.setBold(true);
     label->setFont(font);
     label->setLayoutDirection(Qt::RightToLeft);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    label->setStyleSheet(Theme::captionStyle());
     return label;
 }
 

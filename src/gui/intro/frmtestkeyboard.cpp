@@ -4,6 +4,7 @@
 #include "hovercaption.h"
 #include "imagehotspot.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ QLabel *barLabel(const QString &name, const QRect &geometry, const QFont &font,
     label->setFont(font);
     label->setLayoutDirection(direction);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    label->setStyleSheet(Theme::captionStyle());
     return label;
 }
 
@@ -105,12 +106,12 @@ const QVector<FrmTestKeyBoard::KeyPart> &FrmTestKeyBoard::keyParts()
 FrmTestKeyBoard::FrmTestKeyBoard(Stage &stage)
     : Screen(stage, ScreenId::KeyboardParts, QStringLiteral(":/assets/FrmTestKeyBoard.svg"))
 {
-    const QString arabic = QStringLiteral("Arabic Transparent");
+    const QString arabic = Theme::ArabicTransparent;
     auto *title = barLabel(QStringLiteral("Label2"), QRect(216, 43, 511, 50), boldFont(arabic, 20),
         Qt::RightToLeft, this);
     title->setText(Title);
     m_english = barLabel(QStringLiteral("LblEnglish"), QRect(216, 122, 511, 56),
-        boldFont(QStringLiteral("Arial"), 20), Qt::LeftToRight, this);
+        boldFont(Theme::Arial, 20), Qt::LeftToRight, this);
     m_english->setText(StartEnglish);
     m_arabic = barLabel(QStringLiteral("LblArabic"), QRect(216, 186, 511, 56), boldFont(arabic, 22),
         Qt::RightToLeft, this);

@@ -2,9 +2,9 @@
 
 #include "keycappainter.h"
 #include "keytable.h"
+#include "theme.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,11 +14,6 @@ using Form = FullKeyboardView::Key::Form;
 
 // The space between neighbouring caps is twice this.
 constexpr qreal CapInset = 0.75;
-
-const QColor CaseTop(0x2E, 0x2E, 0xB4);
-const QColor CaseBottom(0x00, 0x00, 0x80);
-const QColor CaseBorder(0x00, 0x00, 0x3A);
-const QColor Navy(0x00, 0x00, 0x80);
 
 // Rows of the keyboard, top and bottom edges in screen pixels. The parts screen's hover areas
 // fix where the rows meet: Tab and the top of Enter must fit between the number row and the Caps
@@ -186,7 +181,7 @@ QVector<FullKeyboardView::Key> buildKeys()
 
 QFont captionFont(qreal pixelSize, bool condensed = false)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(Theme::Arial);
     font.setPixelSize(qMax(5, qRound(pixelSize)));
     font.setBold(true);
     if (condensed)
@@ -236,12 +231,7 @@ void FullKeyboardView::paintEvent(QPaintEvent *)
     painter.translate(-pos());
 
     const QRectF plate = QRectF(caseRect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient fill(plate.topLeft(), plate.bottomLeft());
-    fill.setColorAt(0, CaseTop);
-    fill.setColorAt(1, CaseBottom);
-    painter.setPen(QPen(CaseBorder, 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(plate, 9, 9);
+    Theme::paintKeyboardCase(painter, plate, 9);
 
     QPainterPath enter;
     enter.setFillRule(Qt::WindingFill);
@@ -292,15 +282,15 @@ void FullKeyboardView::drawCaption(
         font = captionFont(size);
     }
     painter.setFont(font);
-    painter.setPen(Navy);
+    painter.setPen(Theme::Navy);
     painter.drawText(room, Qt::AlignCenter | Qt::TextDontClip, caption);
 }
 
 void FullKeyboardView::drawLights(QPainter &painter, const QRectF &panel) const
 {
     // A dark strip with the three lights, Num Lock's and Caps Lock's lit.
-    painter.setPen(QPen(CaseBorder, 1));
-    painter.setBrush(QColor(0x00, 0x00, 0x50));
+    painter.setPen(QPen(Theme::NavyEdge, 1));
+    painter.setBrush(Theme::NightBlue);
     painter.drawRoundedRect(panel, 3, 3);
     const QStringList names
         = { QStringLiteral("Num"), QStringLiteral("Caps"), QStringLiteral("Scroll") };

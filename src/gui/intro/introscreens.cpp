@@ -6,8 +6,6 @@
 
 void IntroScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter(ScreenId::KeyboardParts,
-        [](Stage &stage) -> Screen * { return new FrmTestKeyBoard(stage); });
-    directory.enter(
-        ScreenId::Fingers, [](Stage &stage) -> Screen * { return new FrmTestHand(stage); });
+    directory.enter<FrmTestKeyBoard>(ScreenId::KeyboardParts);
+    directory.enter<FrmTestHand>(ScreenId::Fingers);
 }

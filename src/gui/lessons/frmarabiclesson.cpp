@@ -8,7 +8,7 @@
 #include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "stage.h"
-#include "targetspeed.h"
+#include "theme.h"
 #include "twips.h"
 #include "wordrowlayout.h"
 
@@ -18,27 +18,27 @@ namespace {
 
 QFont wordFont(int lesson)
 {
-    QFont font(QStringLiteral("Simplified Arabic"));
+    QFont font(Theme::SimplifiedArabic);
     font.setBold(true);
     font.setPointSize(WordRowLayout::lessonPointSize(lesson));
     return font;
 }
 
-bool practising()
+bool practising(const ScreenRequest &request)
 {
-    return !appState().PracticeLines.isEmpty();
+    return !request.practiceLines.isEmpty();
 }
 
 // A practice mixes the words of every lesson opened, and shows them as most lessons do.
-QFont wordFontOfExercise()
+QFont wordFontOfExercise(const ScreenRequest &request)
 {
-    return wordFont(practising() ? 1 : appState().SelectedLesson);
+    return wordFont(practising(request) ? 1 : appState().SelectedLesson);
 }
 
-QStringList sentencesOfExercise()
+QStringList sentencesOfExercise(const ScreenRequest &request)
 {
-    return practising() ? appState().PracticeLines
-                        : LessonCatalogue::sentences(appState().SelectedLesson);
+    return practising(request) ? request.practiceLines
+                               : LessonCatalogue::sentences(appState().SelectedLesson);
 }
 
 } // namespace
@@ -48,21 +48,18 @@ const QString FrmArabicLesson::PassTestNote
     = QStringLiteral("للإنتقال إلى الدرس التالي عليك اجتياز اختبار النجاح");
 const QString FrmArabicLesson::PracticeNote = QStringLiteral("تدريب على المفاتيح الأضعف لديك");
 
-FrmArabicLesson::FrmArabicLesson(Stage &stage)
+FrmArabicLesson::FrmArabicLesson(Stage &stage, const ScreenRequest &request)
     : TypingScreen(stage, ScreenId::Lesson, QStringLiteral(":/assets/FrmArabicLesson.svg"),
-        TypingVariant::lesson(), TypingLayout::lesson(), wordFontOfExercise(),
-        sentencesOfExercise())
-    , m_practice(practising())
+        TypingVariant::lesson(), TypingLayout::lesson(), wordFontOfExercise(request),
+        sentencesOfExercise(request))
+    , m_practice(practising(request))
 {
-    // The practice's lines are the screen's now; the hub's next lesson is a lesson again.
-    appState().PracticeLines.clear();
-
     addExit(QRect(480, 7920, 2430, 525));
     auto *passTest = new ImageHotspot(QStringLiteral("ImgTestPassClick"),
         twipsRect(9120, 7920, 2415, 540), QStringLiteral("اختبار النجاح"), this);
     addClickable(passTest);
     auto *passCaption = new ClickableLabel(QStringLiteral("Label20"), PassTestCaption, this);
-    QFont captionFont(QStringLiteral("Arabic Transparent"));
+    QFont captionFont(Theme::ArabicTransparent);
     captionFont.setPointSize(12);
     captionFont.setBold(true);
     passCaption->setFont(captionFont);
@@ -76,7 +73,7 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage)
 
     auto *note = new QLabel(PassTestNote, this);
     note->setObjectName(QStringLiteral("Label30"));
-    QFont noteFont(QStringLiteral("Mudir MT"));
+    QFont noteFont(Theme::MudirMT);
     noteFont.setPointSizeF(14.25);
     noteFont.setWeight(QFont::DemiBold);
     note->setFont(noteFont);
@@ -113,7 +110,7 @@ void FrmArabicLesson::openPassTest()
 
 void FrmArabicLesson::finishExercise()
 {
-    const double target = TargetSpeed::fromAnswer(appState().TargetLettersPerMinute);
+    const double target = appState().targetSpeed();
     const ExerciseGrade grade = exercise().gradeExercise(target);
 
     Attempt finished = m_practice

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screenrequest.h"
 #include "typingscreen.h"
 
 class QLabel;
@@ -16,7 +17,8 @@ public:
     static const QString PassTestNote;
     static const QString PracticeNote;
 
-    explicit FrmArabicLesson(Stage &stage);
+    // Types the selected lesson, or the weak-key practice the request holds.
+    explicit FrmArabicLesson(Stage &stage, const ScreenRequest &request = {});
 
     // Whether the screen types a weak-key practice rather than a lesson.
     bool isPractice() const { return m_practice; }

@@ -5,6 +5,5 @@
 
 void LessonScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter(
-        ScreenId::Lesson, [](Stage &stage) -> Screen * { return new FrmArabicLesson(stage); });
+    directory.enter<FrmArabicLesson>(ScreenId::Lesson);
 }

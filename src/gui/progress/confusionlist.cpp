@@ -3,6 +3,7 @@
 #include "confusiongroups.h"
 #include "keycappainter.h"
 #include "keyheatmap.h"
+#include "theme.h"
 
 #include <QResizeEvent>
 
@@ -27,7 +28,7 @@ ConfusionList::ConfusionList(QWidget *parent)
     setObjectName(QStringLiteral("LblConfusions"));
     // Assistive tools find the list by the heading drawn above it.
     setAccessibleDescription(Heading);
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(10.5);
     font.setBold(true);
     setFont(font);
@@ -35,7 +36,7 @@ ConfusionList::ConfusionList(QWidget *parent)
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     setTextFormat(Qt::RichText);
     setWordWrap(true);
-    setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    setStyleSheet(Theme::captionStyle());
     setStatistics(AttemptStatistics());
 }
 
@@ -108,9 +109,9 @@ void ConfusionList::showConfusions(const QVector<AttemptStatistics::Count> &conf
             break;
         }
         m_lines << title;
-        html += QStringLiteral("<p style=\"margin: 2px 0 0 0; line-height: 85%; color: #6C6CC0;"
-                               " font-size: 9pt;\">%1</p>")
-                    .arg(title.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin: 2px 0 0 0; line-height: 85%; color: %1;"
+                               " font-size: 9pt;\">%2</p>")
+                    .arg(Theme::QuietInk.name(), title.toHtmlEscaped());
         for (const AttemptStatistics::Count &confusion : group.confusions) {
             const QString line = confusionLine(confusion);
             m_lines << line;
@@ -120,7 +121,8 @@ void ConfusionList::showConfusions(const QVector<AttemptStatistics::Count> &conf
     }
     if (m_lines.isEmpty()) {
         m_lines << NoConfusions;
-        html = QStringLiteral("<p style=\"color: #6C6CC0;\">%1</p>").arg(NoConfusions);
+        html = QStringLiteral("<p style=\"color: %1;\">%2</p>")
+                   .arg(Theme::QuietInk.name(), NoConfusions);
     }
     setText(html);
     setAccessibleName(m_lines.join(QLatin1Char('\n')));

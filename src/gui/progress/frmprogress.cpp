@@ -11,6 +11,7 @@
 #include "messagebox.h"
 #include "recordsaccess.h"
 #include "stage.h"
+#include "theme.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 #include "twips.h"
@@ -33,7 +34,7 @@ std::optional<quint32> practiceSeed;
 
 QFont arabicTransparent(qreal pointSize)
 {
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
@@ -57,7 +58,7 @@ FrmProgress::FrmProgress(Stage &stage)
     m_name->setLayoutDirection(Qt::RightToLeft);
     m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_name->setWordWrap(true);
-    m_name->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    m_name->setStyleSheet(Theme::captionStyle());
 
     m_chart = AttemptsChartModule::create(this);
     if (m_chart)
@@ -69,20 +70,20 @@ FrmProgress::FrmProgress(Stage &stage)
     m_noAttempts->setLayoutDirection(Qt::RightToLeft);
     m_noAttempts->setAlignment(Qt::AlignCenter);
     m_noAttempts->setWordWrap(true);
-    m_noAttempts->setStyleSheet(QStringLiteral("color: #6C6CC0; background: transparent;"));
+    m_noAttempts->setStyleSheet(Theme::captionStyle(Theme::QuietInk));
 
     // The panels' headings, at their top right.
     const auto heading = [this](const QString &name, const QString &text, const QRect &place) {
         auto *label = new QLabel(text, this);
         label->setObjectName(name);
         label->setGeometry(place);
-        QFont font(QStringLiteral("Mudir MT"));
+        QFont font(Theme::MudirMT);
         font.setPixelSize(14);
         font.setBold(true);
         label->setFont(font);
         label->setLayoutDirection(Qt::RightToLeft);
         label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+        label->setStyleSheet(Theme::captionStyle());
         label->setAccessibleName(text);
     };
     heading(
@@ -102,10 +103,11 @@ FrmProgress::FrmProgress(Stage &stage)
     m_practice->setFont(arabicTransparent(12));
     m_practice->setCursor(stage.handCursor());
     m_practice->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #000080; border: 1.5px solid #3A3A9E; border-radius: 14px;"
+        "QPushButton { color: %1; border: 1.5px solid %2; border-radius: 14px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
         " stop:1 #B2B2F6); }"
-        "QPushButton:pressed { background: #B2B2F6; }"));
+        "QPushButton:pressed { background: #B2B2F6; }")
+                                  .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame)));
 
     m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7935, 2475, 465),
         QStringLiteral("خروج"), this);
@@ -198,8 +200,7 @@ void FrmProgress::cmdPractice_Click()
         = WeakKeyPractice::lines(WeakKeyPractice::distinctWords(sentences), m_keys, seed);
     if (lines.isEmpty())
         return;
-    appState().PracticeLines = lines;
-    stage().open(ScreenId::Lesson, Stage::Opening::Instead);
+    stage().open(ScreenId::Lesson, Stage::Opening::Instead, ScreenRequest { lines });
 }
 
 void FrmProgress::ImgExitClick_Click()

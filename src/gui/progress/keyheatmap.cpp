@@ -5,6 +5,7 @@
 #include "hovercaption.h"
 #include "keycappainter.h"
 #include "keytable.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ constexpr int SpaceBar = -1;
 
 QFont arabicTransparent(qreal pointSize)
 {
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
@@ -55,7 +56,7 @@ KeyHeatMap::KeyHeatMap(QWidget *parent)
     m_caption->setFont(arabicTransparent(11.25));
     m_caption->setLayoutDirection(Qt::RightToLeft);
     m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    m_caption->setStyleSheet(Theme::captionStyle());
     m_caption->setGeometry(0, m_keyboard->geometry().bottom() + 4, 532, 24);
 
     m_hover = new HoverCaption(
@@ -145,11 +146,11 @@ void KeyHeatMap::paintEvent(QPaintEvent *)
     scale.setColorAt(0, HeatScale::None);
     scale.setColorAt(0.5, HeatScale::Half);
     scale.setColorAt(1, HeatScale::Full);
-    painter.setPen(QPen(QColor(0x2A, 0x2A, 0x90), 1));
+    painter.setPen(QPen(Theme::FrameBlue, 1));
     painter.setBrush(scale);
     painter.drawRoundedRect(bar, 4, 4);
     painter.setFont(arabicTransparent(8.25));
-    painter.setPen(QColor(0, 0, 128));
+    painter.setPen(Theme::Navy);
     // "20 %" reads left to right, as the report's grades do.
     QTextOption leftToRight(Qt::AlignRight | Qt::AlignVCenter);
     leftToRight.setTextDirection(Qt::LeftToRight);

@@ -1,5 +1,7 @@
 #include "progresschart.h"
 
+#include "theme.h"
+
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -14,15 +16,14 @@ const QString ProgressChart::TargetName = QStringLiteral("السرعة المس�
 
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor SpeedColour(0x2E, 0x2E, 0xB4);
+const QColor SpeedColour = Theme::NavyShine;
 const QColor AccuracyColour(0x1E, 0x9E, 0x4A);
 const QColor TargetColour(0xC8, 0x0E, 0x0E);
 const QColor GridColour(0xD8, 0xD8, 0xF4);
 
 QFont arabicTransparent(qreal pointSize, bool bold = true)
 {
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -42,7 +43,7 @@ QLineSeries *lineSeries(const QString &name, const QColor &colour, Qt::PenStyle 
 // the Arabic one and leaves the plot its room.
 QFont numberFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(Theme::MsSansSerif);
     font.setPointSizeF(8.25);
     return font;
 }
@@ -86,7 +87,7 @@ ProgressChart::ProgressChart(QWidget *parent)
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->legend()->setFont(arabicTransparent(9));
-    chart->legend()->setLabelColor(Navy);
+    chart->legend()->setLabelColor(Theme::Navy);
     // The legend reads from the right, as the screen does.
     chart->legend()->setReverseMarkers(true);
     setChart(chart);
@@ -103,7 +104,7 @@ ProgressChart::ProgressChart(QWidget *parent)
         chart->addSeries(series);
 
     m_attemptAxis = new QValueAxis;
-    styleAxis(m_attemptAxis, QStringLiteral("المحاولة"), Navy);
+    styleAxis(m_attemptAxis, QStringLiteral("المحاولة"), Theme::Navy);
     m_attemptAxis->setReverse(true);
     m_attemptAxis->setTickType(QValueAxis::TicksDynamic);
     m_attemptAxis->setTickAnchor(1);

@@ -5,6 +5,5 @@
 
 void ProgressScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter(
-        ScreenId::Progress, [](Stage &stage) -> Screen * { return new FrmProgress(stage); });
+    directory.enter<FrmProgress>(ScreenId::Progress);
 }

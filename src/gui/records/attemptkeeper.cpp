@@ -17,7 +17,7 @@ bool AttemptKeeper::keepsAttempts()
 {
     const AppState &state = appState();
     // The visitors share one name and one record; their attempts would make a history of nobody.
-    return state.VisitorMode != QLatin1String("yes") && !TraineeName::isBlank(state.CurrentUserName)
+    return !state.VisitorMode && !TraineeName::isBlank(state.CurrentUserName)
         && TraineeName::matchKey(state.CurrentUserName)
         != TraineeName::matchKey(TraineeName::VisitorName);
 }

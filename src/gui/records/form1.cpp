@@ -7,6 +7,7 @@
 #include "recordsaccess.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
+#include "theme.h"
 #include "traineedatabase.h"
 #include "twips.h"
 
@@ -41,7 +42,7 @@ constexpr int GradeRoom = 66;
 
 QFont arabicTransparent()
 {
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(14.25);
     font.setBold(true);
     return font;
@@ -54,12 +55,6 @@ QFont gradeFont()
         font.setPointSizeF(font.pointSizeF() - 0.25);
     return font;
 }
-
-const QString ButtonStyle = QStringLiteral(
-    "QPushButton { color: white; border: 1.5px solid rgb(0, 0, 58); border-radius: 8px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2E2EB4, stop:1 #000080); }"
-    "QPushButton:pressed { background: #000060; }"
-    "QPushButton:disabled { color: #A8A8E0; background: #5A5AB8; border-color: #3A3A9E; }");
 
 // The path stays left-to-right inside the Arabic message.
 QString embeddedPath(const QString &path)
@@ -95,7 +90,7 @@ Form1::Form1(Stage &stage)
         QStringLiteral("Label1"), twipsRect(3570, 1485, 4575, 330), arabicTransparent(), this);
     prompt->setLayoutDirection(Qt::RightToLeft);
     prompt->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    prompt->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    prompt->setStyleSheet(Theme::captionStyle());
     prompt->setCaption(Prompt);
 
     m_name = new QLineEdit(this);
@@ -106,15 +101,15 @@ Form1::Form1(Stage &stage)
     m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_name->setStyleSheet(
         QStringLiteral("QLineEdit { background: white; color: black;"
-                       " border: 1.5px solid rgb(58, 58, 158); border-radius: 6px;"
-                       " padding: 0 4px; }"));
+                       " border: 1.5px solid %1; border-radius: 6px; padding: 0 4px; }")
+            .arg(Theme::css(Theme::SoftFrame)));
 
     m_search = new QPushButton(QStringLiteral("بحث"), this);
     m_search->setObjectName(QStringLiteral("Command1"));
     m_search->setGeometry(twipsRect(405, 1440, 1215, 495));
     m_search->setFont(arabicTransparent());
     m_search->setCursor(stage.handCursor());
-    m_search->setStyleSheet(ButtonStyle);
+    m_search->setStyleSheet(Theme::navyButtonStyle());
 
     for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
         auto *grade = new QLabel(this);
@@ -142,7 +137,7 @@ Form1::Form1(Stage &stage)
     for (QPushButton *button : { m_progress, m_export }) {
         button->setFont(arabicTransparent());
         button->setCursor(stage.handCursor());
-        button->setStyleSheet(ButtonStyle);
+        button->setStyleSheet(Theme::navyButtonStyle());
     }
     m_progress->setEnabled(false);
     m_askSavePath = askSavePath;

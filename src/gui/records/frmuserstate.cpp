@@ -9,6 +9,7 @@
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "textinputdialog.h"
+#include "theme.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 #include "twips.h"
@@ -42,7 +43,7 @@ FrmUserState::FrmUserState(Stage &stage)
     // The registered-trainee button carries the hand itself and lends it to the other two.
     m_user->setCursor(stage.handCursor());
 
-    QFont hintFont(QStringLiteral("Arabic Transparent"));
+    QFont hintFont(Theme::ArabicTransparent);
     hintFont.setPointSizeF(14.25);
     hintFont.setBold(true);
     m_hint = new ShrinkToFitLabel(
@@ -51,7 +52,7 @@ FrmUserState::FrmUserState(Stage &stage)
     m_hint->setWordWrap(true);
     m_hint->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_hint->setMargin(6);
-    m_hint->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    m_hint->setStyleSheet(Theme::captionStyle());
     auto *hints = new HoverCaption(
         this, [this](const QString &caption) { m_hint->setCaption(caption); },
         HoverCaption::OnBackground::Clear);
@@ -83,7 +84,7 @@ void FrmUserState::signInWithName(const QString &typed)
     state.CurrentUserName = TraineeName::isBlank(typed) ? QString() : typed;
     if (state.CurrentUserName.isEmpty())
         return;
-    state.VisitorMode = QStringLiteral("no");
+    state.VisitorMode = false;
 
     TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
@@ -149,7 +150,7 @@ void FrmUserState::ImgVisitor_Click()
     AppState &state = appState();
     state.CurrentUserName = TraineeName::VisitorName;
     state.UnlockedLevel = 1;
-    state.VisitorMode = QStringLiteral("yes");
+    state.VisitorMode = true;
     // The sign-in screen stays open behind the hub, and is shown again from the menu.
     stage().open(ScreenId::Hub, Stage::Opening::Over);
 }

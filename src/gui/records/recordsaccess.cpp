@@ -51,7 +51,7 @@ RecordsAccess::Outcome RecordsAccess::settle(const std::function<bool()> &step)
     while (m_trainees.failure() == TraineeDatabase::Failure::Busy) {
         ShowMessageBox(m_trainees.failureMessage() + QStringLiteral("\r\n") + TryAgainQuestion,
             QStringLiteral("YesNo"));
-        if (appState().MessageAnswer != QLatin1String("yes"))
+        if (appState().MessageAnswer != MessageBoxAnswer::Yes)
             return Outcome::GivenUp;
         if (attempt(step))
             return Outcome::Done;

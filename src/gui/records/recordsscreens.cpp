@@ -6,7 +6,6 @@
 
 void RecordsScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter(
-        ScreenId::SignIn, [](Stage &stage) -> Screen * { return new FrmUserState(stage); });
-    directory.enter(ScreenId::Report, [](Stage &stage) -> Screen * { return new Form1(stage); });
+    directory.enter<FrmUserState>(ScreenId::SignIn);
+    directory.enter<Form1>(ScreenId::Report);
 }

@@ -1,5 +1,12 @@
 #include "appstate.h"
 
+#include "targetspeed.h"
+
+double AppState::targetSpeed() const
+{
+    return TargetSpeed::fromAnswer(TargetLettersPerMinute);
+}
+
 AppState &appState()
 {
     static AppState state;

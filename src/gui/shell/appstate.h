@@ -1,13 +1,15 @@
 #pragma once
 
+#include "messageboxanswer.h"
+
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
-// What the screens share: choices that travel from one screen to the next (no arguments pass
-// between screens), the folders of the run and the trainee signed in. One object lives for the
-// whole run; screens use it on the user-interface thread only, so it needs no locking. Nothing
-// in it is ever saved. A screen's own state, and the typing exercise's, live with the screen.
+// What the screens share: choices that travel from one screen to the next, the folders of the
+// run and the trainee signed in. What one screen hands the one it opens goes with the opening
+// (ScreenRequest) instead. One object lives for the whole run; screens use it on the
+// user-interface thread only, so it needs no locking. Nothing in it is ever saved. A screen's
+// own state, and the typing exercise's, live with the screen.
 struct AppState
 {
     QString StartupDone;
@@ -18,26 +20,31 @@ struct AppState
     // The address of the records server a school lab shares (--database, or Database= in the
     // settings file); empty when the records are kept in Text.mdb.
     QString RecordsDatabase;
-    QVariant TargetLettersPerMinute;
+    // The answer to the main menu's speed dialog as it was typed, also when it was refused.
+    QString TargetLettersPerMinute;
     qint16 UnlockedLevel = 0;
-    QString VisitorMode;
+    // Whether a visitor is signed in rather than a registered trainee.
+    bool VisitorMode = false;
     QString CurrentUserName;
     qint16 SelectedLesson = 0;
     QVariant SelectedTest;
     // "slow", "normal" or "fast" once a reading speed was chosen in this run.
     QString DictationSpeed;
-    QVariant MessageAnswer;
+    // The reply to the last message box.
+    MessageBoxAnswer MessageAnswer = MessageBoxAnswer::None;
     QString GameLevelKey;
 
     // The trainee whose progress the progress screen shows: the one signed in, when the hub
     // opens it, or the one looked up, when the student report does.
     QString ProgressTrainee;
-    // The lines of a weak-key practice the progress screen has made for the lesson screen,
-    // which types them in place of a lesson; empty otherwise.
-    QStringList PracticeLines;
 
     // The characters typed on the main menu in this run; kept while menus come and go.
     QString KeyBuffer;
+
+    // The target speed, in letters per minute, that the lesson and the pass test measure the
+    // trainee against: the number TargetLettersPerMinute reads as. The Arabic section only opens
+    // once it reads as at least the least target, which stands in should it not read at all.
+    double targetSpeed() const;
 };
 
 // The one shared instance of the run.

@@ -2,6 +2,7 @@
 
 #include "imagehotspot.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -47,19 +48,20 @@ QString FrmAbout::creditsHtml()
     for (const auto &entry : entries)
         credits += credit.arg(entry.first, entry.second);
 
-    return QStringLiteral(
-        "<div dir='rtl' style='font-family: \"Simplified Arabic\"; color: #000050;'>"
-        "<p align='right' dir='rtl' style='font-size: 22pt; font-weight: bold; margin: 0;'>"
-        "راقم <span style='font-size: 13pt; font-weight: normal;'>الإصدار "
-        "<span dir='ltr'>%1</span></span></p>"
-        "<p align='right' dir='rtl' style='font-size: 13pt; margin-top: 2px;'>"
-        "مدرّب الطباعة العربية باللمس: تعريف بلوحة المفاتيح والأصابع العشرة، أربعة عشر "
-        "درسًا، اختبارات اجتياز، إملاء مسموع، لعبة الكلمات المتساقطة، وسجلات المتدربين.</p>"
-        "<p align='right' dir='rtl' style='font-size: 14pt; font-weight: bold; margin-top: 6px;"
-        " margin-bottom: 2px;'>الشكر والتراخيص</p>"
-        "<div style='font-size: 11pt;'>%2</div>"
-        "<p align='right' dir='rtl' style='font-size: 11pt; margin-top: 8px;'>"
-        "الرسوم والأصوات والنصوص من إعداد فريق راقم.</p>"
-        "</div>")
-        .arg(QStringLiteral(RAQIM_VERSION), credits);
+    return QStringLiteral("<div dir='rtl' style='font-family: \"%1\"; color: %2;'>")
+               .arg(Theme::SimplifiedArabic, Theme::NightBlue.name())
+        + QStringLiteral(
+            "<p align='right' dir='rtl' style='font-size: 22pt; font-weight: bold; margin: 0;'>"
+            "راقم <span style='font-size: 13pt; font-weight: normal;'>الإصدار "
+            "<span dir='ltr'>%1</span></span></p>"
+            "<p align='right' dir='rtl' style='font-size: 13pt; margin-top: 2px;'>"
+            "مدرّب الطباعة العربية باللمس: تعريف بلوحة المفاتيح والأصابع العشرة، أربعة عشر "
+            "درسًا، اختبارات اجتياز، إملاء مسموع، لعبة الكلمات المتساقطة، وسجلات المتدربين.</p>"
+            "<p align='right' dir='rtl' style='font-size: 14pt; font-weight: bold; margin-top: 6px;"
+            " margin-bottom: 2px;'>الشكر والتراخيص</p>"
+            "<div style='font-size: 11pt;'>%2</div>"
+            "<p align='right' dir='rtl' style='font-size: 11pt; margin-top: 8px;'>"
+            "الرسوم والأصوات والنصوص من إعداد فريق راقم.</p>"
+            "</div>")
+              .arg(QStringLiteral(RAQIM_VERSION), credits);
 }

@@ -8,6 +8,7 @@
 #include "lessondescriptions.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QFontMetrics>
@@ -21,7 +22,6 @@ const QString FrmExplainArabic::ProgressCaption = QStringLiteral("تقدمي");
 
 namespace {
 
-const QColor Navy(0, 0, 128);
 constexpr int HighestLesson = LessonCatalogue::LessonCount;
 constexpr std::array LessonTops { 1200, 1725, 2250, 2760, 3255, 3795, 4320, 4860, 5355, 5880, 6375,
     6915, 7425, 7890 };
@@ -34,7 +34,7 @@ constexpr int DescriptionLeft = 450;
 
 QFont arabicTransparent(qreal pointSize)
 {
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
@@ -76,7 +76,7 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
     m_description->setFont(descriptionFont());
     m_description->setLayoutDirection(Qt::RightToLeft);
     m_description->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
-    m_description->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    m_description->setStyleSheet(Theme::captionStyle());
     showDescription(QString());
 
     auto *note = new ShrinkToFitLabel(
@@ -84,7 +84,7 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
     note->setLayoutDirection(Qt::RightToLeft);
-    note->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    note->setStyleSheet(Theme::captionStyle());
     note->setCaption(LessonLockNote);
 
     m_reports = new ClickableLabel(QStringLiteral("Label2"), ReportCaption, this);
@@ -145,7 +145,7 @@ void FrmExplainArabic::activate()
 {
     AppState &state = appState();
     const LessonProgress progress = LessonCatalogue::progress();
-    const bool visitor = state.VisitorMode == QLatin1String("yes");
+    const bool visitor = state.VisitorMode;
     state.UnlockedLevel = static_cast<qint16>(progress.hubLevel(state.UnlockedLevel, visitor));
 
     for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
@@ -173,8 +173,7 @@ void FrmExplainArabic::showDescription(const QString &caption)
 void FrmExplainArabic::ImgLessons_Click(int lesson)
 {
     const AppState &state = appState();
-    if (!LessonCatalogue::progress().isOpen(
-            lesson, state.UnlockedLevel, state.VisitorMode == QLatin1String("yes")))
+    if (!LessonCatalogue::progress().isOpen(lesson, state.UnlockedLevel, state.VisitorMode))
         return;
     appState().SelectedLesson = static_cast<qint16>(lesson);
     stage().open(ScreenId::Lesson, Stage::Opening::Over);

@@ -4,6 +4,7 @@
 #include "caseinsensitivepath.h"
 #include "imagehotspot.h"
 #include "stage.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QPushButton>
@@ -24,13 +25,14 @@ FrmProduct::FrmProduct(Stage &stage)
     auto *close = new QPushButton(QStringLiteral("X"), this);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(twipsRect(120, 120, 375, 375));
-    QFont closeFont(QStringLiteral("MS Sans Serif"));
+    QFont closeFont(Theme::MsSansSerif);
     closeFont.setPointSizeF(8.25);
     closeFont.setBold(true);
     close->setFont(closeFont);
-    close->setStyleSheet(QStringLiteral("QPushButton { background: rgb(192,192,255); color: black;"
-                                        " border: 1px solid rgb(0,0,128); }"
-                                        "QPushButton:pressed { background: rgb(160,160,230); }"));
+    close->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black;"
+                                        " border: 1px solid %2; }"
+                                        "QPushButton:pressed { background: rgb(160,160,230); }")
+                             .arg(Theme::css(Theme::Lilac), Theme::css(Theme::Navy)));
     close->raise();
 
     m_exit = new ImageHotspot(
@@ -77,16 +79,16 @@ void FrmProduct::showPage()
         m_browser->setSource(QUrl::fromLocalFile(path));
         return;
     }
-    m_browser->setHtml(QStringLiteral(
-        "<div dir='rtl' style='font-family: \"Simplified Arabic\";"
-        " text-align: center; color: #000080;'>"
-        "<p style='font-size: 22pt; font-weight: bold; margin-top: 120px;'>"
-        "صفحة الإصدارات غير موجودة</p>"
-        "<p style='font-size: 14pt;'>لم يُعثر على الملف:</p>"
-        "<p dir='ltr' style='font-size: 12pt; font-family: \"DejaVu Sans\";'>%1</p>"
-        "<p style='font-size: 14pt;'>تأكد من مجلد الوسائط المذكور في الملف main.ini.</p>"
-        "</div>")
-                           .arg(shownPath(path).toHtmlEscaped()));
+    m_browser->setHtml(
+        QStringLiteral(
+            "<div dir='rtl' style='font-family: \"%1\"; text-align: center; color: %2;'>"
+            "<p style='font-size: 22pt; font-weight: bold; margin-top: 120px;'>"
+            "صفحة الإصدارات غير موجودة</p>"
+            "<p style='font-size: 14pt;'>لم يُعثر على الملف:</p>"
+            "<p dir='ltr' style='font-size: 12pt; font-family: \"DejaVu Sans\";'>%3</p>"
+            "<p style='font-size: 14pt;'>تأكد من مجلد الوسائط المذكور في الملف main.ini.</p>"
+            "</div>")
+            .arg(Theme::SimplifiedArabic, Theme::Navy.name(), shownPath(path).toHtmlEscaped()));
 }
 
 void FrmProduct::activate()

@@ -2,6 +2,7 @@
 
 #include "arabickeyboardfilter.h"
 #include "fontsubstitutions.h"
+#include "theme.h"
 
 #include <QPainter>
 
@@ -34,11 +35,10 @@ void LayoutIndicator::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
-    painter.setBrush(arabic ? QColor(192, 0, 0) : QColor(40, 40, 90));
+    painter.setBrush(arabic ? Theme::DarkRed : QColor(40, 40, 90));
     painter.drawRoundedRect(box, 6, 6);
     // The first text of a run: asked for by the font that shows it, which loads at once.
-    QFont font(FontSubstitutions::face(
-        arabic ? QStringLiteral("Arabic Transparent") : QStringLiteral("Arial")));
+    QFont font(FontSubstitutions::face(arabic ? Theme::ArabicTransparent : Theme::Arial));
     font.setBold(true);
     font.setPixelSize(arabic ? 17 : 13);
     painter.setFont(font);

@@ -2,12 +2,13 @@
 
 #include "displayscaling.h"
 #include "svgpicture.h"
+#include "theme.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
-const QColor Screen::DefaultBackground(128, 128, 255);
+const QColor Screen::DefaultBackground = Theme::Lavender;
 
 namespace {
 

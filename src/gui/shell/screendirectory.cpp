@@ -1,6 +1,6 @@
 #include "screendirectory.h"
 
-void ScreenDirectory::enter(ScreenId id, Factory factory)
+void ScreenDirectory::enterFactory(ScreenId id, Factory factory)
 {
     m_factories[id] = std::move(factory);
 }
@@ -10,10 +10,10 @@ bool ScreenDirectory::contains(ScreenId id) const
     return m_factories.count(id) > 0;
 }
 
-Screen *ScreenDirectory::create(ScreenId id, Stage &stage) const
+Screen *ScreenDirectory::create(ScreenId id, Stage &stage, const ScreenRequest &request) const
 {
     const auto entry = m_factories.find(id);
     if (entry == m_factories.end() || !entry->second)
         return nullptr;
-    return entry->second(stage);
+    return entry->second(stage, request);
 }

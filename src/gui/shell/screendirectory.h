@@ -1,9 +1,11 @@
 #pragma once
 
 #include "screenid.h"
+#include "screenrequest.h"
 
 #include <functional>
 #include <map>
+#include <type_traits>
 
 class Screen;
 class Stage;
@@ -13,14 +15,42 @@ class Stage;
 class ScreenDirectory
 {
 public:
-    using Factory = std::function<Screen *(Stage &)>;
+    using Factory = std::function<Screen *(Stage &, const ScreenRequest &)>;
 
-    void enter(ScreenId id, Factory factory);
+    // Enters make, called with the stage and, when it takes one, the request the screen is
+    // opened with.
+    template<typename Make>
+    void enter(ScreenId id, Make make)
+    {
+        if constexpr (std::is_invocable_v<Make, Stage &, const ScreenRequest &>) {
+            enterFactory(id, std::move(make));
+        } else {
+            enterFactory(
+                id, [make = std::move(make)](Stage &stage, const ScreenRequest &) -> Screen * {
+                    return make(stage);
+                });
+        }
+    }
+
+    // Enters the screen class made from the stage, and from the request when it takes one.
+    template<typename ScreenClass>
+    void enter(ScreenId id)
+    {
+        enterFactory(id, [](Stage &stage, const ScreenRequest &request) -> Screen * {
+            if constexpr (std::is_constructible_v<ScreenClass, Stage &, const ScreenRequest &>)
+                return new ScreenClass(stage, request);
+            else
+                return new ScreenClass(stage);
+        });
+    }
+
     bool contains(ScreenId id) const;
 
     // A new screen made by the factory entered for id, or nullptr when there is none.
-    Screen *create(ScreenId id, Stage &stage) const;
+    Screen *create(ScreenId id, Stage &stage, const ScreenRequest &request = {}) const;
 
 private:
+    void enterFactory(ScreenId id, Factory factory);
+
     std::map<ScreenId, Factory> m_factories;
 };

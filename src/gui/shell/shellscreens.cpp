@@ -13,9 +13,7 @@ void ShellScreens::enterInto(ScreenDirectory &directory)
         menu->load();
         return menu;
     });
-    directory.enter(ScreenId::About, [](Stage &stage) -> Screen * { return new FrmAbout(stage); });
-    directory.enter(
-        ScreenId::Product, [](Stage &stage) -> Screen * { return new FrmProduct(stage); });
-    directory.enter(
-        ScreenId::Hub, [](Stage &stage) -> Screen * { return new FrmExplainArabic(stage); });
+    directory.enter<FrmAbout>(ScreenId::About);
+    directory.enter<FrmProduct>(ScreenId::Product);
+    directory.enter<FrmExplainArabic>(ScreenId::Hub);
 }

@@ -6,6 +6,7 @@
 #include "layoutindicator.h"
 #include "screen.h"
 #include "svgpicture.h"
+#include "theme.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QColor Navy(0, 0, 128);
 const QString Backdrop = QStringLiteral(":/assets/backdrop.svg");
 constexpr int DesignWidth = 800;
 constexpr int DesignHeight = 600;
@@ -87,11 +87,11 @@ Screen *Stage::openScreen(ScreenId id) const
     return nullptr;
 }
 
-Screen *Stage::open(ScreenId id, Opening opening)
+Screen *Stage::open(ScreenId id, Opening opening, const ScreenRequest &request)
 {
     Screen *next = openScreen(id);
     if (!next)
-        next = m_directory.create(id, *this);
+        next = m_directory.create(id, *this, request);
     if (!next) {
         qWarning("No screen has been entered for %s", qUtf8Printable(screenName(id)));
         return nullptr;
@@ -206,7 +206,7 @@ void Stage::paintEvent(QPaintEvent *event)
 {
     // Screens cover the middle: the backdrop shows at the sides, and is not kept.
     QPainter painter(this);
-    painter.fillRect(rect(), Navy);
+    painter.fillRect(rect(), Theme::Navy);
     SvgPicture::paintPart(
         painter, QStringLiteral(":/assets/backdrop.svg"), rect(), event->region());
 }

@@ -34,10 +34,10 @@ public:
     // Where the sections enter their screens.
     ScreenDirectory &directory() { return m_directory; }
 
-    // Makes the screen of id the current one. A screen of id that is still open behind another
-    // is shown again rather than made anew. Returns the screen, or nullptr when no section has
-    // entered one under id.
-    Screen *open(ScreenId id, Opening opening);
+    // Makes the screen of id the current one, made with request. A screen of id that is still
+    // open behind another is shown again rather than made anew. Returns the screen, or nullptr
+    // when no section has entered one under id.
+    Screen *open(ScreenId id, Opening opening, const ScreenRequest &request = {});
     // Makes a screen made elsewhere (by a test, say) the current one.
     void present(Screen *next, Opening opening);
     // Closes and destroys the screen; the screen behind it, if any, becomes current again.

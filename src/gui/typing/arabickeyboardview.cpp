@@ -2,18 +2,15 @@
 
 #include "keycappainter.h"
 #include "keytable.h"
+#include "theme.h"
 #include "twips.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
 
 // The keyboard's case around the keys, in design twips.
 const QRect CaseTwips(3165, 4005, 7680, 2025);
-const QColor CaseTop(0x2E, 0x2E, 0xB4);
-const QColor CaseBottom(0x00, 0x00, 0x80);
-const QColor CaseBorder(0x00, 0x00, 0x3A);
 
 } // namespace
 
@@ -88,12 +85,7 @@ void ArabicKeyboardView::drawKeyboard(QPainter &painter) const
     const QPoint origin = pos();
 
     const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient fill(plate.topLeft(), plate.bottomLeft());
-    fill.setColorAt(0, CaseTop);
-    fill.setColorAt(1, CaseBottom);
-    painter.setPen(QPen(CaseBorder, 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(plate, 8, 8);
+    Theme::paintKeyboardCase(painter, plate, 8);
 
     for (const PlainKey &key : plainKeys()) {
         const QRect rect = placed(key.twips, m_offset).translated(-origin);

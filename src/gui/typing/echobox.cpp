@@ -1,5 +1,7 @@
 #include "echobox.h"
 
+#include "theme.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -94,7 +96,7 @@ EchoBox::EchoBox(const QRect &geometry, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("Simplified Arabic"));
+    QFont font(Theme::SimplifiedArabic);
     font.setPointSize(12);
     font.setBold(true);
     setFont(font);

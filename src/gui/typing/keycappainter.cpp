@@ -2,6 +2,7 @@
 
 #include "keydefinition.h"
 #include "keytable.h"
+#include "theme.h"
 #include "visiblemarks.h"
 
 #include <QFontMetricsF>
@@ -13,16 +14,15 @@ namespace {
 
 const QColor CapTop(0xF2, 0xF2, 0xFF);
 const QColor CapBottom(0xBC, 0xBC, 0xF8);
-const QColor CapBorder(0x2A, 0x2A, 0x90);
+const QColor CapBorder = Theme::FrameBlue;
 const QColor LitTop(0xE4, 0x30, 0x30);
 const QColor LitBottom(0xA8, 0x00, 0x00);
 const QColor LitBorder(0x6A, 0x00, 0x00);
-const QColor Navy(0x00, 0x00, 0x80);
 const QColor ShiftedInk(0x50, 0x50, 0xA0);
 
 QFont labelFont(qreal pixelSize, bool arabic)
 {
-    QFont font(arabic ? QStringLiteral("Arabic Transparent") : QStringLiteral("Arial"));
+    QFont font(arabic ? Theme::ArabicTransparent : Theme::Arial);
     font.setPixelSize(qMax(6, qRound(pixelSize)));
     font.setBold(true);
     return font;
@@ -49,13 +49,13 @@ KeyCapPainter::Colours KeyCapPainter::coloursOf(Look look)
     if (look == Look::Lit)
         return { LitTop, LitBottom, LitBorder, QColor(255, 255, 255, 90), Qt::white,
             QColor(255, 220, 220) };
-    return { CapTop, CapBottom, CapBorder, QColor(255, 255, 255, 140), Navy, ShiftedInk };
+    return { CapTop, CapBottom, CapBorder, QColor(255, 255, 255, 140), Theme::Navy, ShiftedInk };
 }
 
 KeyCapPainter::Colours KeyCapPainter::tinted(const QColor &tint)
 {
     // Lit from above like the usual caps: lighter at the top, the colour itself at the bottom.
-    return { tint.lighter(135), tint, tint.darker(190), QColor(255, 255, 255, 120), Navy,
+    return { tint.lighter(135), tint, tint.darker(190), QColor(255, 255, 255, 120), Theme::Navy,
         ShiftedInk };
 }
 

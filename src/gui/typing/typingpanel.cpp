@@ -8,6 +8,7 @@
 #include "livelabel.h"
 #include "shapemark.h"
 #include "svgimage.h"
+#include "theme.h"
 #include "twips.h"
 #include "typingbox.h"
 #include "typingguidance.h"
@@ -16,8 +17,6 @@
 #include <QLabel>
 
 namespace {
-
-const QColor DarkRed(192, 0, 0);
 
 QRect toPixels(const QRect &twips)
 {
@@ -41,7 +40,8 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
         frame->setObjectName(QStringLiteral("Label1"));
         frame->setGeometry(toPixels(layout.wordRowFrame));
         frame->setFrameShape(QFrame::Box);
-        frame->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(42,42,144); }"));
+        frame->setStyleSheet(
+            QStringLiteral("QLabel { border: 1px solid %1; }").arg(Theme::css(Theme::FrameBlue)));
     }
     // The words stay clear of the frame's left border.
     const int wordsLeftLimit = layout.wordRowFrame.isEmpty() ? 0 : layout.wordRowFrame.left() + 30;
@@ -64,17 +64,18 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
             m_keyboard));
     }
     m_spaceBarMark = new ShapeMark(QStringLiteral("Shape2"), ShapeMark::Form::Rectangle,
-        toPixels(layout.spaceBarMark).translated(-keyboardOrigin), DarkRed, Qt::black, m_keyboard);
+        toPixels(layout.spaceBarMark).translated(-keyboardOrigin), Theme::DarkRed, Qt::black,
+        m_keyboard);
     for (int i = 0; i < int(layout.fingerDots.size()); ++i) {
         const QPoint dot = layout.fingerDots.at(size_t(i));
         m_fingerDots.append(
             new ShapeMark(QStringLiteral("ShpHand%1").arg(i + 1), ShapeMark::Form::Circle,
-                twipsRect(dot.x(), dot.y(), 255, 255).translated(-hands->pos()), DarkRed, DarkRed,
-                hands));
+                twipsRect(dot.x(), dot.y(), 255, 255).translated(-hands->pos()), Theme::DarkRed,
+                Theme::DarkRed, hands));
     }
 
-    const QString arabic = QStringLiteral("Arabic Transparent");
-    const QString latin = QStringLiteral("MS Sans Serif");
+    const QString arabic = Theme::ArabicTransparent;
+    const QString latin = Theme::MsSansSerif;
     QLabel *lblns = caption(QStringLiteral("LblNS"), QStringLiteral("عدد الجمل"),
         layout.sentencesCaption, arabic, 20.25, Qt::white);
     m_sentences = caption(QStringLiteral("LblNumberSentence"), QStringLiteral("0"),

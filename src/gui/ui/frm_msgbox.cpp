@@ -1,6 +1,7 @@
 #include "frm_msgbox.h"
 
 #include "svgpicture.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@ namespace {
 
 const QSize DesignSize(twipsToPixels(7305), twipsToPixels(1875));
 const QRect LabelGeometry = twipsRect(600, 360, 6375, 975);
-const QColor ButtonColour(128, 128, 255);
 const int ButtonHeight = 28;
 // The widest a box may grow for a long line, leaving a margin on the 800 x 600 screen.
 const int MaximumWidth = 760;
@@ -46,7 +46,7 @@ frm_msgbox::frm_msgbox(QWidget *parent)
     m_label->setGeometry(LabelGeometry);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
-    QFont labelFont(QStringLiteral("Arial"));
+    QFont labelFont(Theme::Arial);
     labelFont.setPointSizeF(18);
     labelFont.setBold(true);
     m_label->setFont(labelFont);
@@ -68,11 +68,11 @@ frm_msgbox::frm_msgbox(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_yes, &QPushButton::clicked, this, [this] {
-        m_answer = QStringLiteral("yes");
+        m_answer = MessageBoxAnswer::Yes;
         accept();
     });
     connect(m_no, &QPushButton::clicked, this, [this] {
-        m_answer = QStringLiteral("no");
+        m_answer = MessageBoxAnswer::No;
         accept();
     });
 }
@@ -84,15 +84,11 @@ QPushButton *frm_msgbox::createButton(
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->hide();
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(15.75);
     font.setBold(true);
     button->setFont(font);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: rgb(128,128,255); color: black; padding: 0;"
-                       " border: 1px solid rgb(0,0,128); border-radius: 5px; }"
-                       "QPushButton:focus { border: 2px solid rgb(0,0,128); }"
-                       "QPushButton:pressed { background: rgb(100,100,220); }"));
+    button->setStyleSheet(Theme::messageBoxButtonStyle());
     return button;
 }
 
@@ -142,7 +138,7 @@ void frm_msgbox::fitToPrompt()
 void frm_msgbox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ButtonColour);
+    painter.fillRect(rect(), Theme::Lavender);
     SvgPicture::paint(painter, QStringLiteral(":/assets/frm_msgbox.svg"), rect());
 }
 
@@ -169,7 +165,7 @@ void frm_msgbox::centreOnScreen()
     move(area.center() - rect().center());
 }
 
-QString frm_msgbox::ask(const QString &prompt, const QString &style)
+MessageBoxAnswer frm_msgbox::ask(const QString &prompt, const QString &style)
 {
     QWidget *parent = QApplication::activeWindow();
     if (!parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messageboxanswer.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QRect>
@@ -16,12 +18,12 @@ public:
     explicit frm_msgbox(QWidget *parent = nullptr);
 
     // Shows prompt in a modal box over the active window and waits. The style "YesNo" gives
-    // Yes and No buttons, any other an OK button. The answer is "yes", "no" or empty (OK).
-    static QString ask(const QString &prompt, const QString &style);
+    // Yes and No buttons, any other an OK button.
+    static MessageBoxAnswer ask(const QString &prompt, const QString &style);
 
     void setPrompt(const QString &prompt);
     void showButtonsFor(const QString &style);
-    QString answer() const { return m_answer; }
+    MessageBoxAnswer answer() const { return m_answer; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,5 +39,5 @@ private:
     QPushButton *m_ok;
     QPushButton *m_yes;
     QPushButton *m_no;
-    QString m_answer;
+    MessageBoxAnswer m_answer = MessageBoxAnswer::None;
 };

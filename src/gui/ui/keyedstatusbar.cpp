@@ -1,5 +1,7 @@
 #include "keyedstatusbar.h"
 
+#include "theme.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -104,8 +106,8 @@ void KeyedStatusBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(46, 46, 180));
-    fill.setColorAt(1, QColor(0, 0, 128));
+    fill.setColorAt(0, Theme::NavyShine);
+    fill.setColorAt(1, Theme::Navy);
     painter.fillRect(rect(), fill);
     painter.setPen(QColor(192, 192, 255, 110));
     painter.drawLine(0, 0, width(), 0);

@@ -1,5 +1,7 @@
 #include "textinputdialog.h"
 
+#include "theme.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,9 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor Panel(192, 192, 255);
-const QColor Frame(0, 0, 128);
 
 QString displayedText(QString text)
 {
@@ -34,20 +33,21 @@ TextInputDialog::TextInputDialog(
     setLayoutDirection(Qt::RightToLeft);
     setFixedWidth(440);
 
-    QFont font(QStringLiteral("Arabic Transparent"));
+    QFont font(Theme::ArabicTransparent);
     font.setPointSizeF(13);
     font.setBold(true);
     setFont(font);
 
     auto *heading = new QLabel(windowTitle(), this);
     heading->setObjectName(QStringLiteral("InputTitle"));
-    heading->setStyleSheet(QStringLiteral("color: white; background: rgb(0,0,128);"
-                                          " padding: 4px 10px; border-radius: 6px;"));
+    heading->setStyleSheet(
+        QStringLiteral("color: white; background: %1; padding: 4px 10px; border-radius: 6px;")
+            .arg(Theme::css(Theme::Navy)));
 
     auto *promptLabel = new QLabel(displayedText(prompt), this);
     promptLabel->setObjectName(QStringLiteral("InputPrompt"));
     promptLabel->setWordWrap(true);
-    promptLabel->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+    promptLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Navy)));
 
     auto *edit = new QLineEdit(proposed, this);
     edit->setObjectName(QStringLiteral("InputText"));
@@ -55,14 +55,11 @@ TextInputDialog::TextInputDialog(
     // Answers are read from the right, like the prompt, whatever script they are typed in.
     edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black;"
-                                       " border: 2px solid rgb(0,0,128); border-radius: 5px;"
-                                       " padding: 3px 6px; }"));
+                                       " border: 2px solid %1; border-radius: 5px;"
+                                       " padding: 3px 6px; }")
+                            .arg(Theme::css(Theme::Navy)));
 
-    const QString buttonStyle = QStringLiteral(
-        "QPushButton { background: rgb(128,128,255); color: white; min-width: 90px;"
-        " padding: 4px 12px; border: 1px solid rgb(0,0,128); border-radius: 6px; }"
-        "QPushButton:focus { border: 2px solid white; }"
-        "QPushButton:pressed { background: rgb(100,100,220); }");
+    const QString buttonStyle = Theme::dialogButtonStyle();
     auto *ok = new QPushButton(QStringLiteral("موافق"), this);
     ok->setObjectName(QStringLiteral("InputOk"));
     ok->setDefault(true);
@@ -98,9 +95,9 @@ void TextInputDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Frame);
-    painter.setPen(QPen(Frame, 3));
-    painter.setBrush(Panel);
+    painter.fillRect(rect(), Theme::Navy);
+    painter.setPen(QPen(Theme::Navy, 3));
+    painter.setBrush(Theme::Lilac);
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
 }
 

@@ -1,4 +1,6 @@
+#include "exercisegrade.h"
 #include "lessonprogress.h"
+#include "passtestscore.h"
 
 #include <QTest>
 
@@ -7,6 +9,8 @@ namespace {
 constexpr int Course = 14;
 // Stands for a trainee without a record in the storedLevel column.
 constexpr int NoRecord = -1;
+
+const QString GoOn = QStringLiteral("\r\nتستطيع الآن الإنتقال إلى المرحلة التالية");
 
 } // namespace
 
@@ -30,6 +34,35 @@ private Q_SLOTS:
     {
         QFETCH(double, score);
         QTEST(LessonProgress::passes(score), "passes");
+    }
+
+    // The pass test's verdict and the lesson's grade say "go on" exactly where the score passes,
+    // wherever the pass mark is put: the scores are made from it, a hundredth of a percent apart.
+    void verdictsFollowThePassMark_data()
+    {
+        QTest::addColumn<int>("hundredths");
+        const int mark = qRound(LessonProgress::PassingScore * 100);
+        QTest::newRow("on the mark") << mark;
+        QTest::newRow("a hundredth below") << mark - 1;
+        QTest::newRow("a hundredth above") << mark + 1;
+    }
+
+    void verdictsFollowThePassMark()
+    {
+        QFETCH(int, hundredths);
+        const bool passes = LessonProgress::passes(hundredths / 100.0);
+        QCOMPARE(passes, hundredths >= qRound(LessonProgress::PassingScore * 100));
+
+        // A net speed of hundredths letters a minute against a target of 10000 scores
+        // hundredths / 100 percent.
+        const PassTestScore test = PassTestScore::FinishPassTest(0, 1, 0, hundredths, 10000.0);
+        QCOMPARE(qRound(test.TestScore * 100), hundredths);
+        QCOMPARE(test.message.endsWith(GoOn), passes);
+
+        // hundredths letters in 100 minutes against a target of 100 grade hundredths / 10000.
+        const ExerciseGrade grade = ExerciseGrade::GradeExercise(0, 100, 0, hundredths, 100.0);
+        QCOMPARE(qRound(grade.ExerciseScore * 10000), hundredths);
+        QCOMPARE(grade.message.endsWith(GoOn), passes);
     }
 
     void unlockedLevelAfterATest_data()

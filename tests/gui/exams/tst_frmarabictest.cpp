@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void visitorsPassIsKeptUnderTheVisitorsName()
     {
-        appState().VisitorMode = QStringLiteral("yes");
+        appState().VisitorMode = true;
         appState().CurrentUserName = QStringLiteral("unknown user");
         m_hub->activate();
         open(7);
@@ -429,7 +429,7 @@ private Q_SLOTS:
 
     void lessonHandsOverToItsTest()
     {
-        appState().VisitorMode = QStringLiteral("yes");
+        appState().VisitorMode = true;
         m_hub->activate();
         m_hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons12"))->click();
         QPointer<FrmArabicLesson> lesson = qobject_cast<FrmArabicLesson *>(m_stage->current());

@@ -56,10 +56,10 @@ private:
     HubStandIn *m_hub = nullptr;
     QPointer<FrmArabicLesson> m_lesson;
 
-    void open(int lesson)
+    void open(int lesson, const ScreenRequest &request = {})
     {
         appState().SelectedLesson = qint16(lesson);
-        m_lesson = new FrmArabicLesson(*m_stage);
+        m_lesson = new FrmArabicLesson(*m_stage, request);
         m_stage->present(m_lesson, Stage::Opening::Over);
     }
 
@@ -86,7 +86,7 @@ private:
     {
         appState().RecordsFolder = records.path() + QLatin1Char('/');
         appState().CurrentUserName = QStringLiteral("Ali");
-        appState().VisitorMode = QStringLiteral("no");
+        appState().VisitorMode = false;
     }
 
     bool isShown(const QString &name) const
@@ -342,7 +342,7 @@ private Q_SLOTS:
     void hubOpensTheLessonAndGetsItBack()
     {
         LessonScreens::enterInto(m_stage->directory());
-        appState().VisitorMode = QStringLiteral("yes");
+        appState().VisitorMode = true;
         auto *hub = new FrmExplainArabic(*m_stage);
         m_stage->present(hub, Stage::Opening::Instead);
         hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons3"))->click();
@@ -392,7 +392,7 @@ private Q_SLOTS:
         QTemporaryDir records;
         signIn(records);
         appState().CurrentUserName = QStringLiteral("unknown user");
-        appState().VisitorMode = QStringLiteral("yes");
+        appState().VisitorMode = true;
         open(13);
         ModalAnswerer answerer;
         QVERIFY(typeWholeExercise(QString(), 60));
@@ -430,11 +430,9 @@ private Q_SLOTS:
         QTemporaryDir records;
         signIn(records);
         const QStringList lines { QStringLiteral("كتب شمس"), QStringLiteral("بنت سكن") };
-        appState().PracticeLines = lines;
-        open(5);
+        open(5, ScreenRequest { lines });
         QVERIFY(m_lesson->isPractice());
         QCOMPARE(m_lesson->exercise().text().Sentences, lines);
-        QVERIFY(appState().PracticeLines.isEmpty());
         QVERIFY(!isShown(QStringLiteral("ImgTestPassClick")));
         QVERIFY(!isShown(QStringLiteral("Label20")));
         QCOMPARE(m_lesson->findChild<QLabel *>(QStringLiteral("LblPractice"))->text(),

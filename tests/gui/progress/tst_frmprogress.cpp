@@ -95,7 +95,7 @@ private Q_SLOTS:
         appState() = AppState();
         appState().RecordsFolder = folder();
         appState().CurrentUserName = QStringLiteral("Ali");
-        appState().VisitorMode = QStringLiteral("no");
+        appState().VisitorMode = false;
         appState().UnlockedLevel = 3;
         FrmProgress::setPracticeSeed(std::nullopt);
         m_stage = new Stage(nullptr);
@@ -226,7 +226,7 @@ private Q_SLOTS:
     void aVisitorIsToldThatNoAttemptIsKept()
     {
         appState().CurrentUserName = QStringLiteral("unknown user");
-        appState().VisitorMode = QStringLiteral("yes");
+        appState().VisitorMode = true;
         open(QStringLiteral("unknown user"));
         QCOMPARE(child<QLabel>("LblNoAttempts")->text(), FrmProgress::VisitorCaption);
         QVERIFY(!child<QPushButton>("cmdPractice")->isVisibleTo(m_progress));
@@ -253,10 +253,13 @@ private Q_SLOTS:
         kept.keys.countWrong(QChar(u'ط'), QChar(u'ظ'), 3);
         QVERIFY(keep("Ali", kept));
         int lessonsMade = 0;
-        m_stage->directory().enter(ScreenId::Lesson, [&](Stage &stage) {
-            ++lessonsMade;
-            return new Screen(stage, ScreenId::Lesson, QString());
-        });
+        QStringList practiceLines;
+        m_stage->directory().enter(
+            ScreenId::Lesson, [&](Stage &stage, const ScreenRequest &request) {
+                ++lessonsMade;
+                practiceLines = request.practiceLines;
+                return new Screen(stage, ScreenId::Lesson, QString());
+            });
         FrmProgress::setPracticeSeed(11u);
         open(QStringLiteral("Ali"));
         child<QPushButton>("cmdPractice")->click();
@@ -266,7 +269,7 @@ private Q_SLOTS:
             opened << LessonCatalogue::sentences(lesson);
         const QStringList expected
             = WeakKeyPractice::lines(WeakKeyPractice::distinctWords(opened), kept.keys, 11u);
-        QCOMPARE(appState().PracticeLines, expected);
+        QCOMPARE(practiceLines, expected);
         QVERIFY(expected.join(QString()).contains(QChar(u'ط')));
         QCOMPARE(lessonsMade, 1);
         QCOMPARE(m_stage->current()->id(), ScreenId::Lesson);

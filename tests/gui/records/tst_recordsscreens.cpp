@@ -140,7 +140,7 @@ private Q_SLOTS:
         QFETCH(int, unlockedLevel);
         if (storedLevel > 0)
             QVERIFY(store(QStringLiteral("Ali"), storedLevel));
-        appState().VisitorMode = QStringLiteral("yes");
+        appState().VisitorMode = true;
 
         QPointer<FrmUserState> signIn = openSignIn();
         ModalAnswerer answerer;
@@ -150,7 +150,7 @@ private Q_SLOTS:
             answerer.messages, welcomed ? QStringList { FrmUserState::Welcome } : QStringList());
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
         QCOMPARE(appState().CurrentUserName, typed);
-        QCOMPARE(appState().VisitorMode, QStringLiteral("no"));
+        QVERIFY(!appState().VisitorMode);
         QCOMPARE(int(appState().UnlockedLevel), unlockedLevel);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!signIn);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgVisitor"))->click();
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
         QCOMPARE(appState().CurrentUserName, TraineeName::VisitorName);
-        QCOMPARE(appState().VisitorMode, QStringLiteral("yes"));
+        QVERIFY(appState().VisitorMode);
         QCOMPARE(appState().UnlockedLevel, 14);
         QVERIFY(!QFile::exists(databasePath()));
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
         // A registered sign-in now clears the visitor's state and unloads the screen.
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
-        QCOMPARE(appState().VisitorMode, QStringLiteral("no"));
+        QVERIFY(!appState().VisitorMode);
         QCOMPARE(appState().UnlockedLevel, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!signIn);
@@ -467,7 +467,7 @@ private Q_SLOTS:
         QVERIFY(message.contains(QStringLiteral("127.0.0.1:%1").arg(port)));
         QVERIFY(message.endsWith(FrmUserState::PractiseAsVisitor));
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
-        QCOMPARE(appState().VisitorMode, QStringLiteral("yes"));
+        QVERIFY(appState().VisitorMode);
         QCOMPARE(appState().CurrentUserName, TraineeName::VisitorName);
         QCOMPARE(appState().UnlockedLevel, 14);
         QVERIFY(!QGuiApplication::overrideCursor());

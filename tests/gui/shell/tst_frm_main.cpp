@@ -128,7 +128,7 @@ private Q_SLOTS:
             accepted ? QStringLiteral("FrmUserState") : QStringLiteral("frm_main"));
         QCOMPARE(refusal, accepted ? QString() : frm_main::SpeedRefusal);
         // The answer is kept as typed, also when refused.
-        QCOMPARE(appState().TargetLettersPerMinute.toString(), answer);
+        QCOMPARE(appState().TargetLettersPerMinute, answer);
     }
 
     void speedDialogProposes120AndCancelIsRefused()
@@ -143,7 +143,7 @@ private Q_SLOTS:
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();
         QCOMPARE(proposed, QStringLiteral("120"));
         QCOMPARE(m_signInsOpened, 0);
-        QCOMPARE(appState().TargetLettersPerMinute.toString(), QString());
+        QCOMPARE(appState().TargetLettersPerMinute, QString());
 
         answerNextDialog(QStringLiteral("InputOk"), nullptr, QStringLiteral("١٥٠"), true);
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();

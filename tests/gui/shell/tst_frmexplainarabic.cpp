@@ -44,10 +44,10 @@ private:
         QApplication::sendEvent(m_hub, &move);
     }
 
-    void openHub(qint16 level, const QString &visitorMode)
+    void openHub(qint16 level, bool visitor = false)
     {
         appState().UnlockedLevel = level;
-        appState().VisitorMode = visitorMode;
+        appState().VisitorMode = visitor;
         m_hub = new FrmExplainArabic(*m_stage);
         m_stage->present(m_hub, Stage::Opening::Instead);
     }
@@ -69,23 +69,23 @@ private Q_SLOTS:
     void lessonLock_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("visitorMode");
+        QTest::addColumn<bool>("visitor");
         QTest::addColumn<int>("openLessons");
-        QTest::newRow("trainee at 3") << 3 << QStringLiteral("no") << 3;
-        QTest::newRow("new trainee") << 1 << QStringLiteral("no") << 1;
-        QTest::newRow("visitor") << 1 << QStringLiteral("yes") << 14;
-        QTest::newRow("test 14 passed") << 15 << QStringLiteral("no") << 14;
-        QTest::newRow("level beyond 15") << 200 << QStringLiteral("no") << 14;
-        QTest::newRow("level 0") << 0 << QStringLiteral("no") << 0;
+        QTest::newRow("trainee at 3") << 3 << false << 3;
+        QTest::newRow("new trainee") << 1 << false << 1;
+        QTest::newRow("visitor") << 1 << true << 14;
+        QTest::newRow("test 14 passed") << 15 << false << 14;
+        QTest::newRow("level beyond 15") << 200 << false << 14;
+        QTest::newRow("level 0") << 0 << false << 0;
     }
 
     void lessonLock()
     {
         QFETCH(int, level);
-        QFETCH(QString, visitorMode);
+        QFETCH(bool, visitor);
         QFETCH(int, openLessons);
-        openHub(qint16(level), visitorMode);
-        QCOMPARE(appState().UnlockedLevel, level > 14 || visitorMode == "yes" ? 14 : level);
+        openHub(qint16(level), visitor);
+        QCOMPARE(appState().UnlockedLevel, level > 14 || visitor ? 14 : level);
         for (int i = 1; i <= 14; ++i) {
             const bool open = i <= openLessons;
             QCOMPARE(lesson(i)->toolTip(), open ? QString() : FrmExplainArabic::LockedLessonTip);
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void lockedLessonsIgnoreClicksAndOpenOnesOpenOverTheHub()
     {
-        openHub(3, QStringLiteral("no"));
+        openHub(3);
         lesson(4)->click();
         QCOMPARE(appState().SelectedLesson, 0);
         QVERIFY(m_opened.isEmpty());
@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         delete m_stage;
         m_stage = new Stage(nullptr);
-        openHub(2, QStringLiteral("no"));
+        openHub(2);
         lesson(2)->click();
         QCOMPARE(appState().SelectedLesson, 2);
         QCOMPARE(m_stage->current(), m_hub.data());
@@ -143,7 +143,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, buttonName);
         QFETCH(QString, opened);
-        openHub(1, QStringLiteral("no"));
+        openHub(1);
         button(buttonName)->click();
         QCOMPARE(m_stage->current()->objectName(), opened);
         QCOMPARE(appState().SelectedTest.toString(),
@@ -154,7 +154,7 @@ private Q_SLOTS:
 
     void reportOpensOverTheHubAndExitLeadsToTheMenu()
     {
-        openHub(1, QStringLiteral("no"));
+        openHub(1);
         auto *reports = m_hub->findChild<QLabel *>(QStringLiteral("Label2"));
         QCOMPARE(reports->text(), QStringLiteral("تقارير الطلاب"));
         QTest::mouseClick(reports, Qt::LeftButton);
@@ -170,7 +170,7 @@ private Q_SLOTS:
     void progressOpensOverTheHubForTheTraineeSignedIn()
     {
         appState().CurrentUserName = QStringLiteral("Ali");
-        openHub(2, QStringLiteral("no"));
+        openHub(2);
         QAbstractButton *progress = button(QStringLiteral("ImgProgressClick"));
         QCOMPARE(progress->accessibleName(), FrmExplainArabic::ProgressCaption);
         QCOMPARE(progress->cursor().shape(), Qt::BitmapCursor);
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
     void pointingShowsTheDescriptionAndTheBackgroundClearsIt()
     {
-        openHub(1, QStringLiteral("no"));
+        openHub(1);
         QCOMPARE(description(), QString());
         // Locked or open, every lesson describes itself.
         for (int i : { 12, 14, 1 }) {
@@ -219,7 +219,7 @@ private Q_SLOTS:
 
     void theDescriptionStaysOnTheScreen()
     {
-        openHub(14, QStringLiteral("no"));
+        openHub(14);
         auto *label = m_hub->findChild<QLabel *>(QStringLiteral("LblAboutLesson"));
         for (int i = 1; i <= 14; ++i) {
             QEvent enter(QEvent::Enter);

@@ -59,20 +59,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("press");
         QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<MessageBoxAnswer>("answer");
         QTest::newRow("ok") << QStringLiteral("ok") << QStringLiteral("cmdok")
-                            << QStringList { QStringLiteral("cmdok") } << QString();
+                            << QStringList { QStringLiteral("cmdok") } << MessageBoxAnswer::None;
         QTest::newRow("yes") << QStringLiteral("YesNo") << QStringLiteral("cmdyes")
                              << QStringList { QStringLiteral("cmdyes"), QStringLiteral("cmdno") }
-                             << QStringLiteral("yes");
+                             << MessageBoxAnswer::Yes;
         QTest::newRow("no") << QStringLiteral("YesNo") << QStringLiteral("cmdno")
                             << QStringList { QStringLiteral("cmdyes"), QStringLiteral("cmdno") }
-                            << QStringLiteral("no");
+                            << MessageBoxAnswer::No;
         QTest::newRow("style compared with case")
             << QStringLiteral("yesno") << QStringLiteral("cmdok")
-            << QStringList { QStringLiteral("cmdok") } << QString();
-        QTest::newRow("any other style") << QString() << QStringLiteral("cmdok")
-                                         << QStringList { QStringLiteral("cmdok") } << QString();
+            << QStringList { QStringLiteral("cmdok") } << MessageBoxAnswer::None;
+        QTest::newRow("any other style")
+            << QString() << QStringLiteral("cmdok") << QStringList { QStringLiteral("cmdok") }
+            << MessageBoxAnswer::None;
     }
 
     void answersAndButtons()
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QString, style);
         QFETCH(QString, press);
         QFETCH(QStringList, buttons);
-        QFETCH(QString, answer);
+        QFETCH(MessageBoxAnswer, answer);
         SeenBox seen;
         whenBoxOpens(&seen, press);
         ShowMessageBox(QStringLiteral("هل تريد الخروج؟"), style);
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(seen.visibleButtons, buttons);
         // The first visible button in tab order has the focus.
         QCOMPARE(seen.focused, buttons.first());
-        QCOMPARE(appState().MessageAnswer.toString(), answer);
+        QCOMPARE(appState().MessageAnswer, answer);
     }
 
     void eachBoxStartsAfresh()
@@ -97,21 +98,21 @@ private Q_SLOTS:
         SeenBox yesNo;
         whenBoxOpens(&yesNo, QStringLiteral("cmdyes"));
         ShowMessageBox(QStringLiteral("أولى"), QStringLiteral("YesNo"));
-        QCOMPARE(appState().MessageAnswer.toString(), QStringLiteral("yes"));
+        QCOMPARE(appState().MessageAnswer, MessageBoxAnswer::Yes);
 
         SeenBox ok;
         whenBoxOpens(&ok, QStringLiteral("cmdok"));
         ShowMessageBox(QStringLiteral("ثانية"), QStringLiteral("ok"));
         QCOMPARE(ok.visibleButtons, QStringList { QStringLiteral("cmdok") });
-        QVERIFY(appState().MessageAnswer.toString().isEmpty());
+        QCOMPARE(appState().MessageAnswer, MessageBoxAnswer::None);
     }
 
     void closingWithoutAButtonLeavesNoAnswer()
     {
-        appState().MessageAnswer = QStringLiteral("yes");
+        appState().MessageAnswer = MessageBoxAnswer::Yes;
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         ShowMessageBox(QStringLiteral("سؤال"), QStringLiteral("YesNo"));
-        QVERIFY(appState().MessageAnswer.toString().isEmpty());
+        QCOMPARE(appState().MessageAnswer, MessageBoxAnswer::None);
     }
 
     void linesOfAPromptAreCentred()
