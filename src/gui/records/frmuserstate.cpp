@@ -84,6 +84,7 @@ void FrmUserState::signInWithName(const QString &typed)
     if (state.CurrentUserName.isEmpty())
         return;
     state.VisitorMode = QStringLiteral("no");
+    state.TraineeScores.clear();
 
     TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
@@ -132,6 +133,7 @@ void FrmUserState::signInWithName(const QString &typed)
             return;
         }
     }
+    state.TraineeScores = trainees.ReadTestScores();
     // A name another copy of the program added a moment ago counts with its stored level.
     state.UnlockedLevel
         = static_cast<qint16>(LessonCatalogue::progress().signInLevel(trainees.ReadTraineeLevel()));
@@ -148,6 +150,7 @@ void FrmUserState::ImgVisitor_Click()
 {
     AppState &state = appState();
     state.CurrentUserName = TraineeName::VisitorName;
+    state.TraineeScores.clear();
     state.UnlockedLevel = 1;
     state.VisitorMode = QStringLiteral("yes");
     // The sign-in screen stays open behind the hub, and is shown again from the menu.

@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include "displayscaling.h"
+#include "screentitle.h"
 #include "svgpicture.h"
 
 #include <QPaintEvent>
@@ -22,6 +23,8 @@ Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     , m_backgroundResource(backgroundResource)
 {
     setObjectName(screenName(id));
+    // The screen holds the keys while no control does, and is announced by its title.
+    setAccessibleName(screenTitle(id));
     setFixedSize(DisplayScaling::DesignWidth, DisplayScaling::DesignHeight);
     setFocusPolicy(Qt::StrongFocus);
     // The background colour and picture cover every pixel of the screen.
