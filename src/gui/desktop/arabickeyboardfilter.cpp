@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWidget>
+
+const char ArabicKeyboardFilter::DesktopLayoutProperty[] = "desktopKeyboardLayout";
 
 ArabicKeyboardFilter::ArabicKeyboardFilter(QObject *parent)
     : QObject(parent)
@@ -76,6 +79,9 @@ QString ArabicKeyboardFilter::translatedText(const QKeyEvent &event) const
 bool ArabicKeyboardFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || m_forwarding)
+        return false;
+    if (auto *widget = qobject_cast<QWidget *>(watched);
+        widget && widget->window()->property(DesktopLayoutProperty).toBool())
         return false;
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     if (isModeToggle(*keyEvent)) {

@@ -10,6 +10,7 @@
 #include "frmprogress.h"
 #include "frmuserstate.h"
 #include "lessoncatalogue.h"
+#include "lessondescriptions.h"
 #include "modalanswerer.h"
 #include "recordsaccess.h"
 #include "stage.h"
@@ -19,6 +20,7 @@
 #include "traineename.h"
 
 #include <QAbstractButton>
+#include <QCompleter>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStringListModel>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -418,6 +421,49 @@ private Q_SLOTS:
             QCOMPARE(grade->text(), shown.first);
             QCOMPARE(grade->palette().color(QPalette::WindowText), shown.second);
         }
+    }
+
+    void theReportOffersTheNamesInTheRecordsAsTheTeacherTypes()
+    {
+        QVERIFY(store(QStringLiteral("Omar"), 1, { { 2, 40 } }));
+        QVERIFY(store(QStringLiteral("Ali"), 1, { { 1, 90 } }));
+        QVERIFY(store(QStringLiteral("شسي"), 1));
+        Form1 *report = openReport();
+        auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
+        QCompleter *names = name->completer();
+        QVERIFY(names);
+        // In Arabic order: Arabic names first.
+        QCOMPARE(static_cast<QStringListModel *>(names->model())->stringList(),
+            QStringList({ "شسي", "Ali", "Omar" }));
+
+        // Any part of a name, in any case, finds it; picking it looks the trainee up.
+        names->setCompletionPrefix(QStringLiteral("MA"));
+        QCOMPARE(names->completionCount(), 1);
+        QCOMPARE(names->currentCompletion(), QStringLiteral("Omar"));
+        Q_EMIT names->activated(QStringLiteral("Omar"));
+        QCOMPARE(name->text(), QStringLiteral("Omar"));
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("LblGrade2"))->text(),
+            QStringLiteral("40 %"));
+
+        // Each grade is read out with its lesson, also while it is empty.
+        auto *second = report->findChild<QLabel *>(QStringLiteral("LblGrade2"));
+        auto *first = report->findChild<QLabel *>(QStringLiteral("LblGrade1"));
+        QCOMPARE(second->accessibleName(),
+            LessonDescriptions::title(2) + QStringLiteral("، ") + QStringLiteral("40 %"));
+        QCOMPARE(first->accessibleName(),
+            LessonDescriptions::title(1) + QStringLiteral("، ") + Form1::NoGrade);
+        // The field is read out by its prompt.
+        QCOMPARE(name->accessibleName(), Form1::Prompt);
+    }
+
+    void aReportWithoutRecordsOffersNoNameAndMakesNoFile()
+    {
+        Form1 *report = openReport();
+        auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
+        QCOMPARE(static_cast<QStringListModel *>(name->completer()->model())->stringList(),
+            QStringList());
+        if (!TestDatabase::onServer())
+            QVERIFY(!QFile::exists(databasePath()));
     }
 
     void eachSearchStartsFromEmptyGrades()
