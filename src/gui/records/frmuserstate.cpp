@@ -1,6 +1,7 @@
 #include "frmuserstate.h"
 
 #include "appstate.h"
+#include "captionpanel.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
@@ -52,8 +53,13 @@ FrmUserState::FrmUserState(Stage &stage)
     m_hint->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_hint->setMargin(6);
     m_hint->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    auto *hintPanel = new CaptionPanel(QStringLiteral("HintPanel"), m_hint);
     auto *hints = new HoverCaption(
-        this, [this](const QString &caption) { m_hint->setCaption(caption); },
+        this,
+        [this, hintPanel](const QString &caption) {
+            m_hint->setCaption(caption);
+            hintPanel->showFor(caption);
+        },
         HoverCaption::OnBackground::Clear);
     hints->watch(m_user, RegisteredHint);
     hints->watch(m_visitor, VisitorHint);
