@@ -92,6 +92,7 @@ FrmTestHand::FrmTestHand(Stage &stage)
     auto *hands = new SvgImage(
         QStringLiteral("ImgHands"), QStringLiteral(":/assets/hands.svg"), pixels(HandsTwips), this);
     hands->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hands->setAccessibleName(QStringLiteral("اليدان"));
 
     // A list names marks on their own (shadda, fatha …); the label draws each on a dotted
     // circle, as on the key caps, or it would sit unseen on the space before it.

@@ -5,6 +5,7 @@
 #include "attemptexport.h"
 #include "imagehotspot.h"
 #include "lessondescriptions.h"
+#include "markcolours.h"
 #include "messagebox.h"
 #include "recordsaccess.h"
 #include "shrinktofitlabel.h"
@@ -62,11 +63,14 @@ QFont gradeFont()
     return font;
 }
 
+// The keyboard's focus shows in the colour of the drawn buttons' ring.
 const QString ButtonStyle = QStringLiteral(
     "QPushButton { color: white; border: 1.5px solid rgb(0, 0, 58); border-radius: 8px;"
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2E2EB4, stop:1 #000080); }"
+    "QPushButton:focus { border: 3px solid %1; }"
     "QPushButton:pressed { background: #000060; }"
-    "QPushButton:disabled { color: #A8A8E0; background: #5A5AB8; border-color: #3A3A9E; }");
+    "QPushButton:disabled { color: #A8A8E0; background: #5A5AB8; border-color: #3A3A9E; }")
+                                .arg(MarkColours::FocusRing.name());
 
 // The path stays left-to-right inside the Arabic message.
 QString embeddedPath(const QString &path)

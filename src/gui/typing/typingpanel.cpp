@@ -62,6 +62,7 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     auto *hands = new SvgImage(QStringLiteral("ImgHands"), QStringLiteral(":/assets/hands.svg"),
         toPixels(layout.hands), screen);
     hands->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hands->setAccessibleName(QStringLiteral("اليدان"));
     // The lit keys and the space-bar mark belong to the drawn keyboard, the fingertip dots to the
     // hands: a change of theirs then walks their few siblings there, not the whole screen's.
     const QPoint keyboardOrigin = m_keyboard->pos();

@@ -20,11 +20,13 @@
 #include "traineename.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCompleter>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -165,6 +167,29 @@ private Q_SLOTS:
             QCOMPARE(trainees.currentRecord().name, typed.trimmed());
             QCOMPARE(trainees.ReadTraineeLevel(), 1);
         }
+    }
+
+    void theHintAndItsPanelShowOnlyWhileThereIsAHint()
+    {
+        FrmUserState *signIn = openSignIn();
+        auto *hint = signIn->findChild<QLabel *>(QStringLiteral("Label1"));
+        QWidget *panel = signIn->findChild<QWidget *>(QStringLiteral("HintPanel"));
+        QCOMPARE(hint->text(), QString());
+        QVERIFY(!panel->isVisibleTo(signIn));
+
+        // The keyboard arriving on a button shows its hint as the pointer does.
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        signIn->findChild<QWidget *>(QStringLiteral("ImgVisitor"))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(hint->text(), FrmUserState::VisitorHint);
+        QVERIFY(panel->isVisibleTo(signIn));
+
+        // The pointer on the bare background clears it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), signIn->mapToGlobal(QPointF(5, 5)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(signIn, &move);
+        QCOMPARE(hint->text(), QString());
+        QVERIFY(!panel->isVisibleTo(signIn));
     }
 
     void theNamePromptAndItsRefusals_data()
