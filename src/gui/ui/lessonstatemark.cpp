@@ -2,6 +2,7 @@
 
 #include "markcolours.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -110,11 +111,16 @@ void LessonStateMark::paintPassed(QPainter &painter) const
 
     if (m_score.isEmpty())
         return;
+    const QRectF text(pill.left() + h * 0.3, pill.top(),
+        tickRight - h * 0.65 - pill.left() - h * 0.3, pill.height());
+    // A score with decimals is set smaller rather than run into the tick.
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(qRound(h * 0.62));
+    for (int size = qRound(h * 0.62); size > 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(m_score) <= text.width())
+            break;
+    }
     painter.setFont(font);
-    const QRectF text(pill.left() + h * 0.25, pill.top(),
-        tickRight - h * 0.6 - pill.left() - h * 0.25, pill.height());
     painter.drawText(text, Qt::AlignCenter, m_score);
 }
