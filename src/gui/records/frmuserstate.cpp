@@ -53,7 +53,9 @@ FrmUserState::FrmUserState(Stage &stage)
     m_hint->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_hint->setMargin(6);
     m_hint->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
-    auto *hintPanel = new CaptionPanel(QStringLiteral("HintPanel"), m_hint);
+    // The panel the design drew around the hint, a little larger than it.
+    auto *hintPanel = new CaptionPanel(QStringLiteral("HintPanel"),
+        m_hint->geometry().adjusted(-8, -4, 8, 4), CaptionPanel::SignInHint, m_hint);
     auto *hints = new HoverCaption(
         this,
         [this, hintPanel](const QString &caption) {

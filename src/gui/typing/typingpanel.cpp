@@ -55,6 +55,7 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     m_echo = new EchoBox(toPixels(layout.echo), screen);
     m_typingBox = new TypingBox(toPixels(layout.typingBox), screen);
     m_echo->setAccessibleDescription(TypedDescription);
+    m_echo->setAccessibleName(TypedDescription);
     if (m_line)
         m_line->setAccessibleDescription(LineDescription);
 
@@ -75,6 +76,7 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     }
     m_spaceBarMark = new ShapeMark(QStringLiteral("Shape2"), ShapeMark::Form::Rectangle,
         toPixels(layout.spaceBarMark).translated(-keyboardOrigin), DarkRed, Qt::black, m_keyboard);
+    m_spaceBarMark->setAccessibleName(QStringLiteral("مسطرة المسافات"));
     for (int i = 0; i < int(layout.fingerDots.size()); ++i) {
         const QPoint dot = layout.fingerDots.at(size_t(i));
         m_fingerDots.append(
@@ -221,8 +223,10 @@ void TypingPanel::show(const TypingGuidance &guidance)
     const QString typed = VisibleMarks::forDisplay(guidance.typedText);
     if (m_echo->text() != typed) {
         m_echo->showTyped(typed);
-        // Read out as typed, without the circles that only make lone marks visible.
-        m_echo->setAccessibleName(guidance.typedText);
+        // Read out as typed, without the circles that only make lone marks visible; while
+        // nothing is typed, by what it is.
+        m_echo->setAccessibleName(
+            guidance.typedText.isEmpty() ? TypedDescription : guidance.typedText);
     }
     if (m_nextLetter->accessibleName() != guidance.nextLetterCaption) {
         m_nextLetter->setAccessibleName(guidance.nextLetterCaption);

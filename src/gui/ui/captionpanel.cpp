@@ -4,35 +4,37 @@
 
 #include <QPainter>
 
-namespace {
+const CaptionPanel::Look CaptionPanel::SignInHint { 16, MarkColours::SignInHintFill,
+    MarkColours::SignInHintEdge };
+const CaptionPanel::Look CaptionPanel::DictationTip { 12, MarkColours::DictationTipFill,
+    MarkColours::DictationTipEdge };
 
-constexpr int Across = 8;
-constexpr int Down = 4;
-constexpr qreal Radius = 16;
-
-} // namespace
-
-CaptionPanel::CaptionPanel(const QString &name, QWidget *caption)
+CaptionPanel::CaptionPanel(
+    const QString &name, const QRect &geometry, const Look &look, QWidget *caption)
     : QWidget(caption->parentWidget())
+    , m_look(look)
+    , m_caption(caption)
 {
     setObjectName(name);
-    setGeometry(caption->geometry().adjusted(-Across, -Down, Across, Down));
+    setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     stackUnder(caption);
-    hide();
+    showFor(QString());
 }
 
 void CaptionPanel::showFor(const QString &text)
 {
     setVisible(!text.isEmpty());
+    m_caption->setVisible(!text.isEmpty());
 }
 
 void CaptionPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(MarkColours::CaptionPanelEdge, 1));
-    painter.setBrush(MarkColours::CaptionPanelFill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Radius, Radius);
+    painter.setPen(QPen(m_look.edge, 1));
+    painter.setBrush(m_look.fill);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_look.radius, m_look.radius);
 }

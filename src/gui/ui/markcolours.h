@@ -3,8 +3,8 @@
 #include <QColor>
 
 // The colours of the marks the kit draws over the screens' artwork: the keyboard focus, the
-// lock on a lesson not yet open, the mark of a lesson passed, and the panel under a caption
-// that comes and goes. They keep to the program's navy
+// lock on a lesson not yet open, the mark of a lesson passed, and the panels under captions
+// that come and go. They keep to the program's navy
 // and gold, and each mark has a dark edge so that it reads on the light panels and the dark ones.
 namespace MarkColours {
 
@@ -16,7 +16,9 @@ inline const QColor LockKeyhole(255, 196, 0);
 inline const QColor PassedBadge(0, 130, 60);
 inline const QColor PassedEdge(255, 255, 255);
 inline const QColor PassedText(255, 255, 255);
-inline const QColor CaptionPanelFill(255, 255, 255, 41);
-inline const QColor CaptionPanelEdge(255, 255, 255, 89);
+inline const QColor SignInHintFill(255, 255, 255, 41);
+inline const QColor SignInHintEdge(255, 255, 255, 89);
+inline const QColor DictationTipFill(255, 255, 255, 71);
+inline const QColor DictationTipEdge(255, 255, 255, 115);
 
 } // namespace MarkColours
