@@ -80,15 +80,16 @@ bool ArabicKeyboardFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || m_forwarding)
         return false;
-    if (auto *widget = qobject_cast<QWidget *>(watched);
-        widget && widget->window()->property(DesktopLayoutProperty).toBool())
-        return false;
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     if (isModeToggle(*keyEvent)) {
         toggleMode();
         return false;
     }
-    const QString text = translatedText(*keyEvent);
+    // A window that asks for the desktop's layout gets its text, as in the Desktop mode.
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    const QString text = widget && widget->window()->property(DesktopLayoutProperty).toBool()
+        ? splitLamAlefForms(keyEvent->text())
+        : translatedText(*keyEvent);
     if (text == keyEvent->text())
         return false;
 

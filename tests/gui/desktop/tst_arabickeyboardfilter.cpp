@@ -166,6 +166,21 @@ private Q_SLOTS:
         QCOMPARE(m_edit->text(), expected);
     }
 
+    void aWindowThatAsksForTheDesktopLayoutGetsIt()
+    {
+        // The export's file dialog: a file name is typed as the desktop types it.
+        m_edit->setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
+        press(38, QStringLiteral("a"));
+        press(56, fromCodes({ 0xFEFB }));
+        QCOMPARE(m_edit->text(), QStringLiteral("aلا"));
+        QCOMPARE(m_filter->mode(), ArabicKeyboardFilter::Mode::Arabic);
+
+        // Any other window keeps the Arabic layout.
+        m_edit->setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, false);
+        press(38, QStringLiteral("a"));
+        QCOMPARE(m_edit->text(), QStringLiteral("aلاش"));
+    }
+
     void desktopLayoutTypesItsOwnText()
     {
         QSignalSpy modes(m_filter, &ArabicKeyboardFilter::modeChanged);
