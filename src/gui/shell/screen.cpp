@@ -4,6 +4,8 @@
 #include "screentitle.h"
 #include "svgpicture.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -52,6 +54,20 @@ void Screen::keepBackground()
     if (!m_backgroundResource.isEmpty())
         SvgPicture::keepFresh(
             m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
+}
+
+void Screen::keyPressEvent(QKeyEvent *event)
+{
+    // A push button takes Space only; the drawn buttons take Enter too, and so do these.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (button && isAncestorOf(button) && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Screen::paintEvent(QPaintEvent *event)

@@ -481,6 +481,24 @@ private Q_SLOTS:
         QCOMPARE(name->accessibleName(), Form1::Prompt);
     }
 
+    void enterPressesTheButtonTheKeysAreOn()
+    {
+        Form1 *report = openReport();
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        int asked = 0;
+        report->setSavePathAsker([&asked](QWidget *) {
+            ++asked;
+            return QString();
+        });
+        auto *exportButton = report->findChild<QPushButton *>(QStringLiteral("cmdExport"));
+        exportButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exportButton, Qt::Key_Return);
+        QCOMPARE(asked, 1);
+        QTest::keyClick(exportButton, Qt::Key_Space);
+        QCOMPARE(asked, 2);
+    }
+
     void aReportWithoutRecordsOffersNoNameAndMakesNoFile()
     {
         Form1 *report = openReport();
