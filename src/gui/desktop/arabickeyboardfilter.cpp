@@ -2,7 +2,7 @@
 
 #include "keytable.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -85,8 +85,11 @@ bool ArabicKeyboardFilter::eventFilter(QObject *watched, QEvent *event)
         toggleMode();
         return false;
     }
-    // A window that asks for the desktop's layout gets its text, as in the Desktop mode.
-    const auto *widget = qobject_cast<QWidget *>(watched);
+    // A window that asks for the desktop's layout gets its text, as in the Desktop mode. A key
+    // reaches the window before its focus widget.
+    const QWidget *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        widget = QApplication::focusWidget();
     const QString text = widget && widget->window()->property(DesktopLayoutProperty).toBool()
         ? splitLamAlefForms(keyEvent->text())
         : translatedText(*keyEvent);

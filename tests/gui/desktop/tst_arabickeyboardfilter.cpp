@@ -168,17 +168,21 @@ private Q_SLOTS:
 
     void aWindowThatAsksForTheDesktopLayoutGetsIt()
     {
-        // The export's file dialog: a file name is typed as the desktop types it.
+        // The export's file dialog: a file name is typed as the desktop types it, also when the
+        // key comes, as from the X server, to the window first.
         m_edit->setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
         press(38, QStringLiteral("a"));
         press(56, fromCodes({ 0xFEFB }));
-        QCOMPARE(m_edit->text(), QStringLiteral("aلا"));
+        QVERIFY(QTest::qWaitForWindowActive(m_edit));
+        QKeyEvent toWindow(QEvent::KeyPress, Qt::Key_S, {}, 39, 0, 0, QStringLiteral("s"));
+        QApplication::sendEvent(m_edit->windowHandle(), &toWindow);
+        QCOMPARE(m_edit->text(), QStringLiteral("aلاs"));
         QCOMPARE(m_filter->mode(), ArabicKeyboardFilter::Mode::Arabic);
 
         // Any other window keeps the Arabic layout.
         m_edit->setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, false);
         press(38, QStringLiteral("a"));
-        QCOMPARE(m_edit->text(), QStringLiteral("aلاش"));
+        QCOMPARE(m_edit->text(), QStringLiteral("aلاsش"));
     }
 
     void desktopLayoutTypesItsOwnText()
