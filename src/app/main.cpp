@@ -19,7 +19,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -208,6 +211,12 @@ int main(int argc, char **argv)
     const QCommandLineOption &passTestOption = options.passTest;
 
     FontSubstitutions::install();
+    // Qt's own dialogs (the export's file dialog) speak Arabic too, where the system has Qt's
+    // translations; without them they keep Qt's English.
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslations);
 
     const Stage::WindowMode mode
         = windowed ? Stage::WindowMode::Windowed : Stage::WindowMode::FullScreen;

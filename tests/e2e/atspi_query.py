@@ -20,6 +20,11 @@ the element is on screen now.
                                    line (exit 1 when there is none)
   column NAME                      print, top to bottom, the names of the showing labels beside
                                    NAME that stand in its column (same left edge), one a line
+  focused [--timeout S]            print the name of the showing element that has the keyboard
+                                   focus (the innermost one), once there is one
+  wait-focused NAME [--timeout S]  wait until the element with the keyboard focus is called NAME
+  unnamed-focusable                print each showing element that can take the focus but has
+                                   no name (its role and place), one a line; exit 1 if any
   dump                             print the program's tree
 
 Options before the command: --app APP (default "raqim"), and --pid PID so that a wait gives up
@@ -298,6 +303,63 @@ def cmd_column(args):
     return 0
 
 
+def has_state(node, state):
+    try:
+        return node.get_state_set().contains(state)
+    except GLib.Error:
+        return False
+
+
+def focused_name(app_name):
+    """The innermost focused element: a screen that hands its focus on to a control of its own
+    reports the focus too, and comes first in the tree."""
+    name = None
+    for node in nodes(app_name):
+        if has_state(node, Atspi.StateType.FOCUSED) and is_showing(node):
+            name = attribute(node, Atspi.Accessible.get_name)
+    return name
+
+
+def cmd_focused(args):
+    seen = [None]
+
+    def probe():
+        seen[0] = focused_name(args.app)
+        return seen[0] is not None
+
+    status = wait_for(args, probe, lambda: "nothing showing has the keyboard focus")
+    if status == 0:
+        print(seen[0])
+    return status
+
+
+def cmd_wait_focused(args):
+    seen = [None]
+
+    def probe():
+        seen[0] = focused_name(args.app)
+        return seen[0] == args.name
+
+    return wait_for(args, probe,
+                    lambda: f"the focus is on {seen[0]!r}, expected {args.name!r}")
+
+
+def cmd_unnamed_focusable(args):
+    found = []
+    for node in nodes(args.app):
+        if (has_state(node, Atspi.StateType.FOCUSABLE) and is_showing(node)
+                and not (attribute(node, Atspi.Accessible.get_name) or "").strip()):
+            role = attribute(node, Atspi.Accessible.get_role_name)
+            try:
+                place = "%s,%s %sx%s" % screen_extents(node)
+            except GLib.Error:
+                place = "?"
+            found.append(f"{role} at {place}")
+    for line in found:
+        print(line)
+    return 1 if found else 0
+
+
 def cmd_dump(args):
     app = find_app(args.app)
     if app is None:
@@ -346,6 +408,9 @@ def main():
     command("described", cmd_described, "description")
     command("all-described", cmd_all_described, "description")
     command("column", cmd_column, "name")
+    command("focused", cmd_focused, timeout=True)
+    command("wait-focused", cmd_wait_focused, "name", timeout=True)
+    command("unnamed-focusable", cmd_unnamed_focusable)
     command("dump", cmd_dump)
 
     args = parser.parse_args()

@@ -90,7 +90,9 @@ focus_newest_window "^راقم$" || die "could not focus the report"
 type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" \
     || die "the report's search field does not show the name"
 xdotool key Return
-wait_shown "100 %" || { dump_tree; die "the report does not show the score kept while away"; }
+# Each grade is read out with its lesson's title.
+wait_shown "الدرس الأول، 100 %" \
+    || { dump_tree; die "the report does not show the score kept while away"; }
 pass "the report shows the score once the server is back"
 [[ "$(server_rows 'SELECT "User Name", "Level", "Test1" FROM "جدول1"')" == "$TRAINEE|2|100" ]] \
     || fail "the server does not hold level 2 and the score 100"

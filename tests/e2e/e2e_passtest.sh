@@ -46,6 +46,11 @@ description="$(atspi description "الدرس الثاني")" || die "lesson 2 is
 [[ -z $description ]] || fail "lesson 2 is still locked after the pass test: '$description'"
 description="$(atspi description "الدرس الثالث")" || die "lesson 3 is not on the hub"
 [[ $description == "$lock" ]] || fail "lesson 3 says '$description', expected it locked"
+# The hub marks the lesson passed with its score, and lesson 3 with a lock.
+description="$(atspi description "الدرس الأول")" || die "lesson 1 is not on the hub"
+[[ $description == "ناجح بنسبة 100 بالمئة" ]] \
+    || fail "lesson 1 says '$description', expected it passed with 100"
+atspi showing "مقفل" || fail "no lock shows on the hub"
 
 trainee_rows_are 'SELECT "User Name", "Level", "Test1", "Test2" FROM "جدول1"' \
     "[('$TRAINEE', 2, 100, None)]" \
@@ -57,11 +62,16 @@ focus_newest_window "^راقم$" || die "could not focus the report"
 type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" \
     || die "the report's search field does not show the name"
 xdotool key Return
-wait_shown "100 %" || die "the report does not show the score of 100"
+# Each grade is read out with its lesson's title.
+wait_shown "الدرس الأول، 100 %" || die "the report does not show the score of 100 for lesson 1"
 # The grades are a column of fourteen labels, lesson 1 at the top: the score must be the first
 # and the only one filled.
-mapfile -t grades < <(atspi column "100 %")
-expected=("100 %" "" "" "" "" "" "" "" "" "" "" "" "" "")
+mapfile -t grades < <(atspi column "الدرس الأول، 100 %")
+expected=("الدرس الأول، 100 %")
+for title in الثاني الثالث الرابع الخامس السادس السابع الثامن التاسع العاشر "الحادي عشر" \
+    "الثاني عشر" "الثالث عشر" "الرابع عشر"; do
+    expected+=("الدرس $title، لا نتيجة")
+done
 [[ "${grades[*]@Q}" == "${expected[*]@Q}" ]] \
     || fail "the report's grade column reads ${grades[*]@Q}, not 100 % for lesson 1 alone"
 finish

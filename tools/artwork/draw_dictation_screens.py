@@ -106,9 +106,8 @@ def speed_chooser():
     out.append(speed_button(*twips(480, 5880, 9135, 1320), "الاختبار الثالث", "قراءة سريعة", 3))
     column = [headphones(718, 250, 1.0), sound_bars(718, 330, 1.0)]
     out.append(side_column(658, 176, 120, 304, "\n".join(column), ["استمع", "واكتب"]))
-    # A quiet strip behind the hover text at the bottom centre.
-    out.append('<rect x="180" y="523" width="330" height="36" rx="12" fill="#FFFFFF" '
-               'fill-opacity="0.28" stroke="#FFFFFF" stroke-opacity="0.45" stroke-width="1"/>')
+    # The quiet strip behind the hover text at the bottom centre is drawn by the screen, only
+    # while there is a tip on it.
     out.append(exit_button(*twips(9120, 7920, 2445, 525)))
     out.append("</svg>")
     return "\n".join(out)

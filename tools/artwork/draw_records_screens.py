@@ -174,9 +174,7 @@ def sign_in():
     out.append(text(320, 278, "يُحفظ تقدّمك باسمك", 15, "#3A3A9E"))
     out.append(light_button(*twips(480, 4800, 9135, 1335), "زائر", 28, visitor_badge))
     out.append(text(320, 398, "تنتقل بين الدروس بحرية", 15, "#3A3A9E"))
-    x, y, w, h = twips(600, 6600, 9015, 1095)
-    out.append(f'<rect x="{x - 8:g}" y="{y - 4:g}" width="{w + 16:g}" height="{h + 8:g}" rx="16" '
-               f'fill="#FFFFFF" fill-opacity="0.16" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="1"/>')
+    # The hint's panel is drawn by the screen, only while there is a hint on it.
     # A row of keys down the free side, the program's sign.
     for index, letter in enumerate(["ر", "ا", "ق", "م"]):
         kx, ky = 690, 186 + index * 72

@@ -2,8 +2,11 @@
 
 #include "keytable.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+
+const char ArabicKeyboardFilter::DesktopLayoutProperty[] = "desktopKeyboardLayout";
 
 ArabicKeyboardFilter::ArabicKeyboardFilter(QObject *parent)
     : QObject(parent)
@@ -82,7 +85,14 @@ bool ArabicKeyboardFilter::eventFilter(QObject *watched, QEvent *event)
         toggleMode();
         return false;
     }
-    const QString text = translatedText(*keyEvent);
+    // A window that asks for the desktop's layout gets its text, as in the Desktop mode. A key
+    // reaches the window before its focus widget.
+    const QWidget *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        widget = QApplication::focusWidget();
+    const QString text = widget && widget->window()->property(DesktopLayoutProperty).toBool()
+        ? splitLamAlefForms(keyEvent->text())
+        : translatedText(*keyEvent);
     if (text == keyEvent->text())
         return false;
 

@@ -15,6 +15,10 @@ public:
     enum class Mode { Arabic, Desktop };
     Q_ENUM(Mode)
 
+    // A window with this property set to true is typed in with the desktop's own layout, as
+    // the desktop's own dialogs are (a file name, a path).
+    static const char DesktopLayoutProperty[];
+
     explicit ArabicKeyboardFilter(QObject *parent = nullptr);
 
     Mode mode() const { return m_mode; }

@@ -1,6 +1,7 @@
 #include "frmexplainarabictests.h"
 
 #include "appstate.h"
+#include "captionpanel.h"
 #include "dictationrecordings.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
@@ -38,11 +39,14 @@ FrmExplainArabicTests::FrmExplainArabicTests(Stage &stage)
     m_hoverText->setStyleSheet(Theme::captionStyle());
     m_hoverText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    auto *tipPanel = new CaptionPanel(QStringLiteral("TipPanel"), QRect(180, 523, 330, 36),
+        CaptionPanel::DictationTip, m_hoverText);
     auto *hover = new HoverCaption(
         this,
-        [this](const QString &caption) {
+        [this, tipPanel](const QString &caption) {
             m_hoverText->setCaption(caption);
             m_hoverText->setAccessibleName(caption);
+            tipPanel->showFor(caption);
         },
         HoverCaption::OnBackground::Clear);
     const struct

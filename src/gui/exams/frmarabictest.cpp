@@ -8,6 +8,8 @@
 #include "passtestscore.h"
 #include "recordsaccess.h"
 #include "theme.h"
+#include "scoretext.h"
+#include "targetspeed.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 #include "wordrowlayout.h"
@@ -59,6 +61,8 @@ void FrmArabicTest::FinishPassTest()
     if (recorded)
         history.keep(finished);
 
+    if (recorded && !state.VisitorMode)
+        keepScoreForHub(score.storedScore());
     ShowMessageBox(score.message, QStringLiteral("ok"));
     state.UnlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
         state.SelectedLesson, score.TestScore, state.UnlockedLevel));
@@ -75,6 +79,15 @@ void FrmArabicTest::FinishPassTest()
         ShowMessageBox(TraineeDatabase::KeptOnThisComputer, QStringLiteral("ok"));
     history.settle();
     returnToHub();
+}
+
+void FrmArabicTest::keepScoreForHub(double stored)
+{
+    // The hub marks the lesson with the score as the records now hold it.
+    AppState &state = appState();
+    while (state.TraineeScores.size() < LessonCatalogue::LessonCount)
+        state.TraineeScores << QString();
+    state.TraineeScores[state.SelectedLesson - 1] = ScoreText::fromNumber(stored);
 }
 
 bool FrmArabicTest::recordScore(TraineeDatabase &trainees, const PassTestScore &score)

@@ -20,4 +20,5 @@ protected:
 private:
     void FinishPassTest();
     static bool recordScore(TraineeDatabase &trainees, const PassTestScore &score);
+    static void keepScoreForHub(double stored);
 };

@@ -23,6 +23,7 @@ const QString FrmArabicGame::SpaceBarHint = QStringLiteral("إضغط على مس
 const QString FrmArabicGame::ExitPanelText = QStringLiteral("خروج");
 const QString FrmArabicGame::ExitQuestion = QStringLiteral("هل أنت متأكد من الخروج ؟");
 const QString FrmArabicGame::FallingWordDescription = QStringLiteral("كلمة تسقط");
+const QString FrmArabicGame::EmptySlotName = QStringLiteral("لا كلمة");
 
 namespace {
 
@@ -104,6 +105,7 @@ FrmArabicGame::FrmArabicGame(Stage &stage, FallingWordsRun &run)
         const int centre = twipsToPixels(SlotLefts[size_t(slot)] + SlotWidth / 2);
         auto *word = new FallingWord(QStringLiteral("LblWord%1").arg(slot), centre, wordFont, this);
         word->setCaption(QStringLiteral("Label2"));
+        word->setAccessibleName(EmptySlotName);
         word->setAccessibleDescription(FallingWordDescription);
         m_words[size_t(slot)] = word;
     }
@@ -375,6 +377,8 @@ void FrmArabicGame::showSlot(int slot)
     const FallingWordsGame::Slot &state = m_game.slot(slot);
     FallingWord *word = m_words[size_t(slot)];
     word->setCaption(state.caption);
+    // A slot between words keeps the design's placeholder caption, which is no word to read out.
+    word->setAccessibleName(state.showing ? QString() : EmptySlotName);
     word->placeAt(state.top);
     word->setVisible(state.showing);
 }

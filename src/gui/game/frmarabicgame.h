@@ -33,6 +33,8 @@ public:
     static const QString ExitQuestion;
     // How assistive tools tell the falling words from the other labels.
     static const QString FallingWordDescription;
+    // What assistive tools call a slot with no word falling in it.
+    static const QString EmptySlotName;
 
     explicit FrmArabicGame(Stage &stage);
     // A game on a run of its own: tests give one with a fixed seed.

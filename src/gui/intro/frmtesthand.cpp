@@ -1,12 +1,13 @@
 #include "frmtesthand.h"
 
+#include "hoverarea.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
+#include "markedlabel.h"
 #include "stage.h"
 #include "svgimage.h"
 #include "theme.h"
 #include "twips.h"
-#include "visiblemarks.h"
 
 #include <QLabel>
 
@@ -19,9 +20,11 @@ namespace {
 const QString SpaceBar = QStringLiteral("مسطرة المسافات");
 
 QLabel *caption(const QString &name, const QRect &geometry, const QString &text, qreal pointSize,
-    QWidget *parent)
+    QWidget *parent, QLabel *label = nullptr)
 {
-    auto *label = new QLabel(text, parent);
+    if (!label)
+        label = new QLabel(parent);
+    label->setText(text);
     label->setObjectName(name);
     label->setGeometry(geometry);
     QFont font(Theme::ArabicTransparent);
@@ -79,7 +82,8 @@ FrmTestHand::FrmTestHand(Stage &stage)
     caption(QStringLiteral("Label12"),
         pixels(QRect(5640, 1230, 2685, 480)).adjusted(-150, 0, 150, 0), Title, 16, this);
     m_keys = caption(QStringLiteral("LblArabic"),
-        pixels(QRect(5640, 2370, 2685, 480)).adjusted(-150, 0, 150, 0), Title, 16, this);
+        pixels(QRect(5640, 2370, 2685, 480)).adjusted(-150, 0, 150, 0), Title, 16, this,
+        new MarkedLabel(this));
     caption(QStringLiteral("Label20"), pixels(QRect(5265, 3960, 645, 480)), QStringLiteral("يسار"),
         13, this);
     caption(QStringLiteral("Label21"), pixels(QRect(8160, 3960, 615, 480)), QStringLiteral("يمين"),
@@ -89,18 +93,16 @@ FrmTestHand::FrmTestHand(Stage &stage)
     auto *hands = new SvgImage(
         QStringLiteral("ImgHands"), QStringLiteral(":/assets/hands.svg"), pixels(HandsTwips), this);
     hands->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hands->setAccessibleName(QStringLiteral("اليدان"));
 
-    // A list names marks on their own (shadda, fatha …); each is shown on a dotted circle, as
-    // on the key caps, or it would sit unseen on the space before it.
+    // A list names marks on their own (shadda, fatha …); the label draws each on a dotted
+    // circle, as on the key caps, or it would sit unseen on the space before it.
     auto *keys = new HoverCaption(
-        this, [this](const QString &text) { m_keys->setText(VisibleMarks::forDisplay(text)); },
+        this, [this](const QString &text) { m_keys->setText(text); },
         HoverCaption::OnBackground::Keep);
     for (size_t i = 0; i < fingerSpots().size(); ++i) {
         const FingerSpot &spot = fingerSpots()[i];
-        auto *area = new QWidget(this);
-        area->setObjectName(spot.name);
-        area->setGeometry(pixels(spot.area));
-        area->setAccessibleName(spot.fingerName);
+        auto *area = new HoverArea(spot.name, pixels(spot.area), spot.fingerName, this);
         keys->watch(area, spot.keys);
         m_fingers[i] = area;
     }

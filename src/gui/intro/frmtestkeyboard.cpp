@@ -1,6 +1,7 @@
 #include "frmtestkeyboard.h"
 
 #include "fullkeyboardview.h"
+#include "hoverarea.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
 #include "stage.h"
@@ -124,11 +125,9 @@ FrmTestKeyBoard::FrmTestKeyBoard(Stage &stage)
     for (const KeyPart &part : keyParts()) {
         for (int i = 0; i < part.areas.size(); ++i) {
             const QRect twips = part.areas.at(i);
-            auto *area = new QWidget(this);
-            area->setObjectName(
-                part.areas.size() == 1 ? part.name : part.name + QString::number(i));
-            area->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-            area->setAccessibleName(part.arabic);
+            auto *area = new HoverArea(
+                part.areas.size() == 1 ? part.name : part.name + QString::number(i),
+                twipsRect(twips.x(), twips.y(), twips.width(), twips.height()), part.arabic, this);
             area->setAccessibleDescription(part.english);
             names->watch(area, part.name);
         }

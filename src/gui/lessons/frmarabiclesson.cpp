@@ -49,7 +49,11 @@ const QString FrmArabicLesson::PassTestNote
 const QString FrmArabicLesson::PracticeNote = QStringLiteral("تدريب على المفاتيح الأضعف لديك");
 
 FrmArabicLesson::FrmArabicLesson(Stage &stage, const ScreenRequest &request)
-    : TypingScreen(stage, ScreenId::Lesson, QStringLiteral(":/assets/FrmArabicLesson.svg"),
+    : TypingScreen(stage, ScreenId::Lesson,
+        // A practice is no lesson: its picture is titled as a practice and has no pass-test
+        // button.
+        practising(request) ? QStringLiteral(":/assets/FrmArabicPractice.svg")
+                            : QStringLiteral(":/assets/FrmArabicLesson.svg"),
         TypingVariant::lesson(), TypingLayout::lesson(), wordFontOfExercise(request),
         sentencesOfExercise(request))
     , m_practice(practising(request))
@@ -85,10 +89,11 @@ FrmArabicLesson::FrmArabicLesson(Stage &stage, const ScreenRequest &request)
     note->move(twipsToPixels(3570), twipsToPixels(8400));
 
     if (m_practice) {
-        // A practice belongs to no lesson: it has no pass test to go to, and its drawn button
-        // stays without a caption, as on the pass test screen. Its note says what it is.
+        // A practice belongs to no lesson: it has no pass test to go to. Its note says what it
+        // is, and the screen is announced by it.
         passTest->hide();
         passCaption->hide();
+        setAccessibleName(PracticeNote);
         note->setObjectName(QStringLiteral("LblPractice"));
         note->setText(PracticeNote);
         note->setAccessibleName(PracticeNote);

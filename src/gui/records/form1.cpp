@@ -1,16 +1,21 @@
 #include "form1.h"
 
 #include "appstate.h"
+#include "arabickeyboardfilter.h"
 #include "attemptexport.h"
 #include "imagehotspot.h"
+#include "lessondescriptions.h"
 #include "messagebox.h"
 #include "recordsaccess.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "theme.h"
 #include "traineedatabase.h"
+#include "traineenames.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
@@ -19,12 +24,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 const QString Form1::Prompt = QStringLiteral("الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه");
 const QColor Form1::Yellow(255, 255, 0);
 const QColor Form1::Green(0, 255, 0);
 const QString Form1::ProgressCaption = QStringLiteral("تقدّم الطالب");
 const QString Form1::ExportCaption = QStringLiteral("تصدير المحاولات");
+const QString Form1::NoGrade = QStringLiteral("لا نتيجة");
 const QString Form1::ExportedMessage = QStringLiteral("حُفظت محاولات المتدربين (%1) في الملف");
 
 namespace {
@@ -68,9 +75,12 @@ QString askSavePath(QWidget *parent)
         QDir::home().filePath(QStringLiteral("raqim-attempts.csv")), QStringLiteral("CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    // The program's own dialog, its captions in the program's language. It stays left to right:
-    // the paths, sizes and dates it lists read that way.
+    // The program's own dialog, its captions in the program's language and laid out right to
+    // left like every screen; the paths in it keep their own direction. A file name is typed
+    // with the desktop's layout, in which paths are written.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
@@ -98,11 +108,22 @@ Form1::Form1(Stage &stage)
     m_name->setGeometry(twipsRect(1725, 1380, 1785, 495));
     m_name->setFont(arabicTransparent());
     m_name->setAccessibleName(Prompt);
+    prompt->setBuddy(m_name);
     m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_name->setStyleSheet(
         QStringLiteral("QLineEdit { background: white; color: black;"
                        " border: 1.5px solid %1; border-radius: 6px; padding: 0 4px; }")
             .arg(Theme::css(Theme::SoftFrame)));
+
+    // The names in the records, offered as the teacher types any part of one.
+    m_names = new QCompleter(new QStringListModel(this), this);
+    m_names->setCaseSensitivity(Qt::CaseInsensitive);
+    m_names->setFilterMode(Qt::MatchContains);
+    m_names->setCompletionMode(QCompleter::PopupCompletion);
+    m_names->popup()->setLayoutDirection(Qt::RightToLeft);
+    m_names->popup()->setFont(arabicTransparent());
+    m_names->popup()->setAccessibleName(Prompt);
+    m_name->setCompleter(m_names);
 
     m_search = new QPushButton(QStringLiteral("بحث"), this);
     m_search->setObjectName(QStringLiteral("Command1"));
@@ -146,14 +167,29 @@ Form1::Form1(Stage &stage)
     connect(m_export, &QPushButton::clicked, this, &Form1::cmdExport_Click);
     connect(m_search, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_name, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    // A name picked from the list is looked up at once.
+    connect(m_names, qOverload<const QString &>(&QCompleter::activated), this,
+        [this](const QString &name) {
+            m_name->setText(name);
+            Command1_Click();
+        });
     connect(m_exit, &QAbstractButton::clicked, this, &Form1::Image1_Click);
     setFocusProxy(m_name);
+}
+
+void Form1::activate()
+{
+    TraineeDatabase trainees(RecordsAccess::location());
+    static_cast<QStringListModel *>(m_names->model())->setStringList(TraineeNames::read(trainees));
 }
 
 void Form1::setGrade(int lesson, const QString &text, const QColor &colour)
 {
     QLabel *grade = m_grades[lesson - 1];
     grade->setText(text);
+    // A grade alone does not say whose lesson it is: it is read out with the lesson's title.
+    grade->setAccessibleName(LessonDescriptions::title(lesson) + QStringLiteral("، ")
+        + (text.isEmpty() ? NoGrade : text));
     grade->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
 }
 

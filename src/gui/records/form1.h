@@ -7,6 +7,7 @@
 #include <functional>
 
 class ImageHotspot;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +26,12 @@ public:
     static const QString ExportCaption;
     static const QString ExportedMessage;
 
+    static const QString NoGrade;
+
     explicit Form1(Stage &stage);
+
+    // Reads the trainees' names afresh, for the name box to offer as the teacher types.
+    void activate() override;
 
     // Runs the search for the name in the name box.
     void Command1_Click();
@@ -43,6 +49,7 @@ private:
     void Image1_Click();
 
     QLineEdit *m_name;
+    QCompleter *m_names;
     QPushButton *m_search;
     std::array<QLabel *, LessonCatalogue::LessonCount> m_grades {};
     ImageHotspot *m_exit;

@@ -1,6 +1,7 @@
 #include "frmuserstate.h"
 
 #include "appstate.h"
+#include "captionpanel.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
@@ -53,8 +54,15 @@ FrmUserState::FrmUserState(Stage &stage)
     m_hint->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_hint->setMargin(6);
     m_hint->setStyleSheet(Theme::captionStyle());
+    // The panel the design drew around the hint, a little larger than it.
+    auto *hintPanel = new CaptionPanel(QStringLiteral("HintPanel"),
+        m_hint->geometry().adjusted(-8, -4, 8, 4), CaptionPanel::SignInHint, m_hint);
     auto *hints = new HoverCaption(
-        this, [this](const QString &caption) { m_hint->setCaption(caption); },
+        this,
+        [this, hintPanel](const QString &caption) {
+            m_hint->setCaption(caption);
+            hintPanel->showFor(caption);
+        },
         HoverCaption::OnBackground::Clear);
     hints->watch(m_user, RegisteredHint);
     hints->watch(m_visitor, VisitorHint);
@@ -85,6 +93,7 @@ void FrmUserState::signInWithName(const QString &typed)
     if (state.CurrentUserName.isEmpty())
         return;
     state.VisitorMode = false;
+    state.TraineeScores.clear();
 
     TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
@@ -133,6 +142,7 @@ void FrmUserState::signInWithName(const QString &typed)
             return;
         }
     }
+    state.TraineeScores = trainees.ReadTestScores();
     // A name another copy of the program added a moment ago counts with its stored level.
     state.UnlockedLevel
         = static_cast<qint16>(LessonCatalogue::progress().signInLevel(trainees.ReadTraineeLevel()));
@@ -149,6 +159,7 @@ void FrmUserState::ImgVisitor_Click()
 {
     AppState &state = appState();
     state.CurrentUserName = TraineeName::VisitorName;
+    state.TraineeScores.clear();
     state.UnlockedLevel = 1;
     state.VisitorMode = true;
     // The sign-in screen stays open behind the hub, and is shown again from the menu.

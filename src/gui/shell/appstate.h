@@ -26,6 +26,9 @@ struct AppState
     // Whether a visitor is signed in rather than a registered trainee.
     bool VisitorMode = false;
     QString CurrentUserName;
+    // The fourteen pass-test scores the records hold for the trainee signed in, as text, empty
+    // where a test was never taken; empty for a visitor. Read at sign-in, kept with each score.
+    QStringList TraineeScores;
     qint16 SelectedLesson = 0;
     QVariant SelectedTest;
     // "slow", "normal" or "fast" once a reading speed was chosen in this run.

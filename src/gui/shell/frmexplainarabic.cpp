@@ -6,6 +6,7 @@
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
 #include "lessondescriptions.h"
+#include "lessonstatemark.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "theme.h"
@@ -19,6 +20,8 @@ const QString FrmExplainArabic::LessonLockNote
     = QStringLiteral("لا يمكنك الانتقال إلى مستوى جديد دون النجاح في المستوى الذي يسبقه");
 const QString FrmExplainArabic::ReportCaption = QStringLiteral("تقارير الطلاب");
 const QString FrmExplainArabic::ProgressCaption = QStringLiteral("تقدمي");
+const QString FrmExplainArabic::TraineeCaption = QStringLiteral("المتدرّب: %1");
+const QString FrmExplainArabic::VisitorCaption = QStringLiteral("تتدرّب كزائر");
 
 namespace {
 
@@ -26,6 +29,14 @@ constexpr int HighestLesson = LessonCatalogue::LessonCount;
 constexpr std::array LessonTops { 1200, 1725, 2250, 2760, 3255, 3795, 4320, 4860, 5355, 5880, 6375,
     6915, 7425, 7890 };
 static_assert(LessonTops.size() == HighestLesson, "one button per lesson");
+
+// The lesson marks stand in the margin right of the lessons' panel, where reading starts.
+constexpr int MarkLeft = 737;
+constexpr int MarkWidth = 58;
+constexpr int MarkHeight = 21;
+
+// Who is practising: between the exit and the progress buttons, under the panel.
+const QRect TraineeGeometry(190, 530, 180, 28);
 
 // The description grows leftwards from here; the panel drawn behind it starts at DescriptionLeft.
 constexpr int DescriptionTop = 3600;
@@ -56,6 +67,10 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
         connect(
             button, &QAbstractButton::clicked, this, [this, lesson] { ImgLessons_Click(lesson); });
         m_lessons[lesson - 1] = button;
+        QRect mark(MarkLeft, 0, MarkWidth, MarkHeight);
+        mark.moveCenter(QPoint(mark.center().x(), button->geometry().center().y()));
+        m_lessonMarks[lesson - 1]
+            = new LessonStateMark(QStringLiteral("LessonMark%1").arg(lesson), mark, this);
     }
     m_exercises = new ImageHotspot(QStringLiteral("ImgExClick"), twipsRect(5640, 1680, 2535, 420),
         QStringLiteral("تمارين"), this);
@@ -93,6 +108,13 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
     m_reports->setAlignment(Qt::AlignCenter);
     m_reports->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_reports->setCursor(stage.handCursor());
+
+    m_trainee = new QLabel(this);
+    m_trainee->setObjectName(QStringLiteral("LblTrainee"));
+    m_trainee->setGeometry(TraineeGeometry);
+    m_trainee->setFont(arabicTransparent(11.25));
+    m_trainee->setAlignment(Qt::AlignCenter);
+    m_trainee->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
     connect(m_exercises, &QAbstractButton::clicked, this, [this] {
         appState().SelectedTest = QStringLiteral("Exercise");
@@ -160,6 +182,31 @@ void FrmExplainArabic::activate()
     }
     for (ImageHotspot *button : { m_games, m_tests, m_exercises, m_progress })
         button->setCursor(m_exit->cursor());
+    showLessonStates(progress, visitor);
+    m_trainee->setText(visitor || state.CurrentUserName.isEmpty()
+            ? VisitorCaption
+            : TraineeCaption.arg(state.CurrentUserName));
+}
+
+void FrmExplainArabic::showLessonStates(const LessonProgress &progress, bool visitor)
+{
+    const AppState &state = appState();
+    for (int lesson = 1; lesson <= HighestLesson; ++lesson) {
+        LessonStateMark *mark = m_lessonMarks[lesson - 1];
+        ImageHotspot *button = m_lessons[lesson - 1];
+        const QString score = visitor ? QString() : state.TraineeScores.value(lesson - 1);
+        const bool scorePasses = !score.isEmpty() && LessonProgress::passes(score.toDouble());
+        // A lesson behind the trainee's level was passed, even when a later retake stored less.
+        const bool passed = !visitor && (scorePasses || lesson < state.UnlockedLevel);
+        if (!progress.isOpen(lesson, state.UnlockedLevel, visitor))
+            mark->showLocked();
+        else if (passed)
+            mark->showPassed(scorePasses ? score : QString());
+        else
+            mark->showOpen();
+        button->setAccessibleDescription(
+            mark->state() == LessonStateMark::State::Passed ? mark->accessibleName() : QString());
+    }
 }
 
 void FrmExplainArabic::showDescription(const QString &caption)

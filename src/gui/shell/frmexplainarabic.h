@@ -7,6 +7,7 @@
 
 class ClickableLabel;
 class ImageHotspot;
+class LessonStateMark;
 class QLabel;
 
 // The Arabic section hub: the fourteen lessons with their lock, the exercise, the tests, the
@@ -19,6 +20,9 @@ public:
     static const QString LessonLockNote;
     static const QString ReportCaption;
     static const QString ProgressCaption;
+    // Who is practising, shown on the hub; %1 is the name.
+    static const QString TraineeCaption;
+    static const QString VisitorCaption;
 
     explicit FrmExplainArabic(Stage &stage);
 
@@ -34,8 +38,11 @@ private:
     void ImgLessons_Click(int lesson);
     void ImgProgressClick_Click();
     QFont descriptionFont() const;
+    void showLessonStates(const LessonProgress &progress, bool visitor);
 
     std::array<ImageHotspot *, LessonCatalogue::LessonCount> m_lessons {};
+    std::array<LessonStateMark *, LessonCatalogue::LessonCount> m_lessonMarks {};
+    QLabel *m_trainee;
     ImageHotspot *m_exercises;
     ImageHotspot *m_tests;
     ImageHotspot *m_games;

@@ -3,11 +3,13 @@
 #include "appstate.h"
 #include "caseinsensitivepath.h"
 #include "imagehotspot.h"
+#include "screentitle.h"
 #include "stage.h"
 #include "theme.h"
 #include "twips.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -21,6 +23,10 @@ FrmProduct::FrmProduct(Stage &stage)
     m_browser->setOpenExternalLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
     m_browser->setLayoutDirection(Qt::RightToLeft);
+    // The page is read out under the screen's title, its scroll bar by what it does.
+    m_browser->setAccessibleName(screenTitle(ScreenId::Product));
+    m_browser->verticalScrollBar()->setAccessibleName(QStringLiteral("تمرير الصفحة"));
+    m_browser->horizontalScrollBar()->setAccessibleName(QStringLiteral("تمرير الصفحة"));
 
     auto *close = new QPushButton(QStringLiteral("X"), this);
     close->setObjectName(QStringLiteral("Command1"));

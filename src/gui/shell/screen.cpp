@@ -1,9 +1,12 @@
 #include "screen.h"
 
 #include "displayscaling.h"
+#include "screentitle.h"
 #include "svgpicture.h"
 #include "theme.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -23,6 +26,8 @@ Screen::Screen(Stage &stage, ScreenId id, const QString &backgroundResource)
     , m_backgroundResource(backgroundResource)
 {
     setObjectName(screenName(id));
+    // The screen holds the keys while no control does, and is announced by its title.
+    setAccessibleName(screenTitle(id));
     setFixedSize(DisplayScaling::DesignWidth, DisplayScaling::DesignHeight);
     setFocusPolicy(Qt::StrongFocus);
     // The background colour and picture cover every pixel of the screen.
@@ -50,6 +55,20 @@ void Screen::keepBackground()
     if (!m_backgroundResource.isEmpty())
         SvgPicture::keepFresh(
             m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
+}
+
+void Screen::keyPressEvent(QKeyEvent *event)
+{
+    // A push button takes Space only; the drawn buttons take Enter too, and so do these.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (button && isAncestorOf(button) && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Screen::paintEvent(QPaintEvent *event)

@@ -33,6 +33,8 @@ public:
     void renderBackgroundAhead() const;
 
 protected:
+    // Enter presses the push button the keys are on, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void setBackgroundColour(const QColor &colour) { m_background = colour; }

@@ -4,6 +4,7 @@
 #include "devicesoundoutput.h"
 #include "handcursor.h"
 #include "layoutindicator.h"
+#include "readingorder.h"
 #include "screen.h"
 #include "svgpicture.h"
 #include "theme.h"
@@ -66,6 +67,8 @@ void Stage::makeCurrent(Screen *screen)
         m_layoutIndicator->raise();
     screen->setFocus(Qt::OtherFocusReason);
     screen->activate();
+    // After activation, which may show, hide or lock the screen's controls.
+    ReadingOrder::apply(screen);
     Q_EMIT screenActivated(screen);
 }
 
@@ -179,7 +182,11 @@ void Stage::toggleFullScreen()
 {
     if (isFullScreen()) {
         showNormal();
-        resize(800, 600);
+        // The design's size, in the middle of the display, as the window first opens.
+        QRect window(0, 0, DesignWidth, DesignHeight);
+        if (const QScreen *display = screen())
+            window.moveCenter(display->availableGeometry().center());
+        setGeometry(window);
     } else {
         if (const QScreen *display = screen())
             setGeometry(display->geometry());

@@ -2,10 +2,13 @@
 
 #include <QKeyEvent>
 
+const QString TypingBox::Name = QStringLiteral("اكتب هنا");
+
 TypingBox::TypingBox(const QRect &geometry, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TxtType"));
+    setAccessibleName(Name);
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -9,6 +9,9 @@ class TypingBox : public QWidget
 {
     Q_OBJECT
 public:
+    // What assistive tools call it: the place to type.
+    static const QString Name;
+
     TypingBox(const QRect &geometry, QWidget *parent);
 
 Q_SIGNALS:

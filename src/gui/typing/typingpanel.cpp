@@ -2,6 +2,7 @@
 
 #include "arabickeyboardview.h"
 #include "echobox.h"
+#include "fingernames.h"
 #include "keypicture.h"
 #include "keytable.h"
 #include "labelfit.h"
@@ -29,6 +30,10 @@ const QString TypingPanel::HelpText = QStringLiteral(
     "عندما لا تستطيع معرفة الحرف المراد طباعته ، أنظر إلى لوحة المفاتيح ولاحظ الحرف الذي "
     "يظهر باللون الأحمر ، فهو الحرف الذي يراد طباعته ، وتأكد إن كان مع هذا الحرف كبسة Shift ");
 const QString TypingPanel::NextLetterPrompt = QStringLiteral("انتبه  : الحرف التالي هو ");
+const QString TypingPanel::LineDescription = QStringLiteral("السطر المطلوب كتابته");
+const QString TypingPanel::TypedDescription = QStringLiteral("ما كتبته");
+const QString TypingPanel::NextLetterDescription = QStringLiteral("الحرف التالي");
+const QString TypingPanel::NextKeyHint = QStringLiteral("الحرف التالي: %1، بإصبع %2");
 
 TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFont &wordFont)
     : QObject(screen)
@@ -42,17 +47,23 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
         frame->setFrameShape(QFrame::Box);
         frame->setStyleSheet(
             QStringLiteral("QLabel { border: 1px solid %1; }").arg(Theme::css(Theme::FrameBlue)));
+        m_line = frame;
     }
     // The words stay clear of the frame's left border.
     const int wordsLeftLimit = layout.wordRowFrame.isEmpty() ? 0 : layout.wordRowFrame.left() + 30;
     m_wordRow = std::make_unique<WordRow>(screen, layout.wordAnchor, wordFont, wordsLeftLimit);
     m_echo = new EchoBox(toPixels(layout.echo), screen);
     m_typingBox = new TypingBox(toPixels(layout.typingBox), screen);
+    m_echo->setAccessibleDescription(TypedDescription);
+    m_echo->setAccessibleName(TypedDescription);
+    if (m_line)
+        m_line->setAccessibleDescription(LineDescription);
 
     m_keyboard = new ArabicKeyboardView(layout.keyOffset, screen);
     auto *hands = new SvgImage(QStringLiteral("ImgHands"), QStringLiteral(":/assets/hands.svg"),
         toPixels(layout.hands), screen);
     hands->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hands->setAccessibleName(QStringLiteral("اليدان"));
     // The lit keys and the space-bar mark belong to the drawn keyboard, the fingertip dots to the
     // hands: a change of theirs then walks their few siblings there, not the whole screen's.
     const QPoint keyboardOrigin = m_keyboard->pos();
@@ -66,12 +77,14 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     m_spaceBarMark = new ShapeMark(QStringLiteral("Shape2"), ShapeMark::Form::Rectangle,
         toPixels(layout.spaceBarMark).translated(-keyboardOrigin), Theme::DarkRed, Qt::black,
         m_keyboard);
+    m_spaceBarMark->setAccessibleName(QStringLiteral("مسطرة المسافات"));
     for (int i = 0; i < int(layout.fingerDots.size()); ++i) {
         const QPoint dot = layout.fingerDots.at(size_t(i));
         m_fingerDots.append(
             new ShapeMark(QStringLiteral("ShpHand%1").arg(i + 1), ShapeMark::Form::Circle,
                 twipsRect(dot.x(), dot.y(), 255, 255).translated(-hands->pos()), Theme::DarkRed,
                 Theme::DarkRed, hands));
+        m_fingerDots.last()->setAccessibleName(FingerNames::arabic(i + 1));
     }
 
     const QString arabic = Theme::ArabicTransparent;
@@ -139,6 +152,7 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     LabelFit::shrinkToFit(m_nextLetter, QSize(m_nextLetter->width(), stripHeight));
     m_nextLetter->resize(m_nextLetter->width(), stripHeight);
     m_nextLetter->setText(QStringLiteral("letter"));
+    m_nextLetter->setAccessibleDescription(NextLetterDescription);
 
     m_typingBox->setFocus();
 }
@@ -190,9 +204,11 @@ void TypingPanel::preparePictures()
         dot->prepare();
 }
 
-void TypingPanel::showLine(const QStringList &words)
+void TypingPanel::showLine(const QStringList &words, const QString &line)
 {
     m_wordRow->showLine(words);
+    if (m_line)
+        m_line->setAccessibleName(line.isEmpty() ? words.join(QLatin1Char(' ')) : line);
 }
 
 void TypingPanel::show(const TypingGuidance &guidance)
@@ -206,8 +222,20 @@ void TypingPanel::show(const TypingGuidance &guidance)
     m_nextLetter->showText(VisibleMarks::forDisplay(guidance.nextLetterCaption));
     m_wordRow->setRedWord(guidance.redWord);
     const QString typed = VisibleMarks::forDisplay(guidance.typedText);
-    if (m_echo->text() != typed)
+    if (m_echo->text() != typed) {
         m_echo->showTyped(typed);
+        // Read out as typed, without the circles that only make lone marks visible; while
+        // nothing is typed, by what it is.
+        m_echo->setAccessibleName(
+            guidance.typedText.isEmpty() ? TypedDescription : guidance.typedText);
+    }
+    if (m_nextLetter->accessibleName() != guidance.nextLetterCaption) {
+        m_nextLetter->setAccessibleName(guidance.nextLetterCaption);
+        m_typingBox->setAccessibleDescription(guidance.nextLetterCaption.isEmpty()
+                ? QString()
+                : NextKeyHint.arg(
+                    guidance.nextLetterCaption, FingerNames::arabic(guidance.fingerDot)));
+    }
 
     const auto setNumber = [this](QLabel *label, int value) {
         const QString text = QString::number(value);

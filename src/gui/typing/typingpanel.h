@@ -26,6 +26,12 @@ class TypingPanel : public QObject
 public:
     static const QString HelpText;
     static const QString NextLetterPrompt;
+    // What assistive tools are told each exposed part of the exercise is.
+    static const QString LineDescription;
+    static const QString TypedDescription;
+    static const QString NextLetterDescription;
+    // The next letter and its finger, as the typing box is described: %1 the letter, %2 the finger.
+    static const QString NextKeyHint;
 
     TypingPanel(QWidget *screen, const TypingLayout &layout, const QFont &wordFont);
     ~TypingPanel() override;
@@ -33,8 +39,9 @@ public:
     // Copies the guidance into the widgets: lit keys, finger dot, next letter, red word,
     // typed text, counters and clock.
     void show(const TypingGuidance &guidance);
-    // A new current line: its words laid out in the word row.
-    void showLine(const QStringList &words);
+    // A new current line: its words laid out in the word row, the line itself (its words with
+    // every space as typed) told to assistive tools.
+    void showLine(const QStringList &words, const QString &line = QString());
 
     // The shared widgets, moved once from their design positions (a screen's activation).
     void moveKeyPictures(const QPoint &offsetTwips);
@@ -43,6 +50,8 @@ public:
     void preparePictures();
 
     WordRow &wordRow() { return *m_wordRow; }
+    // The frame of the word row, which carries the line to type for assistive tools.
+    QWidget *lineForAssistiveTools() const { return m_line; }
     TypingBox *typingBox() const { return m_typingBox; }
 
 private:
@@ -60,6 +69,7 @@ private:
     QVector<ShapeMark *> m_fingerDots;
     std::unique_ptr<WordRow> m_wordRow;
     EchoBox *m_echo = nullptr;
+    QWidget *m_line = nullptr;
     TypingBox *m_typingBox = nullptr;
     QLabel *m_sentences = nullptr;
     QLabel *m_wordSpeed = nullptr;

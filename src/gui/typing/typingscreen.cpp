@@ -71,7 +71,7 @@ void TypingScreen::activate()
         m_panel->preparePictures();
         keepBackground();
         m_exercise.start(m_sentences);
-        m_panel->showLine(m_exercise.text().ExamWords());
+        m_panel->showLine(m_exercise.text().ExamWords(), m_exercise.text().TxtExam);
         showGuidance();
     }
     m_panel->typingBox()->setFocus(Qt::OtherFocusReason);
@@ -98,7 +98,7 @@ void TypingScreen::TxtType_KeyPress(QChar character)
     if (result.beep())
         stage().sound().beep();
     if (result.newLine)
-        m_panel->showLine(m_exercise.text().ExamWords());
+        m_panel->showLine(m_exercise.text().ExamWords(), m_exercise.text().TxtExam);
     showGuidance();
     keystrokeHandled(result);
     if (result.exerciseFinished) {

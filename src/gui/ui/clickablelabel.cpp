@@ -1,12 +1,18 @@
 #include "clickablelabel.h"
 
+#include "arrownavigation.h"
+#include "focusring.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 ClickableLabel::ClickableLabel(const QString &name, const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {
     setObjectName(name);
     setAccessibleName(caption);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
@@ -22,4 +28,28 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     if (click)
         Q_EMIT clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space)) {
+        event->accept();
+        Q_EMIT clicked();
+        return;
+    }
+    if (ArrowNavigation::handle(this, event))
+        return;
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    FocusRing::paint(painter, rect());
 }

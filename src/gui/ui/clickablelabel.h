@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A caption that works as a link: a click on it emits clicked().
+// A caption that works as a link: a click on it emits clicked(). The keyboard reaches it like a
+// drawn button: Tab stops at it, Enter and Space press it, and the focus ring shows around it.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -1,5 +1,6 @@
 #include "frm_msgbox.h"
 
+#include "alertaccessible.h"
 #include "svgpicture.h"
 #include "theme.h"
 #include "twips.h"
@@ -40,6 +41,7 @@ frm_msgbox::frm_msgbox(QWidget *parent)
     setModal(true);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(DesignSize);
+    AlertAccessible::mark(this);
 
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
@@ -99,6 +101,7 @@ void frm_msgbox::setPrompt(const QString &prompt)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar(13), QChar(10));
     m_label->setText(shown);
+    setAccessibleName(shown);
     fitToPrompt();
 }
 

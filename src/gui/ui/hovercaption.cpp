@@ -24,7 +24,8 @@ void HoverCaption::watch(QWidget *area, const QString &caption)
 bool HoverCaption::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::MouseMove)
+    // The keyboard arriving on an area shows its caption as the pointer would.
+    if (type != QEvent::Enter && type != QEvent::MouseMove && type != QEvent::FocusIn)
         return false;
     const auto caption = m_captions.constFind(watched);
     if (caption != m_captions.constEnd()) {

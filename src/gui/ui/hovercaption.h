@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// A caption that tells what lies under the pointer: resting on a watched area shows that
-// area's caption. Moving onto the bare background of the screen either clears the caption or
-// keeps the last one, as the screen wants; other controls leave it as it is.
+// A caption that tells what lies under the pointer: resting on a watched area, or the keyboard
+// arriving on it, shows that area's caption. Moving onto the bare background of the screen either
+// clears the caption or keeps the last one, as the screen wants; other controls leave it as it is.
 class HoverCaption : public QObject
 {
     Q_OBJECT

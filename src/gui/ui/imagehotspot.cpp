@@ -1,5 +1,11 @@
 #include "imagehotspot.h"
 
+#include "arrownavigation.h"
+#include "focusring.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
 ImageHotspot::ImageHotspot(
     const QString &name, const QRect &geometry, const QString &caption, QWidget *parent)
     : QAbstractButton(parent)
@@ -7,11 +13,29 @@ ImageHotspot::ImageHotspot(
     setObjectName(name);
     setGeometry(geometry);
     setAccessibleName(caption);
-    setFocusPolicy(Qt::NoFocus);
+    // The keyboard's focus only: a click leaves the keys where they were.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void ImageHotspot::paintEvent(QPaintEvent *)
 {
-    // The button is part of the background picture.
+    // The button is part of the background picture; only the focus ring is drawn here.
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    FocusRing::paint(painter, rect());
+}
+
+void ImageHotspot::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        click();
+        return;
+    }
+    if (ArrowNavigation::handle(this, event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }

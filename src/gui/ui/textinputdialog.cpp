@@ -52,6 +52,8 @@ TextInputDialog::TextInputDialog(
     auto *edit = new QLineEdit(proposed, this);
     edit->setObjectName(QStringLiteral("InputText"));
     edit->selectAll();
+    // The field is read out by its prompt.
+    promptLabel->setBuddy(edit);
     // Answers are read from the right, like the prompt, whatever script they are typed in.
     edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black;"

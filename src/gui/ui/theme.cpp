@@ -39,10 +39,11 @@ QString Theme::navyButtonStyle()
     return QStringLiteral("QPushButton { color: white; border: 1.5px solid %1; border-radius: 8px;"
                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2,"
                           " stop:1 %3); }"
+                          "QPushButton:focus { border: 3px solid %5; }"
                           "QPushButton:pressed { background: #000060; }"
                           "QPushButton:disabled { color: #A8A8E0; background: #5A5AB8;"
                           " border-color: %4; }")
-        .arg(css(NavyEdge), css(NavyShine), css(Navy), css(SoftFrame));
+        .arg(css(NavyEdge), css(NavyShine), css(Navy), css(SoftFrame), css(FocusRing));
 }
 
 void Theme::paintKeyboardCase(QPainter &painter, const QRectF &plate, qreal radius)

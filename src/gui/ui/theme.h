@@ -35,6 +35,23 @@ public:
     // Warnings and the Arabic layout's mark.
     static constexpr QColor DarkRed { 192, 0, 0 };
 
+    // The marks the kit draws over the artwork: the keyboard's focus, the lock on a lesson not
+    // yet open, the mark of a lesson passed, and the panels under captions that come and go. They
+    // keep to the navy and a gold, and each mark has an edge so that it reads on the light panels
+    // and the dark ones.
+    static constexpr QColor FocusRing { 255, 196, 0 };
+    static constexpr QColor FocusRingEdge { 0, 0, 128 };
+    static constexpr QColor LockBody { 0, 0, 128 };
+    static constexpr QColor LockShackle { 90, 90, 160 };
+    static constexpr QColor LockKeyhole { 255, 196, 0 };
+    static constexpr QColor PassedBadge { 0, 130, 60 };
+    static constexpr QColor PassedEdge { 255, 255, 255 };
+    static constexpr QColor PassedText { 255, 255, 255 };
+    static constexpr QColor SignInHintFill { 255, 255, 255, 41 };
+    static constexpr QColor SignInHintEdge { 255, 255, 255, 89 };
+    static constexpr QColor DictationTipFill { 255, 255, 255, 71 };
+    static constexpr QColor DictationTipEdge { 255, 255, 255, 115 };
+
     // The faces the screens were designed with; the fonts that stand in for them are chosen at
     // start-up.
     static constexpr QLatin1String ArabicTransparent { "Arabic Transparent" };
@@ -51,7 +68,7 @@ public:
     static QString messageBoxButtonStyle();
     // The buttons of the text-input dialog.
     static QString dialogButtonStyle();
-    // A navy plate button, with a disabled look.
+    // A navy plate button, with the keyboard's focus in the ring's gold and a disabled look.
     static QString navyButtonStyle();
 
     // The keyboard's case: plate, a rounded rectangle with corners of radius, shaded like every

@@ -166,6 +166,25 @@ private Q_SLOTS:
         QCOMPARE(m_edit->text(), expected);
     }
 
+    void aWindowThatAsksForTheDesktopLayoutGetsIt()
+    {
+        // The export's file dialog: a file name is typed as the desktop types it, also when the
+        // key comes, as from the X server, to the window first.
+        m_edit->setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
+        press(38, QStringLiteral("a"));
+        press(56, fromCodes({ 0xFEFB }));
+        QVERIFY(QTest::qWaitForWindowActive(m_edit));
+        QKeyEvent toWindow(QEvent::KeyPress, Qt::Key_S, {}, 39, 0, 0, QStringLiteral("s"));
+        QApplication::sendEvent(m_edit->windowHandle(), &toWindow);
+        QCOMPARE(m_edit->text(), QStringLiteral("aلاs"));
+        QCOMPARE(m_filter->mode(), ArabicKeyboardFilter::Mode::Arabic);
+
+        // Any other window keeps the Arabic layout.
+        m_edit->setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, false);
+        press(38, QStringLiteral("a"));
+        QCOMPARE(m_edit->text(), QStringLiteral("aلاsش"));
+    }
+
     void desktopLayoutTypesItsOwnText()
     {
         QSignalSpy modes(m_filter, &ArabicKeyboardFilter::modeChanged);

@@ -98,15 +98,19 @@ private Q_SLOTS:
     }
 
     // Before any move the hover text is empty; a speed shows its tip, the bare background
-    // empties it, and the exit hotspot leaves it as it is.
+    // empties it, and the exit hotspot leaves it as it is. The tip's panel shows only with a tip.
     void hoverShowsTheSpeedUnderThePointer()
     {
         auto *chooser = openChooser<FrmExplainArabicTests>(ScreenId::DictationSpeed);
+        QWidget *panel = chooser->findChild<QWidget *>(QStringLiteral("TipPanel"));
         QCOMPARE(hoverText(chooser), QString());
+        QVERIFY(!panel->isVisibleTo(chooser));
         moveOver(button(chooser, "ImgFirstTestClick"));
         QCOMPARE(hoverText(chooser), QStringLiteral("قراءة صوتية بطيئة"));
+        QVERIFY(panel->isVisibleTo(chooser));
         moveOver(chooser, QPoint(790, 10));
         QCOMPARE(hoverText(chooser), QString());
+        QVERIFY(!panel->isVisibleTo(chooser));
         moveOver(button(chooser, "ImgThirdTestClick"));
         moveOver(button(chooser, "ImgExitClick"));
         QCOMPARE(hoverText(chooser), QStringLiteral("قراءة صوتية سريعة"));

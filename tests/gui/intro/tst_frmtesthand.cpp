@@ -1,6 +1,7 @@
 #include "appstate.h"
 #include "checks.h"
 #include "frmtesthand.h"
+#include "markedlabel.h"
 #include "screen.h"
 #include "screendirectory.h"
 #include "stage.h"
@@ -43,7 +44,11 @@ private:
     {
         return m_screen->findChild<QLabel *>(QLatin1String(name));
     }
-    QString keysShown() const { return label("LblArabic")->text(); }
+    // The list as drawn; the label's text, which assistive tools read, is the list as given.
+    QString keysShown() const
+    {
+        return qobject_cast<MarkedLabel *>(label("LblArabic"))->shownText();
+    }
     QWidget *child(const QString &name) const { return m_screen->findChild<QWidget *>(name); }
 
     void pointAt(const QPoint &position) { QTest::mouseMove(m_screen, position); }
@@ -133,7 +138,8 @@ private Q_SLOTS:
                                                          : QStringLiteral("ImgLeftBunsor"));
         pointAt(finger);
         QVERIFY(showsKeys(keys));
-        QCOMPARE(accessibleName(label("LblArabic")), keysShown());
+        QCOMPARE(accessibleName(label("LblArabic")), keys);
+        QCOMPARE(label("LblArabic")->text(), keys);
         QCOMPARE(child(finger)->cursor().shape(), Qt::BitmapCursor);
     }
 

@@ -10,6 +10,7 @@
 #include "frmprogress.h"
 #include "frmuserstate.h"
 #include "lessoncatalogue.h"
+#include "lessondescriptions.h"
 #include "modalanswerer.h"
 #include "recordsaccess.h"
 #include "stage.h"
@@ -19,13 +20,17 @@
 #include "traineename.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCompleter>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStringListModel>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +167,29 @@ private Q_SLOTS:
             QCOMPARE(trainees.currentRecord().name, typed.trimmed());
             QCOMPARE(trainees.ReadTraineeLevel(), 1);
         }
+    }
+
+    void theHintAndItsPanelShowOnlyWhileThereIsAHint()
+    {
+        FrmUserState *signIn = openSignIn();
+        auto *hint = signIn->findChild<QLabel *>(QStringLiteral("Label1"));
+        QWidget *panel = signIn->findChild<QWidget *>(QStringLiteral("HintPanel"));
+        QCOMPARE(hint->text(), QString());
+        QVERIFY(!panel->isVisibleTo(signIn));
+
+        // The keyboard arriving on a button shows its hint as the pointer does.
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        signIn->findChild<QWidget *>(QStringLiteral("ImgVisitor"))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(hint->text(), FrmUserState::VisitorHint);
+        QVERIFY(panel->isVisibleTo(signIn));
+
+        // The pointer on the bare background clears it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), signIn->mapToGlobal(QPointF(5, 5)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(signIn, &move);
+        QCOMPARE(hint->text(), QString());
+        QVERIFY(!panel->isVisibleTo(signIn));
     }
 
     void theNamePromptAndItsRefusals_data()
@@ -418,6 +446,67 @@ private Q_SLOTS:
             QCOMPARE(grade->text(), shown.first);
             QCOMPARE(grade->palette().color(QPalette::WindowText), shown.second);
         }
+    }
+
+    void theReportOffersTheNamesInTheRecordsAsTheTeacherTypes()
+    {
+        QVERIFY(store(QStringLiteral("Omar"), 1, { { 2, 40 } }));
+        QVERIFY(store(QStringLiteral("Ali"), 1, { { 1, 90 } }));
+        QVERIFY(store(QStringLiteral("شسي"), 1));
+        Form1 *report = openReport();
+        auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
+        QCompleter *names = name->completer();
+        QVERIFY(names);
+        // In Arabic order: Arabic names first.
+        QCOMPARE(static_cast<QStringListModel *>(names->model())->stringList(),
+            QStringList({ "شسي", "Ali", "Omar" }));
+
+        // Any part of a name, in any case, finds it; picking it looks the trainee up.
+        names->setCompletionPrefix(QStringLiteral("MA"));
+        QCOMPARE(names->completionCount(), 1);
+        QCOMPARE(names->currentCompletion(), QStringLiteral("Omar"));
+        Q_EMIT names->activated(QStringLiteral("Omar"));
+        QCOMPARE(name->text(), QStringLiteral("Omar"));
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("LblGrade2"))->text(),
+            QStringLiteral("40 %"));
+
+        // Each grade is read out with its lesson, also while it is empty.
+        auto *second = report->findChild<QLabel *>(QStringLiteral("LblGrade2"));
+        auto *first = report->findChild<QLabel *>(QStringLiteral("LblGrade1"));
+        QCOMPARE(second->accessibleName(),
+            LessonDescriptions::title(2) + QStringLiteral("، ") + QStringLiteral("40 %"));
+        QCOMPARE(first->accessibleName(),
+            LessonDescriptions::title(1) + QStringLiteral("، ") + Form1::NoGrade);
+        // The field is read out by its prompt.
+        QCOMPARE(name->accessibleName(), Form1::Prompt);
+    }
+
+    void enterPressesTheButtonTheKeysAreOn()
+    {
+        Form1 *report = openReport();
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        int asked = 0;
+        report->setSavePathAsker([&asked](QWidget *) {
+            ++asked;
+            return QString();
+        });
+        auto *exportButton = report->findChild<QPushButton *>(QStringLiteral("cmdExport"));
+        exportButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exportButton, Qt::Key_Return);
+        QCOMPARE(asked, 1);
+        QTest::keyClick(exportButton, Qt::Key_Space);
+        QCOMPARE(asked, 2);
+    }
+
+    void aReportWithoutRecordsOffersNoNameAndMakesNoFile()
+    {
+        Form1 *report = openReport();
+        auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
+        QCOMPARE(static_cast<QStringListModel *>(name->completer()->model())->stringList(),
+            QStringList());
+        if (!TestDatabase::onServer())
+            QVERIFY(!QFile::exists(databasePath()));
     }
 
     void eachSearchStartsFromEmptyGrades()

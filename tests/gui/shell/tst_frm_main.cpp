@@ -102,6 +102,39 @@ private Q_SLOTS:
         QVERIFY(!menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
     }
 
+    void theKeyboardAloneReachesEveryButtonInReadingOrder()
+    {
+        m_stage->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        QCOMPARE(QApplication::focusWidget(), menu());
+        QCOMPARE(menu()->accessibleName(), QStringLiteral("القائمة الرئيسية"));
+        const QStringList order { "ImgArabicClick", "ImgBasicClick", "ImgAboutClick",
+            "ImgProductClick", "ImgExitClick" };
+        QStringList visited;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+        // The arrows go up and down the column of the four.
+        auto *basic = menu()->findChild<QWidget *>(QStringLiteral("ImgBasicClick"));
+        basic->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(basic, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ImgAboutClick"));
+        // Enter presses the button the keys are on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmAbout"));
+    }
+
+    void theHiddenSequenceStillCountsWhileAButtonHasTheKeys()
+    {
+        auto *arabic = menu()->findChild<QWidget *>(QStringLiteral("ImgArabicClick"));
+        arabic->setFocus(Qt::TabFocusReason);
+        for (QChar c : frm_main::HiddenKeySequence)
+            typeCharacter(arabic, c);
+        QVERIFY(menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
+    }
+
     void speedAnswers_data()
     {
         QTest::addColumn<QString>("answer");

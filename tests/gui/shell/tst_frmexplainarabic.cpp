@@ -1,6 +1,9 @@
 #include "appstate.h"
 #include "frmexplainarabic.h"
 #include "lessondescriptions.h"
+#include "lessonstatemark.h"
+#include "theme.h"
+#include "readingorder.h"
 #include "screen.h"
 #include "screendirectory.h"
 #include "stage.h"
@@ -27,6 +30,22 @@ private:
     QString description() const
     {
         return m_hub->findChild<QLabel *>(QStringLiteral("LblAboutLesson"))->text();
+    }
+
+    LessonStateMark *mark(int i) const
+    {
+        return m_hub->findChild<LessonStateMark *>(QStringLiteral("LessonMark%1").arg(i));
+    }
+    static bool paints(QWidget *widget, const QColor &colour)
+    {
+        const QImage picture = widget->grab().toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
     }
 
     void enterStandIn(ScreenId id)
@@ -90,9 +109,75 @@ private Q_SLOTS:
             const bool open = i <= openLessons;
             QCOMPARE(lesson(i)->toolTip(), open ? QString() : FrmExplainArabic::LockedLessonTip);
             QCOMPARE(lesson(i)->cursor().shape(), open ? Qt::BitmapCursor : Qt::ArrowCursor);
+            QCOMPARE(mark(i)->state() == LessonStateMark::State::Locked, !open);
         }
         for (const char *name : { "ImgExClick", "ImgTestsClick", "ImgGamesClick", "ImgExitClick" })
             QCOMPARE(button(QLatin1String(name))->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    void theMarksShowLockedAndPassedLessonsAndTheTraineeIsNamed()
+    {
+        appState().CurrentUserName = QStringLiteral("Ali");
+        // Lesson 3 was passed, then retaken with less, which the records keep.
+        appState().TraineeScores = QStringList { QStringLiteral("100"), QStringLiteral("72.33"),
+            QStringLiteral("45.5") };
+        openHub(4, false);
+
+        const QList<QPair<LessonStateMark::State, QString>> expected {
+            { LessonStateMark::State::Passed, QStringLiteral("100") },
+            { LessonStateMark::State::Passed, QStringLiteral("72.33") },
+            { LessonStateMark::State::Passed, QString() },
+            { LessonStateMark::State::Open, QString() },
+        };
+        for (int i = 1; i <= 14; ++i) {
+            const auto shown = expected.value(i - 1, { LessonStateMark::State::Locked, QString() });
+            QCOMPARE(mark(i)->state(), shown.first);
+            QCOMPARE(mark(i)->score(), shown.second);
+            // Nothing is left on the screen for an open lesson: no empty badge, no name.
+            QCOMPARE(mark(i)->isVisibleTo(m_hub), shown.first != LessonStateMark::State::Open);
+        }
+        QCOMPARE(mark(1)->accessibleName(), LessonStateMark::PassedName.arg(QStringLiteral("100")));
+        QCOMPARE(lesson(1)->accessibleDescription(), mark(1)->accessibleName());
+        QCOMPARE(mark(3)->accessibleName(), LessonStateMark::PassedWithoutScoreName);
+        QCOMPARE(mark(5)->accessibleName(), LessonStateMark::LockedName);
+        QCOMPARE(lesson(5)->accessibleDescription(), QString());
+        QVERIFY(paints(mark(1), Theme::PassedBadge));
+        QVERIFY(paints(mark(5), Theme::LockBody));
+        QVERIFY(!paints(mark(5), Theme::PassedBadge));
+        QCOMPARE(m_hub->findChild<QLabel *>(QStringLiteral("LblTrainee"))->text(),
+            FrmExplainArabic::TraineeCaption.arg(QStringLiteral("Ali")));
+
+        // A pass test that opens lesson 4 marks it when the hub shows again.
+        appState().TraineeScores << QStringLiteral("90");
+        appState().UnlockedLevel = 5;
+        m_hub->activate();
+        QCOMPARE(mark(4)->state(), LessonStateMark::State::Passed);
+        QCOMPARE(mark(4)->score(), QStringLiteral("90"));
+        QCOMPARE(mark(5)->state(), LessonStateMark::State::Open);
+    }
+
+    void aVisitorSeesNoMarkAndIsToldSo()
+    {
+        appState().TraineeScores = QStringList { QStringLiteral("100") };
+        openHub(1, true);
+        for (int i = 1; i <= 14; ++i)
+            QVERIFY(!mark(i)->isVisibleTo(m_hub));
+        QCOMPARE(m_hub->findChild<QLabel *>(QStringLiteral("LblTrainee"))->text(),
+            FrmExplainArabic::VisitorCaption);
+    }
+
+    void tabReadsTheHubRowByRowFromTheRight()
+    {
+        openHub(14, false);
+        QStringList order;
+        for (const QWidget *control : ReadingOrder::of(m_hub))
+            order << control->objectName();
+        QCOMPARE(order.mid(0, 7),
+            QStringList({ "ImgLessons1", "ImgLessons2", "ImgExClick", "ImgTestsClick",
+                "ImgGamesClick", "ImgLessons3", "ImgLessons4" }));
+        QCOMPARE(order.mid(order.size() - 4),
+            QStringList({ "ImgLessons14", "ImgProgressClick", "ImgExitClick", "Label2" }));
+        QCOMPARE(m_hub->accessibleName(), QStringLiteral("اللغة العربية"));
     }
 
     void lockedLessonsIgnoreClicksAndOpenOnesOpenOverTheHub()

@@ -1,4 +1,5 @@
 #include "twips.h"
+#include "typingbox.h"
 #include "typingguidance.h"
 #include "typinglayout.h"
 #include "typingpanel.h"
@@ -61,6 +62,34 @@ private Q_SLOTS:
         panel.show(guidance);
         QCOMPARE(label->font().pointSizeF(), designedSize);
         QVERIFY(well.contains(label->geometry()));
+    }
+
+    // What a screen reader reads of the exercise is the design's own text: a lone mark is drawn
+    // on a dotted circle, but read without it.
+    void assistiveToolsReadTheLineTheTypedPartAndTheNextKey()
+    {
+        QWidget screen;
+        screen.resize(800, 600);
+        TypingPanel panel(&screen, TypingLayout::lesson(), QFont());
+        const QString fatha(QChar(0x064E));
+        panel.showLine({ fatha, QStringLiteral("بت") }, fatha + QStringLiteral("  بت"));
+        QCOMPARE(panel.lineForAssistiveTools()->accessibleName(), fatha + QStringLiteral("  بت"));
+        QCOMPARE(
+            panel.lineForAssistiveTools()->accessibleDescription(), TypingPanel::LineDescription);
+
+        auto *echo = screen.findChild<QWidget *>(QStringLiteral("Text2"));
+        QCOMPARE(echo->accessibleName(), TypingPanel::TypedDescription);
+        TypingGuidance guidance;
+        guidance.typedText = fatha;
+        guidance.nextLetterCaption = QStringLiteral("ب");
+        guidance.fingerDot = 7;
+        panel.show(guidance);
+        QCOMPARE(echo->accessibleName(), fatha);
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("Label3"))->accessibleName(),
+            QStringLiteral("ب"));
+        QCOMPARE(panel.typingBox()->accessibleDescription(),
+            TypingPanel::NextKeyHint.arg(QStringLiteral("ب"), QStringLiteral("سبابة اليد اليمنى")));
+        QVERIFY(!panel.typingBox()->accessibleName().isEmpty());
     }
 };
 

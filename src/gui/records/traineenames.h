@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class TraineeDatabase;
+
+// The names of every trainee in the records, sorted, for the report's name box to offer as the
+// teacher types.
+class TraineeNames
+{
+public:
+    // Reads them from trainees, opening the table first; empty when there are no records or
+    // they cannot be read (the teacher then types the name whole, as without the list).
+    static QStringList read(TraineeDatabase &trainees);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "screenid.h"
+
+#include <QString>
+
+// What a screen is called where the pupil reads or hears it: the caption of the button that opens
+// it where there is one. Assistive tools announce it as the screen opens.
+QString screenTitle(ScreenId id);

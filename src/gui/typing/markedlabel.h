@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A label whose text is the design's own characters, as assistive tools read them, and which
+// draws every mark that has no letter under it on a dotted circle, so that it shows.
+class MarkedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit MarkedLabel(QWidget *parent);
+
+    // The text as drawn.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
