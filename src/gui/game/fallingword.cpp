@@ -1,6 +1,7 @@
 #include "fallingword.h"
 
 #include "fallingwordsgame.h"
+#include "theme.h"
 #include "twips.h"
 
 #include <QFontMetrics>
@@ -74,7 +75,7 @@ void FallingWord::renderTile(qreal ratio)
     fill.setColorAt(0, QColor(255, 255, 255));
     fill.setColorAt(1, QColor(222, 226, 255));
     painter.setBrush(fill);
-    painter.setPen(QPen(QColor(58, 58, 158), 1.5));
+    painter.setPen(QPen(Theme::SoftFrame, 1.5));
     painter.drawRoundedRect(box, 10, 10);
 
     painter.setPen(Qt::black);

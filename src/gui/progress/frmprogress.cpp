@@ -48,8 +48,9 @@ QString isolated(const QString &text)
 
 } // namespace
 
-FrmProgress::FrmProgress(Stage &stage)
+FrmProgress::FrmProgress(Stage &stage, const ScreenRequest &request)
     : Screen(stage, ScreenId::Progress, QStringLiteral(":/assets/FrmProgress.svg"))
+    , m_trainee(request.trainee)
 {
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("LblTrainee"));
@@ -137,7 +138,6 @@ bool FrmProgress::showsTraineeSignedIn() const
 
 void FrmProgress::load()
 {
-    m_trainee = appState().ProgressTrainee;
     m_attempts.clear();
     m_keys = AttemptStatistics();
     // The hub shows whoever is signed in, a visitor too, whose attempts are never kept.
@@ -200,7 +200,7 @@ void FrmProgress::cmdPractice_Click()
         = WeakKeyPractice::lines(WeakKeyPractice::distinctWords(sentences), m_keys, seed);
     if (lines.isEmpty())
         return;
-    stage().open(ScreenId::Lesson, Stage::Opening::Instead, ScreenRequest { lines });
+    stage().open(ScreenId::Lesson, Stage::Opening::Instead, ScreenRequest::practice(lines));
 }
 
 void FrmProgress::ImgExitClick_Click()

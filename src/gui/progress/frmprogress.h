@@ -2,6 +2,7 @@
 
 #include "attempthistory.h"
 #include "screen.h"
+#include "screenrequest.h"
 
 #include <optional>
 
@@ -15,7 +16,7 @@ class QPushButton;
 // "تقدمي", the progress of one trainee: the net speed and the accuracy of every attempt kept,
 // against the target speed; the keyboard coloured by each key's share of wrong keys; the most
 // frequent confusions, by letter family or neighbouring keys. The hub opens it for the trainee
-// signed in, the student report for the trainee looked up (ProgressTrainee names either). For
+// signed in, the student report for the trainee looked up (the request names either). For
 // the trainee signed in it offers a practice of the weakest keys, typed on the lesson screen.
 class FrmProgress : public Screen
 {
@@ -26,7 +27,7 @@ public:
     static const QString VisitorCaption;
     static const QString PracticeCaption;
 
-    explicit FrmProgress(Stage &stage);
+    explicit FrmProgress(Stage &stage, const ScreenRequest &request = {});
 
     // Reads the trainee's history again: coming back from a practice shows it.
     void activate() override;

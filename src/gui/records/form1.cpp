@@ -230,9 +230,8 @@ void Form1::cmdProgress_Click()
 {
     if (m_found.isEmpty())
         return;
-    appState().ProgressTrainee = m_found;
     // The report stays open behind, with its search, for the way back.
-    stage().open(ScreenId::Progress, Stage::Opening::Over);
+    stage().open(ScreenId::Progress, Stage::Opening::Over, ScreenRequest::progressOf(m_found));
 }
 
 void Form1::cmdExport_Click()

@@ -37,10 +37,6 @@ struct AppState
     MessageBoxAnswer MessageAnswer = MessageBoxAnswer::None;
     QString GameLevelKey;
 
-    // The trainee whose progress the progress screen shows: the one signed in, when the hub
-    // opens it, or the one looked up, when the student report does.
-    QString ProgressTrainee;
-
     // The characters typed on the main menu in this run; kept while menus come and go.
     QString KeyBuffer;
 

@@ -134,8 +134,8 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
 void FrmExplainArabic::ImgProgressClick_Click()
 {
     // The progress of whoever is signed in; the screen tells a visitor that no attempt is kept.
-    appState().ProgressTrainee = appState().CurrentUserName;
-    stage().open(ScreenId::Progress, Stage::Opening::Over);
+    stage().open(ScreenId::Progress, Stage::Opening::Over,
+        ScreenRequest::progressOf(appState().CurrentUserName));
 }
 
 QFont FrmExplainArabic::descriptionFont() const

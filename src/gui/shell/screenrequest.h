@@ -1,12 +1,30 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // What a screen hands the screen it opens, beyond the choices kept in AppState: the opened screen
 // is made with it, and nothing of it outlives that screen.
 struct ScreenRequest
 {
-    // The lines of a weak-key practice, which the lesson screen types in place of the selected
-    // lesson; empty for the lesson itself.
+    // The lesson screen: a weak-key practice of lines, typed in place of the selected lesson.
+    static ScreenRequest practice(const QStringList &lines)
+    {
+        ScreenRequest request;
+        request.practiceLines = lines;
+        return request;
+    }
+
+    // The progress screen: the progress of trainee, the one signed in or one looked up.
+    static ScreenRequest progressOf(const QString &trainee)
+    {
+        ScreenRequest request;
+        request.trainee = trainee;
+        return request;
+    }
+
+    // The lines of a weak-key practice; empty for the selected lesson itself.
     QStringList practiceLines;
+    // The trainee whose progress is shown.
+    QString trainee;
 };

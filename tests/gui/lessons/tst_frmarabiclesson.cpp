@@ -430,7 +430,7 @@ private Q_SLOTS:
         QTemporaryDir records;
         signIn(records);
         const QStringList lines { QStringLiteral("كتب شمس"), QStringLiteral("بنت سكن") };
-        open(5, ScreenRequest { lines });
+        open(5, ScreenRequest::practice(lines));
         QVERIFY(m_lesson->isPractice());
         QCOMPARE(m_lesson->exercise().text().Sentences, lines);
         QVERIFY(!isShown(QStringLiteral("ImgTestPassClick")));

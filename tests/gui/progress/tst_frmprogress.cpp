@@ -68,8 +68,7 @@ private:
 
     void open(const QString &trainee)
     {
-        appState().ProgressTrainee = trainee;
-        m_progress = new FrmProgress(*m_stage);
+        m_progress = new FrmProgress(*m_stage, ScreenRequest::progressOf(trainee));
         m_stage->present(m_progress, Stage::Opening::Over);
     }
 

@@ -21,6 +21,7 @@ private:
     Stage *m_stage = nullptr;
     QPointer<FrmExplainArabic> m_hub;
     QStringList m_opened;
+    ScreenRequest m_lastRequest;
 
     QAbstractButton *button(const QString &name) const
     {
@@ -50,8 +51,9 @@ private:
 
     void enterStandIn(ScreenId id)
     {
-        m_stage->directory().enter(id, [this, id](Stage &stage) {
+        m_stage->directory().enter(id, [this, id](Stage &stage, const ScreenRequest &request) {
             m_opened << screenName(id);
+            m_lastRequest = request;
             return new Screen(stage, id, QString());
         });
     }
@@ -261,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(progress->cursor().shape(), Qt::BitmapCursor);
         progress->click();
         QCOMPARE(m_opened, QStringList { QStringLiteral("FrmProgress") });
-        QCOMPARE(appState().ProgressTrainee, QStringLiteral("Ali"));
+        QCOMPARE(m_lastRequest.trainee, QStringLiteral("Ali"));
         m_stage->close(m_stage->current());
         QCOMPARE(m_stage->current(), m_hub.data());
     }
