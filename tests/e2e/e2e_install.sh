@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end, as a school installs the program: `cmake --install` into a staging root holds the
 # program, its data, the recordings once, the desktop entry, the AppStream data, the icon, the
-# manual page, the copyright file and the changelog, and the validators accept them; --help and --version answer without a display; the installed program, started
-# with a fresh user data folder, signs a new trainee in and keeps the record in that folder, not
-# beside its installed main.ini.
+# manual page, the copyright file and the changelog, and the validators accept them; --help and
+# --version answer without a display; the installed program, started with a fresh user data
+# folder, signs a new trainee in and keeps the record in that folder, not beside its installed
+# main.ini, and plays a dictation from the installed recordings.
 # Usage: e2e_install.sh BUILD_FOLDER
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 build="$(cd "$1" && pwd)"
@@ -55,4 +56,19 @@ PROGRAM="$XDG_DATA_HOME/raqim" trainee_rows_are 'SELECT "User Name", "Level" FRO
 [[ -z "$(find "$root/usr/share/raqim" -iname text.mdb)" ]] \
     && pass "nothing is written beside the installed main.ini" \
     || fail "a trainee file was written into the installed data folder"
+
+# Passage 3 read slowly: its first letter starts the installed recording, whose length shows.
+click "اختبارات" || die "the hub offers no tests"
+click "الاختبار الأول" || die "the speed chooser never showed the slow reading"
+click "القطعة الثالثة" || die "the passage chooser never showed passage 3"
+wait_described "الكلمة الحالية" "تقع" || die "the test did not open on passage 3"
+focus_newest_window "^راقم$" || die "could not focus the test screen"
+keys_for "ت" || die "no key types '$missing_character'"
+xdotool key "${keys[@]}"
+sleep 1
+playing="$(atspi described "القراءة الصوتية")" || die "the recording's time is not shown"
+[[ $playing =~ ^[0-9]{2}:[0-9]{2}\ /\ ([0-9]{2}):([0-9]{2})$ ]] \
+    && [[ $((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]})) -gt 60 ]] \
+    && pass "the installed recording plays: $playing" \
+    || fail "the installed recording does not play: '$playing'"
 finish
