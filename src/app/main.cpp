@@ -3,6 +3,7 @@
 #include "arabickeyboardfilter.h"
 #include "attemptexport.h"
 #include "databasesetting.h"
+#include "displayrequirement.h"
 #include "displayscaling.h"
 #include "fontsubstitutions.h"
 #include "lessoncatalogue.h"
@@ -188,6 +189,7 @@ int main(int argc, char **argv)
     answerWithoutDisplay(argc, argv);
     if (asksForExport(argc, argv))
         return exportAttempts(argc, argv);
+    DisplayRequirement::check(argc, argv);
 
     // Pictures the size of the display (a screen's rendered background, the backdrop's part)
     // are made and dropped as screens come and go. Each goes straight back to the system when
@@ -200,6 +202,7 @@ int main(int argc, char **argv)
         DisplayScaling::applyBeforeApplication(argc, argv);
 
     QApplication app(argc, argv);
+    DisplayRequirement::applicationStarted();
     nameApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("راقم"));
 

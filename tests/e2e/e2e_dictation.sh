@@ -7,7 +7,7 @@
 # With OUTDIR set, the test screen after the first line and the program logs are kept there.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 start_session "$1"
-[[ -f $PROGRAM_FOLDER/media/بطيء/S3.wav ]] \
+[[ -f $PROGRAM_FOLDER/media/بطيء/S3.opus ]] \
     || die "no recording of passage 3 in $PROGRAM_FOLDER/media (is espeak-ng installed?)"
 copy_program dictation
 start_program --windowed

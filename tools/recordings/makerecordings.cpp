@@ -1,5 +1,5 @@
 // Records every dictation text at the three reading speeds with espeak-ng's Arabic voice, into
-// the media folder under the names the program looks for (dictationrecordings.h):
+// the media folder under the names the program ships them (dictationrecordings.h), in Ogg Opus:
 //
 //   raqim_make_recordings --espeak /usr/bin/espeak-ng --media build/src/app/media
 //
@@ -12,6 +12,7 @@
 #include "dictationrecordings.h"
 #include "dictationtimelimit.h"
 #include "passagecatalogue.h"
+#include "recordingwriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,7 +20,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sndfile.h>
 #include <vector>
 
@@ -92,99 +96,88 @@ bool speak(const QString &espeak, const QString &line, int wordsPerMinute, const
     return true;
 }
 
-class RecordingWriter
-{
-public:
-    ~RecordingWriter()
-    {
-        if (m_file)
-            sf_close(m_file);
-    }
-
-    bool open(const QString &path, int sampleRate)
-    {
-        SF_INFO info {};
-        info.samplerate = sampleRate;
-        info.channels = 1;
-        // ADPCM keeps the long silences of a dictation at a quarter of their PCM size.
-        info.format = SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM;
-        m_file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-        m_rate = sampleRate;
-        return m_file != nullptr;
-    }
-
-    double seconds() const { return double(m_frames) / m_rate; }
-
-    void silenceUntil(double seconds)
-    {
-        const auto target = sf_count_t(seconds * m_rate);
-        const std::vector<short> quiet(4096, 0);
-        while (m_frames < target) {
-            const sf_count_t chunk
-                = std::min<sf_count_t>(target - m_frames, sf_count_t(quiet.size()));
-            write(quiet.data(), chunk);
-        }
-    }
-
-    void write(const short *samples, sf_count_t count)
-    {
-        m_frames += sf_writef_short(m_file, samples, count);
-    }
-
-    bool close()
-    {
-        const bool ok = sf_close(m_file) == 0;
-        m_file = nullptr;
-        return ok;
-    }
-
-private:
-    SNDFILE *m_file = nullptr;
-    int m_rate = 1;
-    sf_count_t m_frames = 0;
-};
-
 bool record(const QString &espeak, const QStringList &lines, const Reading &reading,
     const QString &target, const QString &scratch, QString &error)
 {
-    const QString partial = target + QStringLiteral(".part");
     int characters = 0;
     for (const QString &line : lines)
         characters += int(line.size());
     const double longest = DictationTimeLimit::LongestRecording - TailSilence - LeadIn;
     const double lettersPerMinute = std::max(reading.lettersPerMinute, 60.0 * characters / longest);
-    RecordingWriter writer;
-    bool opened = false;
+    std::optional<RecordingWriter> writer;
     double typedBefore = 0; // characters of the lines before this one
     double lastEnd = 0;
-    int rate = 0;
     std::vector<short> speech;
     for (const QString &line : lines) {
+        int rate = 0;
         if (!speak(espeak, line, reading.wordsPerMinute, scratch, speech, rate, error))
             return false;
-        // The file takes the voice's own rate.
-        if (!opened && !(rate > 0 && writer.open(partial, rate))) {
-            error = QStringLiteral("cannot write %1").arg(partial);
-            return false;
-        }
         const double due = 60.0 * typedBefore / lettersPerMinute;
-        writer.silenceUntil(std::max(due, opened ? lastEnd + LinePause : LeadIn));
-        opened = true;
-        writer.write(speech.data(), sf_count_t(speech.size()));
-        lastEnd = writer.seconds();
+        if (writer) {
+            writer->silenceUntil(std::max(due, lastEnd + LinePause));
+        } else {
+            // The recording is timed at the voice's own rate.
+            if (rate <= 0) {
+                error = QStringLiteral("espeak-ng gave no sample rate for %1").arg(target);
+                return false;
+            }
+            writer.emplace(rate);
+            writer->silenceUntil(std::max(due, LeadIn));
+        }
+        writer->write(speech);
+        lastEnd = writer->seconds();
         typedBefore += line.size();
     }
-    writer.silenceUntil(std::max(lastEnd + TailSilence, 60.0 * typedBefore / lettersPerMinute));
-    if (!writer.close()) {
-        error = QStringLiteral("cannot finish %1").arg(partial);
+    if (!writer) {
+        error = QStringLiteral("no text to record for %1").arg(target);
         return false;
     }
+    writer->silenceUntil(std::max(lastEnd + TailSilence, 60.0 * typedBefore / lettersPerMinute));
+    const QString partial = target + QStringLiteral(".part");
+    if (!writer->save(partial, error))
+        return false;
     QFile::remove(target);
     if (!QFile::rename(partial, target)) {
         error = QStringLiteral("cannot move %1 into place").arg(target);
         return false;
     }
     return true;
+}
+
+// One recording to make: a text read at a speed.
+struct Recording
+{
+    Reading reading;
+    QString name;
+    QStringList lines;
+    QString error;
+
+    // About how long it lasts, which is about how long it takes to encode.
+    double seconds() const
+    {
+        double characters = 0;
+        for (const QString &line : lines)
+            characters += double(line.size());
+        return std::min(60.0 * characters / reading.lettersPerMinute,
+            double(DictationTimeLimit::LongestRecording));
+    }
+};
+
+void make(const QString &espeak, const QDir &media, const QDir &scratchFolder, Recording &recording)
+{
+    const QString target = media.filePath(
+        DictationRecordings::shippedRelativePath(recording.reading.speed, recording.name));
+    const QString scratch
+        = scratchFolder.filePath(recording.reading.speed + recording.name + QStringLiteral(".wav"));
+    if (!record(espeak, recording.lines, recording.reading, target, scratch, recording.error))
+        return;
+    // A WAV recording under the design's name is a school's own and wins over this one; in a
+    // build's media folder it can only be what an earlier version of this step wrote, which
+    // would be heard instead of the new recording.
+    const QString stale = media.filePath(
+        DictationRecordings::relativePath(recording.reading.speed, recording.name));
+    if (QFileInfo::exists(stale) && !QFile::remove(stale))
+        recording.error = QStringLiteral("cannot remove the earlier recording %1").arg(stale);
 }
 
 } // namespace
@@ -211,18 +204,25 @@ int main(int argc, char **argv)
     QTemporaryDir scratchFolder;
     if (!scratchFolder.isValid())
         return fail(QStringLiteral("no scratch folder"));
-    const QString scratch = scratchFolder.filePath(QStringLiteral("line.wav"));
 
+    std::vector<Recording> recordings;
     for (const Reading &reading : readings()) {
-        for (const QString &name : PassageCatalogue::testNames()) {
-            const QString target
-                = media.filePath(DictationRecordings::relativePath(reading.speed, name));
-            if (!QDir().mkpath(QFileInfo(target).path()))
-                return fail(QStringLiteral("cannot make the folder of %1").arg(target));
-            QString error;
-            if (!record(espeak, PassageCatalogue::lines(name), reading, target, scratch, error))
-                return fail(error);
-        }
+        const QString folder = media.filePath(DictationRecordings::folderAndLetter(reading.speed));
+        if (!QDir().mkpath(QFileInfo(folder).path()))
+            return fail(QStringLiteral("cannot make the folder of %1").arg(folder));
+        for (const QString &name : PassageCatalogue::testNames())
+            recordings.push_back({ reading, name, PassageCatalogue::lines(name), {} });
+    }
+    // Encoding takes nearly all the time. The recordings are made side by side, one on each
+    // processor, the longest first, so that the last ones to finish are short.
+    std::stable_sort(recordings.begin(), recordings.end(),
+        [](const Recording &a, const Recording &b) { return a.seconds() > b.seconds(); });
+    const QDir scratch(scratchFolder.path());
+    QtConcurrent::blockingMap(
+        recordings, [&](Recording &recording) { make(espeak, media, scratch, recording); });
+    for (const Recording &recording : recordings) {
+        if (!recording.error.isEmpty())
+            return fail(recording.error);
     }
     return 0;
 }

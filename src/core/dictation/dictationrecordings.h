@@ -7,6 +7,8 @@
 // Where the recording of a text at a reading speed lies in the media folder: one folder per
 // speed, and a file named by the speed's letter and the text's name ("وسط/M3.wav" is passage 3
 // read at the normal speed, "بطيء/SExercise.wav" the sentence exercise read slowly). The program
+// ships its recordings compressed, under the same names ending in ".opus"; a school that puts
+// its own WAV recordings in the media folder under the WAV names is heard instead. The program
 // looks recordings up here and the recording step writes them here.
 class DictationRecordings
 {
@@ -20,7 +22,17 @@ public:
     // The folder and the file-name letter of a speed, as "بطيء/S"; empty for any other value.
     static QString folderAndLetter(const QString &speed);
 
-    // The recording of the text SelectedTest names, read at speed, relative to the media folder
-    // and written with "/"; empty when speed is none of the three (there is no recording then).
+    // The WAV recording of the text SelectedTest names, read at speed, relative to the media
+    // folder and written with "/"; empty when speed is none of the three (there is no recording
+    // then).
     static QString relativePath(const QString &speed, const QVariant &selectedTest);
+
+    // The same recording as the program ships it, in Ogg Opus.
+    static QString shippedRelativePath(const QString &speed, const QVariant &selectedTest);
+
+    // The recording to play: the WAV file when the media folder holds one, otherwise the shipped
+    // one, matched without regard to letter case; empty when there is neither. A relative media
+    // folder is taken relative to baseFolder.
+    static QString find(const QString &mediaFolder, const QString &baseFolder, const QString &speed,
+        const QVariant &selectedTest);
 };

@@ -2,7 +2,6 @@
 
 #include "appstate.h"
 #include "attemptkeeper.h"
-#include "caseinsensitivepath.h"
 #include "dictationrecordings.h"
 #include "messagebox.h"
 #include "passagecatalogue.h"
@@ -102,13 +101,8 @@ frmArabicTests::~frmArabicTests()
 QString frmArabicTests::findRecording()
 {
     const AppState &state = appState();
-    const QString relative
-        = DictationRecordings::relativePath(state.DictationSpeed, state.SelectedTest);
-    if (relative.isEmpty())
-        return {};
-    const CaseInsensitivePath::Result found
-        = CaseInsensitivePath::resolve(state.MediaFolder + relative, state.AppFolder);
-    return found.exists ? found.path : QString();
+    return DictationRecordings::find(
+        state.MediaFolder, state.AppFolder, state.DictationSpeed, state.SelectedTest);
 }
 
 void frmArabicTests::keystrokeHandled(const KeystrokeResult &result)

@@ -11,7 +11,9 @@
 #                                      left there
 #
 # The server may not run as root: when the tests run as root (as in CI), the cluster belongs to
-# the "postgres" user of the postgresql package.
+# the "postgres" user of the postgresql package. That user may not be able to enter FOLDER (a
+# clone in root's home, mode 700), so the cluster, its socket and its log then lie in a folder of
+# its own under /tmp, which FOLDER/place names; FOLDER keeps the port and the address.
 set -euo pipefail
 
 command="${1:?usage: postgres_server.sh start|stop|remove FOLDER}"
@@ -28,8 +30,27 @@ as_owner() {
     fi
 }
 
-cluster="$folder/cluster"
-log="$folder/server.log"
+# Where the server's own files lie: FOLDER, or for root the postgres user's folder that
+# FOLDER/place names (empty before the first start).
+place() {
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "$folder"
+    elif [[ -f $folder/place ]]; then
+        cat "$folder/place"
+    fi
+}
+
+# The same, made when it is missing: on the first start, or after /tmp was emptied.
+make_place() {
+    local own
+    own="$(place)"
+    if [[ -z $own || ! -d $own ]]; then
+        own="$(mktemp -d /tmp/raqim-postgres.XXXXXX)"
+        chown postgres: "$own"
+        echo "$own" >"$folder/place"
+    fi
+    echo "$own"
+}
 
 free_port() {
     python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
@@ -37,14 +58,10 @@ free_port() {
 
 start() {
     mkdir -p "$folder"
+    local own cluster
+    own="$(make_place)"
+    cluster="$own/cluster"
     if [[ ! -f $cluster/PG_VERSION ]]; then
-        if [[ $(id -u) -eq 0 ]]; then
-            chown postgres: "$folder"
-            runuser -u postgres -- test -w "$folder" || {
-                echo "postgres_server.sh: the postgres user cannot reach $folder" >&2
-                exit 1
-            }
-        fi
         as_owner "$bin/initdb" -D "$cluster" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 \
             >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
         free_port >"$folder/port"
@@ -53,11 +70,11 @@ start() {
     port="$(cat "$folder/port")"
     # The tests' server keeps nothing they need after a crash: no waiting for the disk, unless
     # POSTGRES_DURABLE=1 asks for a server that commits as a school's does (for the benchmark).
-    local options="-h 127.0.0.1 -p $port -k $folder -c max_connections=200"
+    local options="-h 127.0.0.1 -p $port -k $own -c max_connections=200"
     [[ ${POSTGRES_DURABLE:-0} == 1 ]] \
         || options+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
-    as_owner "$bin/pg_ctl" -D "$cluster" -l "$log" -w -t 60 start -o "$options" \
-        >/dev/null || { cat "$log" >&2; exit 1; }
+    as_owner "$bin/pg_ctl" -D "$cluster" -l "$own/server.log" -w -t 60 start -o "$options" \
+        >/dev/null || { cat "$own/server.log" >&2; exit 1; }
     if ! as_owner "$bin/psql" -h 127.0.0.1 -p "$port" -U postgres -d postgres -tAc \
         "SELECT 1 FROM pg_database WHERE datname = 'raqim'" | grep -q 1; then
         as_owner "$bin/createdb" -h 127.0.0.1 -p "$port" -U postgres raqim
@@ -66,20 +83,26 @@ start() {
 }
 
 stop() {
-    [[ -f $cluster/postmaster.pid ]] || return 0
-    as_owner "$bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null
+    local own
+    own="$(place)"
+    [[ -n $own && -f $own/cluster/postmaster.pid ]] || return 0
+    as_owner "$bin/pg_ctl" -D "$own/cluster" -m fast -w stop >/dev/null
+}
+
+remove() {
+    stop || true
+    local own
+    own="$(place)"
+    [[ -n $own ]] && rm -rf "$own"
+    rm -rf "$folder"
 }
 
 case "$command" in
 start) start ;;
 stop) stop ;;
-remove)
-    stop || true
-    rm -rf "$folder"
-    ;;
+remove) remove ;;
 fresh)
-    stop || true
-    rm -rf "$folder"
+    remove
     start
     ;;
 *)

@@ -53,6 +53,7 @@ private Q_SLOTS:
     {
         QVERIFY(writeRecording(recording("pcm.wav"), 2.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
         QVERIFY(writeRecording(recording("adpcm.wav"), 2.5, SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM));
+        QVERIFY(writeRecording(recording("opus.opus"), 2.5, SF_FORMAT_OGG | SF_FORMAT_OPUS));
         QFile notSound(recording("notes.wav"));
         QVERIFY(notSound.open(QIODevice::WriteOnly));
         notSound.write("RIFF, but not really a recording");
@@ -62,7 +63,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::newRow("PCM") << QStringLiteral("pcm.wav");
-        QTest::newRow("ADPCM, as the recording step writes") << QStringLiteral("adpcm.wav");
+        QTest::newRow("ADPCM, as a school's own may be") << QStringLiteral("adpcm.wav");
+        QTest::newRow("Ogg Opus, as the recording step writes") << QStringLiteral("opus.opus");
     }
 
     void loadsAndTellsTheLength()
@@ -171,6 +173,28 @@ private Q_SLOTS:
         const auto *samples = reinterpret_cast<const short *>(rest.constData());
         QCOMPARE(samples[0], short((Rate * 2 % 80) * 100 - 4000));
         QCOMPARE(samples[1], short(((Rate * 2 + 1) % 80) * 100 - 4000));
+    }
+
+    // Ogg has no table of where each frame lies: a seek searches the pages and must land on the
+    // frame asked for, as read from the start, and count the frames left exactly.
+    void opusStreamSeeksToTheFrame()
+    {
+        SoundFileStream stream;
+        QVERIFY(stream.openFile(recording("opus.opus")));
+        QCOMPARE(stream.frameCount(), qint64(2.5 * Rate));
+        const QByteArray whole = stream.readAll();
+        QCOMPARE(whole.size(), qsizetype(2.5 * Rate * 2));
+        const auto *fromStart = reinterpret_cast<const short *>(whole.constData());
+        for (const qint64 frame : { qint64(Rate * 2), qint64(Rate / 3), qint64(0) }) {
+            QVERIFY(stream.seekFrame(frame));
+            const QByteArray rest = stream.readAll();
+            QCOMPARE(rest.size(), whole.size() - frame * 2);
+            const auto *samples = reinterpret_cast<const short *>(rest.constData());
+            // The decoder settles within its pre-roll: what it gives differs by a trace at most.
+            for (int i = 0; i < 256; ++i)
+                QVERIFY2(qAbs(samples[i] - fromStart[frame + i]) < 200,
+                    qPrintable(QStringLiteral("frame %1").arg(frame + i)));
+        }
     }
 };
 
