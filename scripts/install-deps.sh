@@ -15,6 +15,7 @@ packages=(
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev
     libqt6sql6-psql postgresql
+    qt6-translations-l10n
 )
 
 missing=()
