@@ -167,6 +167,8 @@ RecordsConnection::Step RecordsConnection::connectFile()
     if (!m_db.open())
         return failed(kind == TraineeFile::Kind::Sqlite ? RecordsFailure::NotOurs
                                                         : RecordsFailure::CannotCreate);
+    // Done in the background by the time the first write of the run comes.
+    FileDamageCheck::start(m_path);
     return Step::Done;
 }
 
@@ -202,6 +204,10 @@ RecordsConnection::Step RecordsConnection::connectServer()
 RecordsConnection::Step RecordsConnection::writeTransaction(
     const std::function<QSqlError()> &change, RecordsFailure failure)
 {
+    // Waits only for a check that is still running; it never runs under the write lock.
+    if (!m_location.isServer()
+        && FileDamageCheck::verdict(m_path) == FileDamageCheck::Verdict::Damaged)
+        return failed(RecordsFailure::Damaged);
     QSqlQuery begin(m_db);
     if (!begin.exec(m_dialect.beginWrite()))
         return failed(begin.lastError(), failure);
@@ -210,20 +216,6 @@ RecordsConnection::Step RecordsConnection::writeTransaction(
         if (m_db.isOpen())
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     };
-
-    if (!m_location.isServer()) {
-        const QString checkedPath = QFileInfo(m_path).canonicalFilePath();
-        if (!FileDamageCheck::passed(checkedPath)) {
-            bool sound = false;
-            const QSqlError error = FileDamageCheck::run(m_db, &sound);
-            if (error.isValid() || !sound) {
-                rollBack();
-                return error.isValid() ? failed(error, RecordsFailure::Damaged)
-                                       : failed(RecordsFailure::Damaged);
-            }
-            FileDamageCheck::markPassed(checkedPath);
-        }
-    }
 
     // The change's statements are freed once the step is over (statement()).
     const QSqlError error = change();
