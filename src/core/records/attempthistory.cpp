@@ -203,6 +203,9 @@ bool AttemptHistory::summarize(const QString &trainee, int latest, Summary *summ
         return false;
     if (!kept)
         return true;
+    bool totals = false;
+    if (!m_trainees.tableExists(AttemptTables::KeyTotalsTable, &totals))
+        return false;
     Filter filter;
     filter.trainee = trainee;
     return m_trainees.read([&](QSqlDatabase &db) {
@@ -238,15 +241,20 @@ bool AttemptHistory::summarize(const QString &trainee, int latest, Summary *summ
             return last.lastError();
         last.finish();
 
+        // Added up as the attempts were kept (AttemptTables::keyTotalsStatements); records the
+        // program could not bring to that version are added up here.
         QSqlQuery keys(db);
         keys.setForwardOnly(true);
-        if (!keys.prepare(QStringLiteral(
-                "SELECT k.expected_char, k.typed_char, SUM(k.times) FROM attempt_history h "
-                "JOIN attempt_keys k ON k.attempt_id = h.attempt_id WHERE %1 "
-                "GROUP BY k.expected_char, k.typed_char")
-                              .arg(filter.condition(QStringLiteral("h.")))))
+        const QString sums = totals
+            ? QStringLiteral("SELECT expected_char, typed_char, times FROM attempt_key_totals "
+                             "WHERE trainee_key = ?")
+            : QStringLiteral("SELECT k.expected_char, k.typed_char, SUM(k.times) "
+                             "FROM attempt_history h JOIN attempt_keys k "
+                             "ON k.attempt_id = h.attempt_id WHERE h.trainee_key = ? "
+                             "GROUP BY k.expected_char, k.typed_char");
+        if (!keys.prepare(sums))
             return keys.lastError();
-        filter.bind(keys);
+        keys.addBindValue(TraineeName::matchKey(trainee));
         if (!keys.exec())
             return keys.lastError();
         while (keys.next()) {

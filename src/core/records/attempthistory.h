@@ -71,7 +71,7 @@ public:
     bool forEach(const Filter &filter, const std::function<bool(const Entry &)> &each);
 
     // What the progress screen shows of a trainee: how many attempts were kept, the latest of
-    // them, and every attempt's keys added together, summed by the database.
+    // them, and every attempt's keys added together, as the database added them up.
     struct Summary
     {
         int count = 0;
