@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -123,76 +124,54 @@ bool AttemptHistory::forEach(const Filter &filter, const std::function<bool(cons
         return false;
     if (!kept)
         return true;
-    // A batch of attempts at a time, each batch one statement that starts after the last attempt
-    // of the one before in the order of the unique key: what is held in memory stays the same
-    // whatever the records hold, on either engine and its driver.
-    constexpr int BatchAttempts = 500;
-    QString lastKey;
-    int lastNumber = 0;
-    bool first = true;
-    for (;;) {
-        QVector<Entry> batch;
-        QString batchLastKey;
-        int batchLastNumber = 0;
-        int attempts = 0;
-        const bool read = m_trainees.read([&](QSqlDatabase &db) {
-            batch.clear();
-            attempts = 0;
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            const QString after = first
-                ? QString()
-                : QStringLiteral(
-                    " AND (trainee_key > ? OR (trainee_key = ? AND attempt_number > ?))");
-            // The rows of one attempt come together; their keys' order does not matter.
-            if (!query.prepare(QStringLiteral(
-                    "SELECT h.attempt_id, h.trainee_name, h.attempt_number, h.kind, h.item, "
-                    "h.started_at, h.seconds, h.typed_letters, h.errors, h.net_lpm, h.score, "
-                    "h.target_lpm, h.trainee_key, k.expected_char, k.typed_char, k.times "
-                    "FROM (SELECT * FROM attempt_history WHERE %1%2 "
-                    "ORDER BY trainee_key, attempt_number LIMIT %3) h "
-                    "LEFT JOIN attempt_keys k ON k.attempt_id = h.attempt_id "
-                    "ORDER BY h.trainee_key, h.attempt_number")
-                                   .arg(filter.condition(QString()), after)
-                                   .arg(BatchAttempts)))
-                return query.lastError();
-            filter.bind(query);
-            if (!first) {
-                query.addBindValue(lastKey);
-                query.addBindValue(lastKey);
-                query.addBindValue(lastNumber);
-            }
-            if (!query.exec())
-                return query.lastError();
-            QString current;
-            while (query.next()) {
-                const QString id = query.value(0).toString();
-                if (id != current) {
-                    current = id;
-                    ++attempts;
-                    batchLastKey = query.value(12).toString();
-                    batchLastNumber = query.value(2).toInt();
-                    batch.append(entryFrom(query));
-                }
-                if (!query.value(13).isNull()) {
-                    batch.last().attempt.keys.add(QChar(char16_t(query.value(13).toInt())),
-                        QChar(char16_t(query.value(14).toInt())), query.value(15).toInt());
-                }
-            }
+    // One statement, read row by row as the engine steps through it, in the order of the unique
+    // key: the rows of one attempt come together, and nothing more than one attempt is held.
+    // Read again after the records were held or the connection lost, it hands over only what
+    // it had not handed over yet.
+    int handed = 0;
+    return m_trainees.read([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(QStringLiteral(
+                "SELECT h.attempt_id, h.trainee_name, h.attempt_number, h.kind, h.item, "
+                "h.started_at, h.seconds, h.typed_letters, h.errors, h.net_lpm, h.score, "
+                "h.target_lpm, k.expected_char, k.typed_char, k.times "
+                "FROM attempt_history h LEFT JOIN attempt_keys k ON k.attempt_id = h.attempt_id "
+                "WHERE %1 ORDER BY h.trainee_key, h.attempt_number")
+                               .arg(filter.condition(QStringLiteral("h.")))))
             return query.lastError();
-        });
-        if (!read)
-            return false;
-        for (const Entry &entry : std::as_const(batch)) {
-            if (!each(entry))
+        filter.bind(query);
+        if (!query.exec())
+            return query.lastError();
+        int read = 0;
+        std::optional<Entry> entry;
+        QString current;
+        const auto handOver = [&] {
+            ++read;
+            if (read <= handed)
                 return true;
+            ++handed;
+            return each(*entry);
+        };
+        while (query.next()) {
+            const QString id = query.value(0).toString();
+            if (id != current) {
+                if (entry && !handOver())
+                    return QSqlError();
+                current = id;
+                entry = entryFrom(query);
+            }
+            if (!query.value(12).isNull()) {
+                entry->attempt.keys.add(QChar(char16_t(query.value(12).toInt())),
+                    QChar(char16_t(query.value(13).toInt())), query.value(14).toInt());
+            }
         }
-        if (attempts < BatchAttempts)
-            return true;
-        first = false;
-        lastKey = batchLastKey;
-        lastNumber = batchLastNumber;
-    }
+        if (query.lastError().isValid())
+            return query.lastError();
+        if (entry)
+            handOver();
+        return QSqlError();
+    });
 }
 
 bool AttemptHistory::summarize(const QString &trainee, int latest, Summary *summary)

@@ -66,7 +66,7 @@ public:
     // How many attempts the filter takes.
     bool count(const Filter &filter, int *count);
     // Hands the attempts the filter takes to each, one at a time, with their keys, trainee by
-    // trainee, each oldest first, without holding more than a small batch in memory; each
+    // trainee, each oldest first, without holding more than one attempt in memory; each
     // returns false to stop. False when the records could not be read.
     bool forEach(const Filter &filter, const std::function<bool(const Entry &)> &each);
 
