@@ -41,6 +41,7 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
 {
     Result result;
     TraineeDatabase trainees(records);
+    trainees.setReadOnlyUse();
     AttemptHistory history(trainees);
     // Opening a missing file would make one: with no records there is nothing to read.
     const bool kept = trainees.exists();

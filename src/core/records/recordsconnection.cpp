@@ -168,7 +168,8 @@ RecordsConnection::Step RecordsConnection::connectFile()
         return failed(kind == TraineeFile::Kind::Sqlite ? RecordsFailure::NotOurs
                                                         : RecordsFailure::CannotCreate);
     // Done in the background by the time the first write of the run comes.
-    FileDamageCheck::start(m_path);
+    if (m_writes)
+        FileDamageCheck::start(m_path);
     return Step::Done;
 }
 
