@@ -2,6 +2,7 @@
 
 #include "caseinsensitivepath.h"
 #include "filedamagecheck.h"
+#include "serverconnections.h"
 #include "traineefile.h"
 
 #include <QDir>
@@ -36,7 +37,41 @@ RecordsConnection::RecordsConnection(const RecordsLocation &location)
 RecordsConnection::~RecordsConnection()
 {
     m_statements.clear();
+    // A server's connection that served well serves the next operation of this thread.
+    if (m_location.isServer() && m_db.isOpen() && m_failure != RecordsFailure::Unreachable
+        && m_lastFault != SqlDialect::Fault::Lost) {
+        m_db = QSqlDatabase();
+        ServerConnections::giveBack(session(), m_connectionName);
+        return;
+    }
     dropConnection();
+}
+
+QString RecordsConnection::session() const
+{
+    return m_location.address().identity() + QLatin1Char('|')
+        + QString::number(std::min(StatementWaitMs, m_busyWaitMs));
+}
+
+bool RecordsConnection::reuseServerConnection()
+{
+    const QString idle = ServerConnections::take(session());
+    if (idle.isEmpty())
+        return false;
+    dropConnection();
+    m_connectionName = idle;
+    m_db = QSqlDatabase::database(idle, false);
+    // One round trip tells a connection the server still answers from one it dropped.
+    bool answers = false;
+    if (m_db.isOpen()) {
+        QSqlQuery ping(m_db);
+        answers = ping.exec(QStringLiteral("SELECT 1"));
+    }
+    if (answers)
+        return true;
+    dropConnection();
+    m_connectionName = QStringLiteral("trainees-%1").arg(++connectionSerial);
+    return false;
 }
 
 QSqlQuery &RecordsConnection::statement()
@@ -175,6 +210,8 @@ RecordsConnection::Step RecordsConnection::connectFile()
 
 RecordsConnection::Step RecordsConnection::connectServer()
 {
+    if (reuseServerConnection())
+        return Step::Done;
     const PostgresAddress &address = m_location.address();
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);

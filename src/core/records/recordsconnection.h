@@ -93,6 +93,10 @@ public:
     QStringList tableColumns(const QString &table, QSqlError *error);
 
 private:
+    // The server and the settings of a session on it: a connection kept open serves the same.
+    QString session() const;
+    bool reuseServerConnection();
+
     RecordsLocation m_location;
     SqlDialect m_dialect;
     QString m_path;
