@@ -14,6 +14,11 @@
 //
 // Read without locks, a page another program is writing at that moment may look damaged: a file
 // found damaged so is checked once more under the engine's read lock before it is refused.
+//
+// The locks on a file belong to the process, and closing any descriptor of the file gives them
+// all up; the engine keeps track of its own descriptors, but not of the lock-free one. The check
+// closes it before it gives its verdict, and every write of this process waits for the verdict
+// before it takes a lock: closing it never gives up a write lock of this program.
 class FileDamageCheck
 {
 public:
