@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -88,13 +89,22 @@ struct Options
         QStringLiteral("Write every attempt of every trainee in the records to <file> as CSV "
                        "(UTF-8, for spreadsheets) and exit, without opening a window."),
         QStringLiteral("file") };
+    QCommandLineOption trainee { QStringLiteral("trainee"),
+        QStringLiteral("With --export-csv: only the attempts of the trainee <name> (letter case "
+                       "aside)."),
+        QStringLiteral("name") };
+    QCommandLineOption since { QStringLiteral("since"),
+        QStringLiteral("With --export-csv: only the attempts begun on <date> (YYYY-MM-DD, UTC) "
+                       "or later."),
+        QStringLiteral("date") };
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({ windowed, lesson, passTest, exportCsv, database, initDatabase });
+        parser.addOptions(
+            { windowed, lesson, passTest, exportCsv, trainee, since, database, initDatabase });
     }
 };
 
@@ -172,7 +182,18 @@ int exportAttempts(int argc, char **argv)
     // class, from any PC.
     const RecordsLocation records = RecordsLocation::chosen(
         layout.recordsFolder(), DatabaseSetting::chosen(parser.value(options.database)));
-    const AttemptExport::Result result = AttemptExport::toFile(records, path);
+    AttemptHistory::Filter filter;
+    if (parser.isSet(options.trainee))
+        filter.trainee = parser.value(options.trainee);
+    if (parser.isSet(options.since)) {
+        filter.since = QDate::fromString(parser.value(options.since), Qt::ISODate);
+        if (!filter.since.isValid()) {
+            std::cerr << "raqim: --since takes a date as YYYY-MM-DD, not "
+                      << qPrintable(parser.value(options.since)) << std::endl;
+            return 1;
+        }
+    }
+    const AttemptExport::Result result = AttemptExport::toFile(records, path, filter);
     if (!result.done) {
         std::cerr << "raqim: " << qPrintable(result.englishMessage) << std::endl;
         return 1;

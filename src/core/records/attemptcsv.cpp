@@ -13,12 +13,17 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 } // namespace
 
+QByteArray AttemptCsv::header()
+{
+    return QByteArray("\xEF\xBB\xBF") + (Columns.join(QLatin1Char(',')) + LineEnd).toUtf8();
+}
+
 QByteArray AttemptCsv::document(const QVector<AttemptHistory::Entry> &entries)
 {
-    QString text = Columns.join(QLatin1Char(',')) + LineEnd;
+    QByteArray document = header();
     for (const AttemptHistory::Entry &entry : entries)
-        text += line(entry) + LineEnd;
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        document += (line(entry) + LineEnd).toUtf8();
+    return document;
 }
 
 QString AttemptCsv::line(const AttemptHistory::Entry &entry)

@@ -19,6 +19,8 @@ class AttemptCsv
 public:
     static const QStringList Columns;
 
+    // The byte-order mark and the line of the column names, which begin the file.
+    static QByteArray header();
     static QByteArray document(const QVector<AttemptHistory::Entry> &entries);
     static QString line(const AttemptHistory::Entry &entry);
 

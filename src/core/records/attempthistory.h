@@ -2,12 +2,15 @@
 
 #include "attempt.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class QSqlDatabase;
+class QSqlQuery;
 class TraineeDatabase;
 
 // Every finished attempt of the registered trainees, in two tables of their own beside the
@@ -48,8 +51,39 @@ public:
     // The attempts of every trainee, trainee by trainee, each oldest first.
     bool readAll(QVector<Entry> *entries);
 
+    // Which attempts to read: those of one trainee (letter case aside) when the name is not
+    // null, those begun on or after a day (UTC) when it is valid.
+    struct Filter
+    {
+        QString trainee;
+        QDate since;
+
+        // The condition on the attempts' table, its columns named after alias ("h." or none),
+        // and its bound values in the same order.
+        QString condition(const QString &alias) const;
+        void bind(QSqlQuery &query) const;
+    };
+    // How many attempts the filter takes.
+    bool count(const Filter &filter, int *count);
+    // Hands the attempts the filter takes to each, one at a time, with their keys, trainee by
+    // trainee, each oldest first, without holding more than one attempt in memory; each
+    // returns false to stop. False when the records could not be read.
+    bool forEach(const Filter &filter, const std::function<bool(const Entry &)> &each);
+
+    // What the progress screen shows of a trainee: how many attempts were kept, the latest of
+    // them, and every attempt's keys added together, as the database added them up.
+    struct Summary
+    {
+        int count = 0;
+        // Oldest first, without their keys.
+        QVector<Entry> latest;
+        AttemptStatistics keys;
+    };
+    bool summarize(const QString &trainee, int latest, Summary *summary);
+
 private:
-    bool readWhere(const QString *traineeKey, QVector<Entry> *entries);
+    bool hasTables(bool *kept);
+    static Entry entryFrom(const QSqlQuery &query);
 
     TraineeDatabase &m_trainees;
 };

@@ -1,5 +1,6 @@
 #include "attempttables.h"
 
+#include "sqldialect.h"
 #include "traineename.h"
 
 #include <QSqlDatabase>
@@ -11,6 +12,7 @@
 
 const QString AttemptTables::AttemptTable = QStringLiteral("attempt_history");
 const QString AttemptTables::KeyTable = QStringLiteral("attempt_keys");
+const QString AttemptTables::KeyTotalsTable = QStringLiteral("attempt_key_totals");
 const QString AttemptTables::WriteKind = QStringLiteral("attempt");
 
 namespace {
@@ -59,6 +61,34 @@ QStringList AttemptTables::schemaStatements()
                        "times INTEGER NOT NULL, "
                        "PRIMARY KEY (attempt_id, expected_char, typed_char))"),
     };
+}
+
+QStringList AttemptTables::keyTotalsStatements(const SqlDialect &dialect)
+{
+    return QStringList {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS attempt_key_totals ("
+                       "trainee_key TEXT NOT NULL, "
+                       "expected_char INTEGER NOT NULL, "
+                       "typed_char INTEGER NOT NULL, "
+                       "times INTEGER NOT NULL, "
+                       "PRIMARY KEY (trainee_key, expected_char, typed_char))"),
+    } // First, so that on a server the attempts other PCs keep meanwhile wait for the sums below.
+    + dialect.afterInsertTrigger(QStringLiteral("attempt_key_totals_add"), KeyTable,
+        QStringLiteral("INSERT INTO attempt_key_totals (trainee_key, expected_char, typed_char, "
+                       "times) SELECT trainee_key, NEW.expected_char, NEW.typed_char, NEW.times "
+                       "FROM attempt_history WHERE attempt_id = NEW.attempt_id "
+                       "ON CONFLICT (trainee_key, expected_char, typed_char) "
+                       "DO UPDATE SET times = attempt_key_totals.times + excluded.times"))
+        + QStringList {
+              // Made again where it is there already: what was added up so far is what the attempts
+              // kept hold.
+              QStringLiteral("DELETE FROM attempt_key_totals"),
+              QStringLiteral(
+                  "INSERT INTO attempt_key_totals (trainee_key, expected_char, typed_char, "
+                  "times) SELECT h.trainee_key, k.expected_char, k.typed_char, SUM(k.times) "
+                  "FROM attempt_history h JOIN attempt_keys k ON k.attempt_id = h.attempt_id "
+                  "GROUP BY h.trainee_key, k.expected_char, k.typed_char"),
+          };
 }
 
 PendingWrites::Write AttemptTables::toWrite(const QString &trainee, const Attempt &attempt)

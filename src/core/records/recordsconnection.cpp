@@ -2,6 +2,7 @@
 
 #include "caseinsensitivepath.h"
 #include "filedamagecheck.h"
+#include "serverconnections.h"
 #include "traineefile.h"
 
 #include <QDir>
@@ -36,7 +37,41 @@ RecordsConnection::RecordsConnection(const RecordsLocation &location)
 RecordsConnection::~RecordsConnection()
 {
     m_statements.clear();
+    // A server's connection that served well serves the next operation of this thread.
+    if (m_location.isServer() && m_db.isOpen() && m_failure != RecordsFailure::Unreachable
+        && m_lastFault != SqlDialect::Fault::Lost) {
+        m_db = QSqlDatabase();
+        ServerConnections::giveBack(session(), m_connectionName);
+        return;
+    }
     dropConnection();
+}
+
+QString RecordsConnection::session() const
+{
+    return m_location.address().identity() + QLatin1Char('|')
+        + QString::number(std::min(StatementWaitMs, m_busyWaitMs));
+}
+
+bool RecordsConnection::reuseServerConnection()
+{
+    const QString idle = ServerConnections::take(session());
+    if (idle.isEmpty())
+        return false;
+    dropConnection();
+    m_connectionName = idle;
+    m_db = QSqlDatabase::database(idle, false);
+    // One round trip tells a connection the server still answers from one it dropped.
+    bool answers = false;
+    if (m_db.isOpen()) {
+        QSqlQuery ping(m_db);
+        answers = ping.exec(QStringLiteral("SELECT 1"));
+    }
+    if (answers)
+        return true;
+    dropConnection();
+    m_connectionName = QStringLiteral("trainees-%1").arg(++connectionSerial);
+    return false;
 }
 
 QSqlQuery &RecordsConnection::statement()
@@ -167,11 +202,16 @@ RecordsConnection::Step RecordsConnection::connectFile()
     if (!m_db.open())
         return failed(kind == TraineeFile::Kind::Sqlite ? RecordsFailure::NotOurs
                                                         : RecordsFailure::CannotCreate);
+    // Done in the background by the time the first write of the run comes.
+    if (m_writes)
+        FileDamageCheck::start(m_path);
     return Step::Done;
 }
 
 RecordsConnection::Step RecordsConnection::connectServer()
 {
+    if (reuseServerConnection())
+        return Step::Done;
     const PostgresAddress &address = m_location.address();
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
@@ -202,6 +242,10 @@ RecordsConnection::Step RecordsConnection::connectServer()
 RecordsConnection::Step RecordsConnection::writeTransaction(
     const std::function<QSqlError()> &change, RecordsFailure failure)
 {
+    // Waits only for a check that is still running; it never runs under the write lock.
+    if (!m_location.isServer()
+        && FileDamageCheck::verdict(m_path) == FileDamageCheck::Verdict::Damaged)
+        return failed(RecordsFailure::Damaged);
     QSqlQuery begin(m_db);
     if (!begin.exec(m_dialect.beginWrite()))
         return failed(begin.lastError(), failure);
@@ -210,20 +254,6 @@ RecordsConnection::Step RecordsConnection::writeTransaction(
         if (m_db.isOpen())
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     };
-
-    if (!m_location.isServer()) {
-        const QString checkedPath = QFileInfo(m_path).canonicalFilePath();
-        if (!FileDamageCheck::passed(checkedPath)) {
-            bool sound = false;
-            const QSqlError error = FileDamageCheck::run(m_db, &sound);
-            if (error.isValid() || !sound) {
-                rollBack();
-                return error.isValid() ? failed(error, RecordsFailure::Damaged)
-                                       : failed(RecordsFailure::Damaged);
-            }
-            FileDamageCheck::markPassed(checkedPath);
-        }
-    }
 
     // The change's statements are freed once the step is over (statement()).
     const QSqlError error = change();

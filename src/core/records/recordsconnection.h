@@ -46,6 +46,9 @@ public:
     void setBusyWait(int milliseconds) { m_busyWaitMs = milliseconds; }
     int busyWait() const { return m_busyWaitMs; }
     void setWaiting(std::function<void()> waiting) { m_waiting = std::move(waiting); }
+    // Whether the connection is made to write: only then does connecting to a file start its
+    // damage check.
+    void setWrites(bool writes) { m_writes = writes; }
 
     // Whether the records were opened once: a server's connection lost since is made again.
     bool wasOpened() const { return m_opened; }
@@ -90,6 +93,10 @@ public:
     QStringList tableColumns(const QString &table, QSqlError *error);
 
 private:
+    // The server and the settings of a session on it: a connection kept open serves the same.
+    QString session() const;
+    bool reuseServerConnection();
+
     RecordsLocation m_location;
     SqlDialect m_dialect;
     QString m_path;
@@ -102,5 +109,6 @@ private:
     SqlDialect::Fault m_lastFault = SqlDialect::Fault::Other;
     QString m_serverError;
     bool m_opened = false;
+    bool m_writes = true;
     std::deque<QSqlQuery> m_statements;
 };

@@ -51,7 +51,7 @@ QStringList RecordsSchema::creation(const SqlDialect &dialect)
     + upgrade(dialect, 0);
 }
 
-QStringList RecordsSchema::upgrade(const SqlDialect &, int fromVersion)
+QStringList RecordsSchema::upgrade(const SqlDialect &dialect, int fromVersion)
 {
     QStringList statements;
     if (fromVersion < 1) {
@@ -63,6 +63,8 @@ QStringList RecordsSchema::upgrade(const SqlDialect &, int fromVersion)
     }
     if (fromVersion < 2)
         statements << AttemptTables::schemaStatements();
+    if (fromVersion < 3)
+        statements << AttemptTables::keyTotalsStatements(dialect);
     if (fromVersion < Version) {
         statements << QStringLiteral("DELETE FROM raqim_schema")
                    << QStringLiteral("INSERT INTO raqim_schema (version) VALUES (%1)").arg(Version);

@@ -19,7 +19,8 @@ class RecordsSchema
 public:
     // Version 1: the trainees' table with its key, the version and the applied writes.
     // Version 2: the attempt history.
-    static constexpr int Version = 2;
+    // Version 3: the history's keys added up per trainee, kept so by a trigger.
+    static constexpr int Version = 3;
 
     static const QString TraineeTable;
     static const QString UserNameColumn;

@@ -157,3 +157,20 @@ bool SqlDialect::textHoldsNul() const
 {
     return m_engine == Engine::Sqlite;
 }
+
+QStringList SqlDialect::afterInsertTrigger(
+    const QString &name, const QString &table, const QString &statement) const
+{
+    if (m_engine == Engine::Sqlite) {
+        return { QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3; END")
+                     .arg(name, table, statement) };
+    }
+    return {
+        QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$$BEGIN %2; RETURN NULL; END$$")
+            .arg(name, statement),
+        QStringLiteral("CREATE OR REPLACE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW "
+                       "EXECUTE FUNCTION %1()")
+            .arg(name, table),
+    };
+}

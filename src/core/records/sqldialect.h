@@ -65,6 +65,11 @@ public:
     // Empty where beginWrite() already does.
     QString traineeLock() const;
 
+    // The statements that make, or make again, a trigger that runs statement (which may name the
+    // new row's columns as NEW.column) after each row inserted into table.
+    QStringList afterInsertTrigger(
+        const QString &name, const QString &table, const QString &statement) const;
+
     Fault classify(const QSqlError &error) const;
     // A connection that could not be made: no server, or one that refused it.
     Fault classifyConnection(const QSqlError &error) const;

@@ -79,6 +79,10 @@ public:
     // waits.
     void setWaiting(std::function<void()> waiting) { m_connection.setWaiting(std::move(waiting)); }
 
+    // For a use that only reads (the export): opening a file then starts no damage check, which
+    // is there for the writes.
+    void setReadOnlyUse() { m_connection.setWrites(false); }
+
     // Opens the file, creating it with its table when it does not exist or holds nothing at all
     // (as a creation that was cut short leaves it). A file that is not a trainee database of
     // ours is left untouched and the call fails. On a server: connects, makes the tables when

@@ -23,6 +23,10 @@ public:
         std::optional<double> targetSpeed;
     };
 
+    // At most this many of the latest attempts are drawn, so that each stays readable; the
+    // progress screen reads no more.
+    static constexpr int ShownAttempts = 30;
+
     virtual ~AttemptsChart() = default;
 
     // The chart's widget, a child of the parent it was made for.

@@ -138,8 +138,7 @@ bool FrmProgress::showsTraineeSignedIn() const
 
 void FrmProgress::load()
 {
-    m_attempts.clear();
-    m_keys = AttemptStatistics();
+    AttemptHistory::Summary summary;
     // The hub shows whoever is signed in, a visitor too, whose attempts are never kept.
     const bool visitor
         = TraineeName::matchKey(m_trainee) == TraineeName::matchKey(appState().CurrentUserName)
@@ -150,20 +149,22 @@ void FrmProgress::load()
     if (trainees.exists() && !TraineeName::isBlank(m_trainee) && !visitor) {
         RecordsAccess access(trainees);
         AttemptHistory history(trainees);
-        QVector<AttemptHistory::Entry> read;
-        const RecordsAccess::Outcome outcome = access.run(
-            [&] { return trainees.OpenTraineeTable() && history.read(m_trainee, &read); });
+        AttemptHistory::Summary read;
+        const RecordsAccess::Outcome outcome = access.run([&] {
+            return trainees.OpenTraineeTable()
+                && history.summarize(m_trainee, AttemptsChart::ShownAttempts, &read);
+        });
         if (outcome == RecordsAccess::Outcome::Failed)
             ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
         if (outcome == RecordsAccess::Outcome::Done)
-            m_attempts = read;
+            summary = read;
     }
-    for (const AttemptHistory::Entry &entry : std::as_const(m_attempts))
-        m_keys.add(entry.attempt.keys);
+    m_attempts = summary.latest;
+    m_keys = summary.keys;
 
-    const QString count = m_attempts.isEmpty()
+    const QString count = summary.count == 0
         ? QString()
-        : QStringLiteral("\nالمحاولات المحفوظة: %1").arg(m_attempts.size());
+        : QStringLiteral("\nالمحاولات المحفوظة: %1").arg(summary.count);
     m_name->setText(visitor
             ? QStringLiteral("زائر")
             : QStringLiteral("المتدرّب: ") + isolated(TraineeName::trimmed(m_trainee)) + count);

@@ -13,7 +13,7 @@ class AttemptsChart;
 class QLabel;
 class QPushButton;
 
-// "تقدمي", the progress of one trainee: the net speed and the accuracy of every attempt kept,
+// "تقدمي", the progress of one trainee: the net speed and the accuracy of the latest attempts kept,
 // against the target speed; the keyboard coloured by each key's share of wrong keys; the most
 // frequent confusions, by letter family or neighbouring keys. The hub opens it for the trainee
 // signed in, the student report for the trainee looked up (the request names either). For
@@ -33,6 +33,7 @@ public:
     void activate() override;
 
     QString trainee() const { return m_trainee; }
+    // The latest attempts kept, as many as the chart shows, oldest first.
     const QVector<AttemptHistory::Entry> &attempts() const { return m_attempts; }
     // Every attempt's keys added together.
     const AttemptStatistics &keys() const { return m_keys; }

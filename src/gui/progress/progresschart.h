@@ -17,9 +17,6 @@ public:
     static const QString SpeedName;
     static const QString AccuracyName;
     static const QString TargetName;
-    // At most this many of the latest attempts are drawn, so that each stays readable.
-    static constexpr int ShownAttempts = 30;
-
     explicit ProgressChart(QWidget *parent);
 
     QWidget *widget() override { return this; }

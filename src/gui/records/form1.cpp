@@ -18,13 +18,18 @@
 #include <QCompleter>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 const QString Form1::Prompt = QStringLiteral("الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه");
 const QColor Form1::Yellow(255, 255, 0);
@@ -33,6 +38,8 @@ const QString Form1::ProgressCaption = QStringLiteral("تقدّم الطالب")
 const QString Form1::ExportCaption = QStringLiteral("تصدير المحاولات");
 const QString Form1::NoGrade = QStringLiteral("لا نتيجة");
 const QString Form1::ExportedMessage = QStringLiteral("حُفظت محاولات المتدربين (%1) في الملف");
+const QString Form1::ExportingCaption = QStringLiteral("جارٍ تصدير محاولات المتدربين…");
+const QString Form1::CancelCaption = QStringLiteral("إلغاء");
 
 namespace {
 
@@ -239,9 +246,9 @@ void Form1::cmdExport_Click()
     const QString path = m_askSavePath(this);
     if (path.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const AttemptExport::Result result = AttemptExport::toFile(RecordsAccess::location(), path);
-    QGuiApplication::restoreOverrideCursor();
+    const AttemptExport::Result result = exportWithProgress(path);
+    if (result.cancelled)
+        return;
     if (!result.done) {
         ShowMessageBox(result.message, QStringLiteral("ok"));
         return;
@@ -249,6 +256,47 @@ void Form1::cmdExport_Click()
     ShowMessageBox(
         ExportedMessage.arg(result.attempts) + QStringLiteral("\r\n") + embeddedPath(path),
         QStringLiteral("ok"));
+}
+
+AttemptExport::Result Form1::exportWithProgress(const QString &path)
+{
+    // A school's records take minutes to export: the export runs on a thread of its own, with a
+    // connection of its own, while the screen shows how far it has come and may cancel it.
+    std::atomic<int> written { 0 };
+    std::atomic<int> total { 0 };
+    std::atomic<bool> cancelled { false };
+    const RecordsLocation records = RecordsAccess::location();
+    AttemptExport::Result result;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        result = AttemptExport::toFile(records, path, {}, [&](int done, int all) {
+            written = done;
+            total = all;
+            return !cancelled;
+        });
+    }));
+
+    QProgressDialog dialog(ExportingCaption, CancelCaption, 0, 0, this);
+    dialog.setObjectName(QStringLiteral("ExportProgress"));
+    dialog.setWindowTitle(ExportCaption);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    // Shown only when the export takes long enough to be seen.
+    dialog.setMinimumDuration(500);
+    connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &dialog, [&] {
+        dialog.setMaximum(std::max(1, total.load()));
+        dialog.setValue(written);
+    });
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    tick.start(100);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return result;
 }
 
 void Form1::Image1_Click()

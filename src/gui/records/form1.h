@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attemptexport.h"
 #include "lessoncatalogue.h"
 #include "screen.h"
 
@@ -25,6 +26,8 @@ public:
     static const QString ProgressCaption;
     static const QString ExportCaption;
     static const QString ExportedMessage;
+    static const QString ExportingCaption;
+    static const QString CancelCaption;
 
     static const QString NoGrade;
 
@@ -37,7 +40,8 @@ public:
     void Command1_Click();
     // Opens the progress of the trainee the last search found.
     void cmdProgress_Click();
-    // Asks where to save, then writes every attempt kept as CSV there.
+    // Asks where to save, then writes every attempt kept as CSV there, off the screen's thread,
+    // showing how far it has come; Cancel leaves the file that was there.
     void cmdExport_Click();
 
     // Where the export is saved, asked with the save dialog; tests answer it themselves.
@@ -47,6 +51,7 @@ public:
 private:
     void setGrade(int lesson, const QString &text, const QColor &colour);
     void Image1_Click();
+    AttemptExport::Result exportWithProgress(const QString &path);
 
     QLineEdit *m_name;
     QCompleter *m_names;

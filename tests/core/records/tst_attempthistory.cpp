@@ -1,5 +1,6 @@
 // The attempt history on either engine: Text.mdb in a temporary folder, or, with
 // RAQIM_TEST_DATABASE(_FILE) set, a PostgreSQL server (testdatabase.h).
+#include "attemptexport.h"
 #include "attempthistory.h"
 #include "checks.h"
 #include "keptattempts.h"
@@ -10,6 +11,7 @@
 #include "traineedatabase.h"
 #include "traineefileholder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -387,6 +389,134 @@ private Q_SLOTS:
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.at(0).attempt.keys.right(QChar(1575)), 0);
     }
+    // What the progress screen reads: the count, the latest attempts and the keys of all of them
+    // added up, kept so by the records as attempts come, or added up when records from before
+    // the sums are opened.
+    void theSummaryAddsUpTheKeysOfEveryAttempt_data()
+    {
+        QTest::addColumn<bool>("fromBeforeTheSums");
+        QTest::newRow("kept as the attempts came") << false;
+        QTest::newRow("records from before the sums") << true;
+    }
+
+    void theSummaryAddsUpTheKeysOfEveryAttempt()
+    {
+        QFETCH(bool, fromBeforeTheSums);
+        AttemptStatistics all;
+        for (int item = 1; item <= 3; ++item) {
+            Attempt attempt = sample(Kind::Lesson, QString::number(item));
+            attempt.keys.countWrong(QChar(u'ب'), QChar(u'ت'), item);
+            all.add(attempt.keys);
+            QVERIFY(keep(item == 2 ? QStringLiteral("ALI") : QStringLiteral("Ali"), attempt));
+        }
+        QVERIFY(keep(QStringLiteral("Omar"), sample(Kind::Game, QStringLiteral("1"))));
+        if (fromBeforeTheSums) {
+            RawRecords raw = this->raw();
+            QVERIFY(raw.exec(TestDatabase::onServer()
+                    ? QStringLiteral("DROP TRIGGER attempt_key_totals_add ON attempt_keys")
+                    : QStringLiteral("DROP TRIGGER attempt_key_totals_add")));
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE attempt_key_totals")));
+            QVERIFY(raw.exec(QStringLiteral("UPDATE raqim_schema SET version = 2")));
+        }
+
+        auto database = opened();
+        AttemptHistory history(*database);
+        AttemptHistory::Summary summary;
+        QVERIFY(history.summarize(QStringLiteral(" ali"), 2, &summary));
+        QCOMPARE(summary.count, 3);
+        QCOMPARE(summary.latest.size(), 2);
+        QCOMPARE(summary.latest.at(0).number, 2);
+        QCOMPARE(summary.latest.at(1).attempt.item, QStringLiteral("3"));
+        QVERIFY(summary.keys == all);
+
+        QVERIFY(history.summarize(QStringLiteral("nobody"), 30, &summary));
+        QCOMPARE(summary.count, 0);
+        QVERIFY(summary.latest.isEmpty());
+        QVERIFY(summary.keys.isEmpty());
+    }
+
+    // The export's reading goes batch by batch: every attempt comes once, in order, with its
+    // own keys, across the batches' seams; the filters take one trainee or the days from one on.
+    void everyAttemptIsHandedOverOnceInOrderAcrossBatches()
+    {
+        constexpr int PerTrainee = 260;
+        {
+            auto database = opened();
+            AttemptHistory history(*database);
+            for (int number = 1; number <= PerTrainee; ++number) {
+                for (const QString &trainee : { QStringLiteral("Omar"), QStringLiteral("Ali") }) {
+                    Attempt attempt = sample(Kind::Lesson, QString::number(number));
+                    attempt.startedAt = QDateTime(
+                        QDate(2025, number <= 200 ? 3 : 4, 1), QTime(23, 59, 59), Qt::UTC);
+                    attempt.keys.countRight(QChar(0x0700 + number % 200), number);
+                    QVERIFY(history.record(trainee, attempt));
+                }
+            }
+        }
+        auto database = opened();
+        AttemptHistory history(*database);
+        const auto check = [&](const AttemptHistory::Filter &filter, int expected) {
+            int count = -1;
+            CHECK_VERIFY(history.count(filter, &count));
+            CHECK_COMPARE(count, expected);
+            QStringList order;
+            CHECK_VERIFY(history.forEach(filter, [&](const AttemptHistory::Entry &entry) {
+                const int number = entry.attempt.item.toInt();
+                if (entry.number != number
+                    || entry.attempt.keys.right(QChar(0x0700 + number % 200)) != number)
+                    order << QStringLiteral("wrong: ") + entry.attempt.item;
+                else
+                    order << entry.trainee.left(1) + entry.attempt.item;
+                return true;
+            }));
+            CHECK_COMPARE(order.size(), expected);
+            QStringList wanted;
+            const int first = filter.since.isValid() ? 201 : 1;
+            for (const QString &trainee : { QStringLiteral("A"), QStringLiteral("O") }) {
+                if (filter.trainee.isNull() || filter.trainee.startsWith(trainee))
+                    for (int number = first; number <= PerTrainee; ++number)
+                        wanted << trainee + QString::number(number);
+            }
+            CHECK_COMPARE(order, wanted);
+            return true;
+        };
+        QVERIFY(check({}, 2 * PerTrainee));
+        QVERIFY(check({ QStringLiteral("OMAR"), {} }, PerTrainee));
+        QVERIFY(check({ {}, QDate(2025, 4, 1) }, 2 * (PerTrainee - 200)));
+
+        int handed = 0;
+        QVERIFY(history.forEach({}, [&](const AttemptHistory::Entry &) { return ++handed < 3; }));
+        QCOMPARE(handed, 3);
+    }
+
+    // A cancelled export leaves the file that was there as it was.
+    void aCancelledExportLeavesTheFileThatWasThere()
+    {
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("1"))));
+        QVERIFY(keep(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
+        const QString path = m_database->folder() + QStringLiteral("attempts.csv");
+        {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            QCOMPARE(earlier.write("an earlier export"), qint64(17));
+        }
+        QList<int> told;
+        const AttemptExport::Result result
+            = AttemptExport::toFile(m_database->location(), path, {}, [&](int written, int total) {
+                  told << written << total;
+                  return written < 1;
+              });
+        QVERIFY(!result.done);
+        QVERIFY(result.cancelled);
+        QVERIFY(result.message.isEmpty());
+        QCOMPARE(told, (QList<int> { 0, 2, 1, 2 }));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("an earlier export"));
+        QCOMPARE(
+            QDir(m_database->folder()).entryList({ QStringLiteral("attempts.csv*") }).size(), 1);
+    }
+
     // Kept on the PC while the server is away, the attempts and the score reach it in the order
     // they were made, each once, numbered in that order.
     void attemptsMadeWhileTheServerIsAwayArriveInOrderOnce()
