@@ -42,6 +42,10 @@ public:
     // that show them do not draw them.
     void preparePictures();
 
+    // Puts text in the place of the help beside the keyboard: what the trainee should know of
+    // this exercise before the help (a recording that cannot be played).
+    void showNotice(const QString &text);
+
     WordRow &wordRow() { return *m_wordRow; }
     TypingBox *typingBox() const { return m_typingBox; }
 
@@ -54,6 +58,7 @@ private:
 
     QWidget *m_screen;
     TypingLayout m_layout;
+    QLabel *m_help;
     ArabicKeyboardView *m_keyboard = nullptr;
     QVector<KeyPicture *> m_keyPictures;
     ShapeMark *m_spaceBarMark = nullptr;
