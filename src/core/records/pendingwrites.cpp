@@ -1,5 +1,7 @@
 #include "pendingwrites.h"
 
+#include "privatefiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +49,14 @@ bool PendingWrites::open(bool create)
         return true;
     if (!create && !QFileInfo::exists(m_path))
         return false;
-    if (create && !QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return failed(QStringLiteral("cannot make the folder of"), QStringLiteral("mkdir failed"));
+    // The queue holds the names and scores of the user's trainees: for the user alone.
+    PrivateFiles privateFiles;
+    if (create
+        && (!privateFiles.makeFolder(QFileInfo(m_path).absolutePath())
+            || !privateFiles.makeFile(m_path))) {
+        m_error = privateFiles.errorText();
+        return false;
+    }
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(m_path);
