@@ -19,6 +19,9 @@ public:
         Lost, // the connection to the server went away while it was used
         Unreachable, // no server answered where it was looked for
         Refused, // a server answered and turned the connection down (its role, its password)
+        Misconfigured, // the connection's settings cannot work, whether the server is up or not:
+                       // a parameter the client library refuses, SSL the server does not offer,
+                       // something other than a PostgreSQL server at the address
         Damaged, // the file is damaged
         NotADatabase, // the file is not a database of this engine
         MissingTable, // a table the statement names is not there
@@ -66,7 +69,8 @@ public:
     QString traineeLock() const;
 
     Fault classify(const QSqlError &error) const;
-    // A connection that could not be made: no server, or one that refused it.
+    // A connection that could not be made: no server, one that refused it, or settings that
+    // cannot work.
     Fault classifyConnection(const QSqlError &error) const;
 
     // Whether text may hold the NUL character. PostgreSQL's text cannot, and the driver would cut
