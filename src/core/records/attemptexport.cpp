@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int ExportStatementLimitMs = 120000;
+
 // The path stays left-to-right inside the Arabic message.
 QString embeddedPath(const QString &path)
 {
@@ -42,6 +44,8 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
     Result result;
     QVector<AttemptHistory::Entry> entries;
     TraineeDatabase trainees(records);
+    // Every attempt of a class may take the server a while to read.
+    trainees.setStatementLimit(ExportStatementLimitMs);
     // Opening a missing file would make one: with no records there is nothing to read.
     if (trainees.exists()) {
         AttemptHistory history(trainees);

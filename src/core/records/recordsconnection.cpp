@@ -2,6 +2,8 @@
 
 #include "caseinsensitivepath.h"
 #include "filedamagecheck.h"
+#include "privatefiles.h"
+#include "statementwatch.h"
 #include "traineefile.h"
 
 #include <QDir>
@@ -19,6 +21,9 @@ namespace {
 // How long one statement waits inside the engine before the operation looks at its clock
 // again and tells the screen that it is waiting.
 constexpr int StatementWaitMs = 100;
+// How much longer than the server's own limit on a statement the program waits for its answer:
+// a server that is up ends the statement itself, and says so.
+constexpr int StatementGraceMs = 1000;
 
 std::atomic<int> connectionSerial { 0 };
 
@@ -62,6 +67,8 @@ RecordsConnection::Step RecordsConnection::failed(const QSqlError &error, Record
     m_lastFault = m_dialect.classify(error);
     if (m_location.isServer())
         m_serverError = error.databaseText().trimmed();
+    else
+        m_fileErrorCode = error.nativeErrorCode().toInt();
     switch (m_lastFault) {
     case SqlDialect::Fault::Busy:
         return Step::Busy;
@@ -82,8 +89,16 @@ bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
     clock.start();
     bool reconnected = false;
     for (int tries = 1;; ++tries) {
-        m_failure = RecordsFailure::None;
-        const Step step = attempt();
+        clearFailure();
+        Step step = Step::Done;
+        bool cut = false;
+        {
+            // The server's statement_timeout ends a statement it works on too long; one that no
+            // longer answers at all is cut off here, a moment later.
+            const StatementWatch watch(m_db, m_statementLimitMs + StatementGraceMs);
+            step = attempt();
+            cut = watch.cut();
+        }
         // A lost connection goes before its statements, which then have nothing to free.
         if (step == Step::Lost)
             dropConnection();
@@ -98,8 +113,9 @@ bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
         case Step::Lost:
             // The server restarted, or the network dropped for a moment: one new connection,
             // and the same step again. Every step may be repeated: a write looks its record up
-            // again, and one that may have landed is known by its key.
-            if (reconnected)
+            // again, and one that may have landed is known by its key. A server that stopped
+            // answering is not waited for a second time.
+            if (reconnected || cut)
                 return fail(RecordsFailure::Unreachable);
             reconnected = true;
             if (!reconnect())
@@ -155,9 +171,16 @@ RecordsConnection::Step RecordsConnection::connectFile()
     const TraineeFile::Kind kind = TraineeFile::classify(m_path);
     if (kind == TraineeFile::Kind::Foreign)
         return failed(RecordsFailure::NotOurs);
-    // The user's own records folder is made when the first trainee is written.
-    if (kind == TraineeFile::Kind::Missing)
+    // The user's own records folder is made when the first trainee is written, for the user
+    // alone, and the file in it too.
+    if (m_location.isPrivate()) {
+        PrivateFiles privateFiles;
+        if (!privateFiles.makeFolder(m_location.folder())
+            || (kind == TraineeFile::Kind::Missing && !privateFiles.makeFile(m_path)))
+            qWarning("raqim: %s", qPrintable(privateFiles.errorText()));
+    } else if (kind == TraineeFile::Kind::Missing) {
         QDir().mkpath(m_location.folder());
+    }
 
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
@@ -186,13 +209,18 @@ RecordsConnection::Step RecordsConnection::connectServer()
         m_waiting();
     if (!m_db.open()) {
         m_serverError = m_db.lastError().databaseText().trimmed();
-        const bool refused
-            = m_dialect.classifyConnection(m_db.lastError()) == SqlDialect::Fault::Refused;
-        return failed(refused ? RecordsFailure::Refused : RecordsFailure::Unreachable);
+        switch (m_dialect.classifyConnection(m_db.lastError())) {
+        case SqlDialect::Fault::Refused:
+            return failed(RecordsFailure::Refused);
+        case SqlDialect::Fault::Misconfigured:
+            return failed(RecordsFailure::WrongSetting);
+        default:
+            return failed(RecordsFailure::Unreachable);
+        }
     }
     QSqlQuery setup(m_db);
     for (const QString &statement :
-        m_dialect.sessionSetup(std::min(StatementWaitMs, m_busyWaitMs))) {
+        m_dialect.sessionSetup(std::min(StatementWaitMs, m_busyWaitMs), m_statementLimitMs)) {
         if (!setup.exec(statement))
             return failed(setup.lastError(), RecordsFailure::CannotRead);
     }

@@ -29,6 +29,10 @@ public:
     // Long enough for another program's write or a backup's copy, short enough that nobody
     // takes the program for hung.
     static constexpr int DefaultBusyWaitMs = 3000;
+    // How long a server may take over one step of an operation: a score or an attempt takes
+    // milliseconds, and a trainee waits for the verdict. A server that takes longer is treated
+    // as one that does not answer, and what was to be written waits on this PC.
+    static constexpr int DefaultStatementLimitMs = 3000;
 
     explicit RecordsConnection(const RecordsLocation &location);
     ~RecordsConnection();
@@ -46,16 +50,25 @@ public:
     void setBusyWait(int milliseconds) { m_busyWaitMs = milliseconds; }
     int busyWait() const { return m_busyWaitMs; }
     void setWaiting(std::function<void()> waiting) { m_waiting = std::move(waiting); }
+    // For a long read (every attempt of a class): set before the connection is made.
+    void setStatementLimit(int milliseconds) { m_statementLimitMs = milliseconds; }
 
     // Whether the records were opened once: a server's connection lost since is made again.
     bool wasOpened() const { return m_opened; }
     void setOpened() { m_opened = true; }
 
     RecordsFailure failure() const { return m_failure; }
-    void clearFailure() { m_failure = RecordsFailure::None; }
+    void clearFailure()
+    {
+        m_failure = RecordsFailure::None;
+        m_fileErrorCode = 0;
+    }
     // The kind of the last failed statement.
     SqlDialect::Fault lastFault() const { return m_lastFault; }
     QString serverError() const { return m_serverError; }
+    // The engine's code for the last failed statement on a file (SQLite's extended result code),
+    // which tells why a save was refused; 0 when none failed.
+    int fileErrorCode() const { return m_fileErrorCode; }
     bool serverUnavailable() const
     {
         return m_failure == RecordsFailure::Unreachable || m_failure == RecordsFailure::Refused;
@@ -97,10 +110,12 @@ private:
     QSqlDatabase m_db;
     RecordsFailure m_failure = RecordsFailure::None;
     int m_busyWaitMs = DefaultBusyWaitMs;
+    int m_statementLimitMs = DefaultStatementLimitMs;
     std::function<void()> m_waiting;
     // The last failed statement's kind, and the server's words about it.
     SqlDialect::Fault m_lastFault = SqlDialect::Fault::Other;
     QString m_serverError;
+    int m_fileErrorCode = 0;
     bool m_opened = false;
     std::deque<QSqlQuery> m_statements;
 };

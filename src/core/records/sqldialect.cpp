@@ -71,7 +71,7 @@ QString SqlDialect::tableColumns() const
                          " ORDER BY ordinal_position");
 }
 
-QStringList SqlDialect::sessionSetup(int statementWaitMs) const
+QStringList SqlDialect::sessionSetup(int statementWaitMs, int statementLimitMs) const
 {
     if (m_engine == Engine::Sqlite)
         return {};
@@ -80,6 +80,7 @@ QStringList SqlDialect::sessionSetup(int statementWaitMs) const
     // The server's notices (a table made a moment ago by another program) are no concern of
     // the program's, and would only go to its standard error.
     return { QStringLiteral("SET lock_timeout = %1").arg(statementWaitMs),
+        QStringLiteral("SET statement_timeout = %1").arg(statementLimitMs),
         QStringLiteral("SET client_min_messages = warning") };
 }
 

@@ -57,8 +57,9 @@ public:
     // The columns of a table: one bound parameter, the table's name; one row per column.
     QString tableColumns() const;
     // Run once a connection is made; statementWaitMs is how long one statement waits for a lock
-    // before the operation looks at its own clock again.
-    QStringList sessionSetup(int statementWaitMs) const;
+    // before the operation looks at its own clock again, statementLimitMs how long the server
+    // may work on one statement before it gives up on it.
+    QStringList sessionSetup(int statementWaitMs, int statementLimitMs) const;
     // Taken first in the transaction that creates or upgrades the schema, so that programs
     // starting together do it one after the other; empty where beginWrite() already does.
     QString schemaLock() const;

@@ -32,12 +32,14 @@ TraineeDatabase::~TraineeDatabase() = default;
 
 QString TraineeDatabase::failureMessage() const
 {
-    return RecordsFailureText(location(), filePath(), serverError()).arabic(failure());
+    return RecordsFailureText(location(), filePath(), serverError(), m_connection.fileErrorCode())
+        .arabic(failure());
 }
 
 QString TraineeDatabase::englishFailure() const
 {
-    return RecordsFailureText(location(), filePath(), serverError()).english(failure());
+    return RecordsFailureText(location(), filePath(), serverError(), m_connection.fileErrorCode())
+        .english(failure());
 }
 
 bool TraineeDatabase::OpenTraineeTable()

@@ -78,6 +78,10 @@ public:
     // try again, and before each connection to a server: the screens show that the program
     // waits.
     void setWaiting(std::function<void()> waiting) { m_connection.setWaiting(std::move(waiting)); }
+    // How long a server may take over one step before it counts as one that does not answer
+    // (RecordsConnection::DefaultStatementLimitMs); longer for a read of the whole class. Set
+    // before the table is opened.
+    void setStatementLimit(int milliseconds) { m_connection.setStatementLimit(milliseconds); }
 
     // Opens the file, creating it with its table when it does not exist or holds nothing at all
     // (as a creation that was cut short leaves it). A file that is not a trainee database of

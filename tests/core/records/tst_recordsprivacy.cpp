@@ -1,6 +1,9 @@
 // Who may read the trainee records: in the user's data folder, the user alone; in a portable
 // folder, whoever its administrator let.
 #include "pendingwrites.h"
+#include "programlayout.h"
+#include "recordslocation.h"
+#include "traineedatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,15 +22,15 @@ int modeOf(const QString &path)
     return int(status.st_mode & 0777);
 }
 
-// The system's default for new files is open to everyone, as on most desktops.
-class OpenDefault
+// The system's default for new files: readable by everyone, as on most desktops.
+class DefaultMode
 {
 public:
-    OpenDefault()
+    DefaultMode()
         : m_before(::umask(022))
     {
     }
-    ~OpenDefault() { ::umask(m_before); }
+    ~DefaultMode() { ::umask(m_before); }
 
 private:
     mode_t m_before;
@@ -41,7 +44,7 @@ class TestRecordsPrivacy : public QObject
 private Q_SLOTS:
     void theQueueOfTheServersWritesIsTheUsersAlone()
     {
-        const OpenDefault open;
+        const DefaultMode open;
         QTemporaryDir home;
         const QString data = home.filePath(QStringLiteral("share"));
         const QString folder = data + QStringLiteral("/raqim");
@@ -56,9 +59,44 @@ private Q_SLOTS:
         QCOMPARE(modeOf(folder + QStringLiteral("/queue.db")), 0600);
     }
 
+    void theUsersOwnTraineeFileIsTheirsAlone()
+    {
+        const DefaultMode open;
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral("share"));
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        const QString folder = ProgramLayout::userRecordsFolder();
+        {
+            TraineeDatabase trainees(RecordsLocation::inFolder(folder));
+            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.AddTrainee(QStringLiteral("علي")));
+        }
+        qputenv("XDG_DATA_HOME", before);
+        QCOMPARE(modeOf(data), 0700);
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(folder + TraineeDatabase::FileName), 0600);
+    }
+
+    void aPortableFolderKeepsWhatItsAdministratorSet()
+    {
+        const DefaultMode open;
+        QTemporaryDir portable;
+        // Made for a class whose teacher reads the records from another account.
+        QVERIFY(::chmod(QFile::encodeName(portable.path()).constData(), 0775) == 0);
+        {
+            TraineeDatabase trainees(portable.path() + QLatin1Char('/'));
+            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.AddTrainee(QStringLiteral("علي")));
+        }
+        QCOMPARE(modeOf(portable.path()), 0775);
+        // As the engine makes any file, for the system's default to decide.
+        QCOMPARE(modeOf(portable.filePath(TraineeDatabase::FileName)), 0644);
+    }
+
     void aFolderAnEarlierVersionLeftOpenIsClosed()
     {
-        const OpenDefault open;
+        const DefaultMode open;
         QTemporaryDir home;
         const QString folder = home.filePath(QStringLiteral("raqim"));
         QVERIFY(QDir().mkdir(folder));

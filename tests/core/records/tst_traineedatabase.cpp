@@ -589,6 +589,11 @@ private Q_SLOTS:
         QCOMPARE(database->FindTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
         QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
         QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+        // Said with the reason, which the user can do something about.
+        QVERIFY2(database->failureMessage().contains(QStringLiteral("للقراءة فقط")),
+            qPrintable(database->failureMessage()));
+        QVERIFY2(database->englishFailure().contains(QStringLiteral("read-only")),
+            qPrintable(database->englishFailure()));
 
         QCOMPARE(fingerprint(file()), before);
         RawTable raw(file());
@@ -1204,6 +1209,16 @@ private Q_SLOTS:
         QTest::newRow("password as a parameter")
             << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?password=secret")
             << TraineeDatabase::Failure::BadAddress << QStringLiteral("~/.pgpass");
+        QTest::newRow("an unknown parameter")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?bogus_param=1")
+            << TraineeDatabase::Failure::BadAddress << QStringLiteral("bogus_param");
+        QTest::newRow("a time limit that is no number")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?connect_timeout=abc")
+            << TraineeDatabase::Failure::BadAddress << QStringLiteral("connect_timeout");
+        // The tests' server offers no SSL.
+        QTest::newRow("SSL required of a server without it")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?sslmode=require")
+            << TraineeDatabase::Failure::WrongSetting << QStringLiteral("SSL");
     }
 
     void aServerThatCannotBeUsedIsToldWhy()
@@ -1230,7 +1245,9 @@ private Q_SLOTS:
         // A server that may come back is waited for with the scores kept on this PC; an address
         // that can never work keeps nothing.
         const bool waitsForIt = database.serverUnavailable();
-        QCOMPARE(waitsForIt, failure != TraineeDatabase::Failure::BadAddress);
+        QCOMPARE(waitsForIt,
+            failure != TraineeDatabase::Failure::BadAddress
+                && failure != TraineeDatabase::Failure::WrongSetting);
         QCOMPARE(database.RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress), waitsForIt);
         QCOMPARE(database.lastWriteQueued(), waitsForIt);
         QCOMPARE(database.pendingWriteCount(), waitsForIt ? 1 : 0);
@@ -1350,6 +1367,29 @@ private Q_SLOTS:
         QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
         QVERIFY(!database->lastWriteQueued());
         QCOMPARE(storedScore(*opened(), QStringLiteral("Ali"), 1), QStringLiteral("80"));
+    }
+
+    // A server that stops answering in the middle of a write (frozen, while the network still
+    // takes what is sent) ends the write within its time limit, and the score waits on this PC.
+    void aScoreForAServerThatStoppedAnsweringWaitsOnThisPc()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+
+        proxy.setFrozen(true);
+        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
+        QVERIFY(database->lastWriteQueued());
+        QCOMPARE(database->pendingWriteCount(), 1);
+
+        proxy.setFrozen(false);
+        QCOMPARE(opened(location)->failure(), TraineeDatabase::Failure::None);
+        QCOMPARE(database->pendingWriteCount(), 0);
+        auto check = opened();
+        QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 1), QStringLiteral("75"));
+        QCOMPARE(check->ReadTraineeLevel(), 2);
     }
 
     void twoSendersOfOneQueueApplyEachWriteOnce()
