@@ -53,6 +53,11 @@ public:
     // For a long read (every attempt of a class): set before the connection is made.
     void setStatementLimit(int milliseconds) { m_statementLimitMs = milliseconds; }
 
+    // Whether the server's tables are of an earlier version that this account may not bring to
+    // this one: the trainees' table serves, the tables added since (the history) are missing.
+    bool schemaBehind() const { return m_schemaBehind; }
+    void setSchemaBehind(bool behind) { m_schemaBehind = behind; }
+
     // Whether the records were opened once: a server's connection lost since is made again.
     bool wasOpened() const { return m_opened; }
     void setOpened() { m_opened = true; }
@@ -117,5 +122,6 @@ private:
     QString m_serverError;
     int m_fileErrorCode = 0;
     bool m_opened = false;
+    bool m_schemaBehind = false;
     std::deque<QSqlQuery> m_statements;
 };

@@ -17,4 +17,5 @@ enum class RecordsFailure {
     BadAddress, // the server's address is not one the program takes
     WrongSetting, // the connection's settings cannot work, whether the server is up or not
     CannotQueue, // the server did not answer and the queue file of this PC took nothing
+    SetAside, // the server refused the write for good; it is kept on this PC, out of the queue
 };

@@ -14,6 +14,29 @@ QString leftToRight(const QString &text)
 
 } // namespace
 
+const QString RecordsFailureText::AskForInitDatabase
+    = QStringLiteral("أخبر المعلّم أو المسؤول: قد يحتاج الخادم إلى أن يُشغَّل عليه")
+    + QStringLiteral("\r\n") + leftToRight(QStringLiteral("raqim --init-database"));
+
+QString RecordsFailureText::setAside(int count, const QString &serverError) const
+{
+    return QStringLiteral("لم يقبل خادم سجلات المتدربين %1 من النتائج المحفوظة على هذا الجهاز، "
+                          "فبقيت عليه جانبًا ولم تضِع، وأُرسل ما بعدها:")
+               .arg(count)
+        + QStringLiteral("\r\n") + placeName() + QStringLiteral("\r\n")
+        + leftToRight(serverError.section(QLatin1Char('\n'), 0, 0)) + QStringLiteral("\r\n")
+        + AskForInitDatabase;
+}
+
+QString RecordsFailureText::schemaBehind() const
+{
+    return QStringLiteral("سجل المتدربين على الخادم") + QStringLiteral("\r\n") + placeName()
+        + QStringLiteral("\r\n")
+        + QStringLiteral("من إصدار أقدم من هذا البرنامج، فتُحفظ فيه نتائج اختبارات النجاح وحدها، "
+                         "ولا تُحفظ محاولاتك في سجل تقدّمك.")
+        + QStringLiteral("\r\n") + AskForInitDatabase;
+}
+
 RecordsFailureText::RecordsFailureText(const RecordsLocation &location, const QString &path,
     const QString &serverError, int fileErrorCode)
     : m_location(location)
@@ -150,6 +173,12 @@ QString RecordsFailureText::arabic(RecordsFailure failure) const
             + newLine + place + newLine
             + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
             + QStringLiteral("على المسؤول أن يصحّح العنوان في الملف raqim.conf.");
+    case RecordsFailure::SetAside:
+        return QStringLiteral("رفض خادم سجلات المتدربين حفظ هذه النتيجة، فبقيت محفوظة على هذا "
+                              "الجهاز ولم تضِع:")
+            + newLine + place + newLine
+            + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
+            + AskForInitDatabase;
     case RecordsFailure::CannotQueue:
         return QStringLiteral("لم يُجب خادم سجلات المتدربين، وتعذّر حفظ النتيجة على هذا الجهاز")
             + newLine + leftToRight(QDir::toNativeSeparators(m_location.queuePath()));
@@ -210,6 +239,11 @@ QString RecordsFailureText::english(RecordsFailure failure) const
     case RecordsFailure::WrongSetting:
         why = QStringLiteral("cannot be reached with the connection's settings; correct the "
                              "address (--database, or Database= in raqim.conf)");
+        break;
+    case RecordsFailure::SetAside:
+        why = QStringLiteral("refused a write, which is kept aside in %1; the server may need "
+                             "raqim --init-database")
+                  .arg(QDir::toNativeSeparators(m_location.queuePath()));
         break;
     case RecordsFailure::CannotQueue:
         why = QStringLiteral("cannot be reached, and the queue file %1 cannot be written")

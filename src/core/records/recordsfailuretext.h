@@ -15,8 +15,16 @@ public:
     RecordsFailureText(const RecordsLocation &location, const QString &path,
         const QString &serverError, int fileErrorCode = 0);
 
+    // Ends the messages of a server that lacks what this version of the program needs.
+    static const QString AskForInitDatabase;
+
     QString arabic(RecordsFailure failure) const;
     QString english(RecordsFailure failure) const;
+    // count writes kept on this PC were refused by the server and set aside, the last one for
+    // serverError; those behind them were sent.
+    QString setAside(int count, const QString &serverError) const;
+    // The server's tables are of an earlier version that this account may not upgrade.
+    QString schemaBehind() const;
 
 private:
     QString placeName() const;

@@ -8,6 +8,21 @@
 
 namespace {
 
+using SocketOf = int (*)(const void *);
+
+// The client library's function that gives a connection's socket. The driver's plugin loaded the
+// library for itself alone, so it is looked up in the library, which is not loaded again.
+SocketOf socketFunction()
+{
+    void *library = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    const auto function = reinterpret_cast<SocketOf>(dlsym(library, "PQsocket"));
+    // The driver's own reference keeps the library loaded.
+    dlclose(library);
+    return function;
+}
+
 // The socket of a PostgreSQL connection, from the client library the driver has loaded; -1 for
 // any other connection.
 int serverSocket(const QSqlDatabase &db)
@@ -15,11 +30,11 @@ int serverSocket(const QSqlDatabase &db)
     if (!db.isOpen() || !db.driver())
         return -1;
     const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // The client library's connection, under its struct's name or its typedef's.
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
         return -1;
     void *connection = *static_cast<void *const *>(handle.constData());
-    using SocketOf = int (*)(const void *);
-    static const auto socketOf = reinterpret_cast<SocketOf>(dlsym(RTLD_DEFAULT, "PQsocket"));
+    static const SocketOf socketOf = socketFunction();
     return socketOf && connection ? socketOf(connection) : -1;
 }
 

@@ -59,6 +59,18 @@ RecordsAccess::Outcome RecordsAccess::settle(const std::function<bool()> &step)
     return Outcome::Failed;
 }
 
+void RecordsAccess::tellSetAside()
+{
+    if (m_trainees.setAsideCount() > 0)
+        ShowMessageBox(m_trainees.setAsideMessage(), QStringLiteral("ok"));
+}
+
+void RecordsAccess::tellSchemaBehind()
+{
+    if (m_trainees.schemaBehind())
+        ShowMessageBox(m_trainees.schemaBehindMessage(), QStringLiteral("ok"));
+}
+
 RecordsAccess::Outcome RecordsAccess::run(const std::function<bool()> &step)
 {
     return attempt(step) ? Outcome::Done : settle(step);

@@ -38,6 +38,11 @@ public:
     Outcome settle(const std::function<bool()> &step);
     // attempt, then settle.
     Outcome run(const std::function<bool()> &step);
+    // Tells what the records' server refused for good of the writes kept on this PC, if any (set
+    // aside, not lost): the trainee passes it on to whoever looks after the server.
+    void tellSetAside();
+    // Tells that the server's records are of an earlier version than the program's, if so.
+    void tellSchemaBehind();
 
 private:
     void waiting();

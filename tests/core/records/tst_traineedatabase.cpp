@@ -2,6 +2,7 @@
 // RAQIM_TEST_DATABASE(_FILE) set, a PostgreSQL server (testdatabase.h). What only a file can show
 // (its format, its locks, damage) is skipped on the server, and what only a server can show (its
 // schema and accounts, a network that goes away) on the file.
+#include "attempt.h"
 #include "checks.h"
 #include "lessoncatalogue.h"
 #include "pendingwritessender.h"
@@ -1121,6 +1122,49 @@ private Q_SLOTS:
             QCOMPARE(pupil->ReadTraineeLevel(), 2);
             QCOMPARE(storedScore(*pupil, QStringLiteral("omar"), 2), QStringLiteral("70"));
         }
+    }
+
+    // PCs updated before the administrator ran --init-database again: the sign-in says so at
+    // once; scores are kept, and a test's attempt, which has no table yet, is set aside.
+    void aServerAtAnEarlierVersionIsSaidAtOnce()
+    {
+        SERVER_ONLY();
+        const QString role = QStringLiteral("lab_") + m_database->schema();
+        struct Role
+        {
+            TestDatabase &server;
+            QString name;
+            ~Role()
+            {
+                server.exec(QStringLiteral("DROP OWNED BY %1").arg(name));
+                server.exec(QStringLiteral("DROP ROLE %1").arg(name));
+            }
+        } dropped { raw(), role };
+        raw().exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        raw().exec(
+            QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(m_database->schema(), role));
+        opened();
+        raw().exec(QStringLiteral("DROP TABLE attempt_keys, attempt_history"));
+        raw().exec(QStringLiteral("UPDATE raqim_schema SET version = 1"));
+        raw().exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA %1 TO %2")
+                       .arg(m_database->schema(), role));
+        QUrl address(m_database->address());
+        address.setUserName(role);
+        auto pupil
+            = opened(RecordsLocation::onServer(address.toString(QUrl::FullyEncoded), folder()));
+        QCOMPARE(pupil->failure(), TraineeDatabase::Failure::None);
+        QVERIFY(pupil->schemaBehind());
+        QVERIFY2(pupil->schemaBehindMessage().contains(QStringLiteral("raqim --init-database")),
+            qPrintable(pupil->schemaBehindMessage()));
+
+        Attempt test;
+        test.kind = Attempt::Kind::PassTest;
+        test.item = QStringLiteral("1");
+        QVERIFY(pupil->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress, &test));
+        QVERIFY(!pupil->lastWriteQueued());
+        QCOMPARE(storedScore(*pupil, QStringLiteral("Ali"), 1), QStringLiteral("80"));
+        QCOMPARE(pupil->keptAsideCount(), 1);
+        QCOMPARE(pupil->pendingWriteCount(), 0);
     }
 
     void aTableOfAnotherProgramOnTheServerIsLeftAlone()

@@ -302,6 +302,35 @@ private Q_SLOTS:
         QCOMPARE(attempt.keys.confusions(), wrong);
     }
 
+    // The score and the attempt go in one transaction: a program that dies, or a history that
+    // refuses the attempt, between the two never leaves a score without its attempt.
+    void aScoreIsNeverKeptWithoutItsAttempt()
+    {
+        const QString trainee = QStringLiteral("سارة");
+        QVERIFY(signIn(trainee, 1));
+        if (TestDatabase::onServer()) {
+            m_database->exec(
+                QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql "
+                               "AS $$BEGIN RAISE EXCEPTION 'the history refuses'; END$$"));
+            m_database->exec(
+                QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
+                               "attempt_history FOR EACH ROW EXECUTE FUNCTION refuse()"));
+        } else {
+            m_database->exec(
+                QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempt_history "
+                               "BEGIN SELECT RAISE(ABORT, 'the history refuses'); END"));
+        }
+        m_database->close();
+        open(1);
+        ModalAnswerer answerer;
+        typeWholeTest(1);
+        // The verdict, then that the score was not kept; on a server, kept aside on this PC.
+        QCOMPARE(answerer.messages.size(), 2);
+        QCOMPARE(m_stage->current(), m_hub);
+        QVERIFY(storedRecord(trainee).scores[0].isNull());
+        QVERIFY(keptAttempts(RecordsAccess::location(), trainee).isEmpty());
+    }
+
     void exitRecordsNothing()
     {
         const QString trainee = QStringLiteral("Huda");
@@ -405,8 +434,8 @@ private Q_SLOTS:
         QCOMPARE(answerer.messages.at(1), TraineeDatabase::KeptOnThisComputer);
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().UnlockedLevel, qint16(4));
-        // The score, and the test's attempt for the trainee's history.
-        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 2);
+        // The score, with the test's attempt for the trainee's history, in one write.
+        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 1);
 
         // The server starts again: the program's background sender brings the score, once.
         QVERIFY(server(QStringLiteral("start"), serverFolder));
