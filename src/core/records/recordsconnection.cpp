@@ -5,6 +5,7 @@
 #include "privatefiles.h"
 #include "statementwatch.h"
 #include "traineefile.h"
+#include "writerturns.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,6 +41,8 @@ RecordsConnection::RecordsConnection(const RecordsLocation &location)
 
 RecordsConnection::~RecordsConnection()
 {
+    if (m_turns)
+        m_turns->done();
     m_statements.clear();
     dropConnection();
 }
@@ -103,6 +106,8 @@ bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
         if (step == Step::Lost)
             dropConnection();
         m_statements.clear();
+        if (step != Step::Busy && m_turns)
+            m_turns->done();
         switch (step) {
         case Step::Done:
             return true;
@@ -122,8 +127,11 @@ bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
                 return false;
             continue;
         }
-        if (clock.elapsed() >= m_busyWaitMs)
+        if (clock.elapsed() >= m_busyWaitMs) {
+            if (m_turns)
+                m_turns->done();
             return fail(RecordsFailure::Busy);
+        }
         if (m_waiting)
             m_waiting();
         // The engine has waited inside the statement already; a refusal it gives at once (to
@@ -230,9 +238,21 @@ RecordsConnection::Step RecordsConnection::connectServer()
 RecordsConnection::Step RecordsConnection::writeTransaction(
     const std::function<QSqlError()> &change, RecordsFailure failure)
 {
+    if (!m_location.isServer()) {
+        if (!m_turns)
+            m_turns = std::make_unique<WriterTurns>(m_path);
+        // A program that writes at full speed would otherwise take the file again before one
+        // that waits for it wakes.
+        m_turns->letOthersFirst(m_busyWaitMs / 2);
+    }
+    const auto wait = [this](Step step) {
+        if (step == Step::Busy && m_turns)
+            m_turns->waiting();
+        return step;
+    };
     QSqlQuery begin(m_db);
     if (!begin.exec(m_dialect.beginWrite()))
-        return failed(begin.lastError(), failure);
+        return wait(failed(begin.lastError(), failure));
     begin.finish();
     const auto rollBack = [this] {
         if (m_db.isOpen())
@@ -257,13 +277,13 @@ RecordsConnection::Step RecordsConnection::writeTransaction(
     const QSqlError error = change();
     if (error.isValid()) {
         rollBack();
-        return failed(error, failure);
+        return wait(failed(error, failure));
     }
     QSqlQuery commit(m_db);
     if (!commit.exec(QStringLiteral("COMMIT"))) {
         const QSqlError refused = commit.lastError();
         rollBack();
-        return failed(refused, failure);
+        return wait(failed(refused, failure));
     }
     return Step::Done;
 }

@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 
 class QSqlError;
+class WriterTurns;
 
 // The one connection of a TraineeDatabase to its records, the file or the server, and the rules
 // every operation on it follows: an operation is made of steps, each tried again while another
@@ -124,4 +126,7 @@ private:
     bool m_opened = false;
     bool m_schemaBehind = false;
     std::deque<QSqlQuery> m_statements;
+    // Between the programs that write the file; none for a server, whose rows are locked one
+    // by one.
+    std::unique_ptr<WriterTurns> m_turns;
 };

@@ -335,7 +335,10 @@ private Q_SLOTS:
         auto database = opened();
         AttemptHistory history(*database);
         QVERIFY(!history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
-        QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+        // A server's refusal keeps the attempt aside on this PC.
+        QCOMPARE(database->failure(),
+            TestDatabase::onServer() ? TraineeDatabase::Failure::SetAside
+                                     : TraineeDatabase::Failure::CannotSave);
         RawRecords raw = this->raw();
         QCOMPARE(raw.rows(QStringLiteral("SELECT item FROM attempt_history")),
             QStringList { QStringLiteral("1") });

@@ -844,6 +844,39 @@ private Q_SLOTS:
         }
     }
 
+    // A program writing one file at full speed, each write holding it a while, and another that
+    // writes now and then with a short wait: the one that waits is let in when the first lets the
+    // file go, instead of finding it taken again every time it looks.
+    void aWriterThatWaitsIsLetInBetweenAnothersWrites()
+    {
+        FILE_ONLY();
+        opened();
+        // Every change of a record makes the engine count a cross join: a write holds the file
+        // for some milliseconds, and lets it go for a few microseconds between two.
+        raw().exec(QStringLiteral("CREATE TABLE ballast (x INTEGER)"));
+        raw().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < 1500) INSERT INTO ballast SELECT i FROM n"));
+        raw().exec(QStringLiteral("CREATE TRIGGER slow BEFORE UPDATE ON \"جدول1\" BEGIN "
+                                  "SELECT COUNT(*) FROM ballast a, ballast b; END"));
+        raw().close();
+
+        Writer busy({ QStringLiteral("record"), where(), QStringLiteral("A"), QStringLiteral("1"),
+            QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("--repeat"),
+            QStringLiteral("100000"), QStringLiteral("--wait"), QStringLiteral("30000") });
+        QVERIFY(busy.ready());
+        busy.go();
+        TraineeDatabase other(m_database->location());
+        other.setBusyWait(500);
+        QVERIFY(other.OpenTraineeTable());
+        QVERIFY(other.AddTrainee(QStringLiteral("B")));
+        int refused = 0;
+        for (int write = 0; write < 30; ++write) {
+            if (!other.RecordTestScore(QStringLiteral("B"), 1 + write % 14, 50 + write, Progress))
+                ++refused;
+        }
+        QCOMPARE(refused, 0);
+    }
+
     void twoProgramsAddingOneNewNameGiveOneRecord()
     {
         // Neither program finds the file: both create it, then sign in the same new names.
