@@ -84,6 +84,10 @@ public:
     // before the table is opened.
     void setStatementLimit(int milliseconds) { m_connection.setStatementLimit(milliseconds); }
 
+    // Lets the records go: the connection is closed. Called on the thread that used it, when
+    // that is not the one that ends this object.
+    void close() { m_connection.dropConnection(); }
+
     // Opens the file, creating it with its table when it does not exist or holds nothing at all
     // (as a creation that was cut short leaves it). A file that is not a trainee database of
     // ours is left untouched and the call fails. On a server: connects, makes the tables when
