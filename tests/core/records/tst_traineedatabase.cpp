@@ -145,6 +145,16 @@ public:
         return true;
     }
     void go() { m_process.write("go\n"); }
+    // Gives the word to go and waits for the first write confirmed.
+    bool goAndWrite()
+    {
+        go();
+        CHECK_VERIFY(m_process.waitForBytesWritten(10000));
+        while (!m_process.canReadLine())
+            CHECK_VERIFY(m_process.waitForReadyRead(60000));
+        CHECK_VERIFY(m_process.readLine().startsWith("ok "));
+        return true;
+    }
 
     // Every line the writer printed, once it has ended on its own.
     bool finish(QStringList *lines)
@@ -864,7 +874,7 @@ private Q_SLOTS:
             QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("--repeat"),
             QStringLiteral("100000"), QStringLiteral("--wait"), QStringLiteral("30000") });
         QVERIFY(busy.ready());
-        busy.go();
+        QVERIFY(busy.goAndWrite());
         TraineeDatabase other(m_database->location());
         other.setBusyWait(500);
         QVERIFY(other.OpenTraineeTable());
