@@ -158,6 +158,18 @@ bool PendingWrites::setAside(const QString &key, const QString &why)
     return true;
 }
 
+bool PendingWrites::takeBackSetAside()
+{
+    if (!open(false))
+        return m_error.isEmpty();
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE pending_writes SET set_aside = NULL WHERE server = ?"));
+    query.addBindValue(m_server);
+    if (!query.exec())
+        return failed(QStringLiteral("cannot write to"), query.lastError().text());
+    return true;
+}
+
 int PendingWrites::setAsideCount()
 {
     return countWhere(QStringLiteral("set_aside IS NOT NULL"));

@@ -42,6 +42,9 @@ public:
     // How many writes for the server were set aside: 0 when there is no queue file, -1 when it
     // cannot be read.
     int setAsideCount();
+    // Puts the writes set aside back in their places in the queue, for a server that may have
+    // been put right since (raqim --init-database).
+    bool takeBackSetAside();
     // Forgets the write once the server has it; a write already forgotten is no failure.
     bool remove(const QString &key);
     // How many writes wait for the server: 0 when there is no queue file, -1 when it cannot be

@@ -10,6 +10,8 @@
 #include "traineetable.h"
 
 #include <QDir>
+#include <QMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QUuid>
 #include <QVariant>
@@ -18,6 +20,22 @@
 const QString &TraineeDatabase::FileName = RecordsConnection::FileName;
 const QString TraineeDatabase::KeptOnThisComputer = QStringLiteral(
     "لم يُجب خادم سجلات المتدربين، فحُفظت النتيجة على هذا الجهاز، وستُرسل إليه حين يعود الاتصال.");
+
+namespace {
+
+// Whether the server is opened for the first time in this run.
+bool firstOpenOfRun(const QString &server)
+{
+    static QMutex mutex;
+    static QSet<QString> opened;
+    const QMutexLocker lock(&mutex);
+    if (opened.contains(server))
+        return false;
+    opened.insert(server);
+    return true;
+}
+
+} // namespace
 
 TraineeDatabase::TraineeDatabase(const QString &appFolder)
     : TraineeDatabase(RecordsLocation::inFolder(appFolder))
@@ -54,6 +72,13 @@ bool TraineeDatabase::OpenTraineeTable()
     }
     m_connection.setOpened();
     if (m_connection.isServer()) {
+        // Once a run, what the server refused is offered again: it may have been put right.
+        if (firstOpenOfRun(m_connection.location().address().identity())) {
+            PendingWrites pending(
+                m_connection.location().queuePath(), m_connection.location().address().identity());
+            if (!pending.takeBackSetAside())
+                qWarning("raqim: %s", qPrintable(pending.errorText()));
+        }
         // What this PC kept while the server was away is sent first, so that what is read now
         // includes it. What the server cannot take yet stays in the queue.
         sendPendingWrites();
