@@ -271,9 +271,12 @@ int main(int argc, char **argv)
     std::unique_ptr<PendingWritesSender> sender;
     if (!appState().RecordsDatabase.isEmpty()) {
         const RecordsLocation server = RecordsLocation::onServer(appState().RecordsDatabase);
-        // The sign-in tells the trainee; the terminal tells whoever set it up.
+        // The sign-in tells the trainee; the terminal tells whoever set it up. The address
+        // itself is not repeated: it may carry the password it must not.
         if (!server.address().isValid()) {
-            std::cerr << "raqim: the records database " << qPrintable(appState().RecordsDatabase)
+            std::cerr << "raqim: the records database "
+                      << (parser.isSet(options.database) ? "given with --database"
+                                                         : "named in raqim.conf")
                       << " cannot be used: " << qPrintable(server.address().error()) << "."
                       << std::endl;
         } else {

@@ -13,7 +13,8 @@
 // test's thread while they wait for the server). It can go down (every connection cut, new ones
 // refused, as when a lab's switch is turned off) and come back on the same port, and it can lose
 // the answer to the next COMMIT: the server commits, the program hears nothing but a closed
-// connection.
+// connection. It can also freeze, as a server whose machine hangs: connections stay open and
+// new ones are taken, but nothing goes either way until it thaws.
 class ServerProxy : public QThread
 {
 public:
@@ -44,6 +45,12 @@ public:
     {
         m_worker.thenDown = thenDown;
         m_worker.cutAfterCommit = true;
+    }
+    void setFrozen(bool frozen)
+    {
+        QMetaObject::invokeMethod(
+            &m_worker, [this, frozen] { m_worker.setFrozen(frozen); },
+            Qt::BlockingQueuedConnection);
     }
     // How many COMMITs had their answer lost.
     int answersLost() const { return m_worker.answersLost; }
@@ -91,6 +98,16 @@ private:
             closeAll();
         }
 
+        void setFrozen(bool frozen)
+        {
+            m_frozen = frozen;
+            // What came while frozen waits in the sockets: it goes on now.
+            if (!frozen) {
+                for (QTcpSocket *socket : findChildren<QTcpSocket *>())
+                    emit socket->readyRead();
+            }
+        }
+
         // Once the thread's events have stopped.
         void stop()
         {
@@ -121,6 +138,8 @@ private:
                 QPointer<QTcpSocket> serverSide = server;
                 auto cut = std::make_shared<bool>(false);
                 connect(client, &QTcpSocket::readyRead, this, [=] {
+                    if (m_frozen)
+                        return;
                     const QByteArray bytes = client->readAll();
                     server->write(bytes);
                     if (cutAfterCommit && bytes.contains(QByteArray("COMMIT\0", 7))) {
@@ -134,6 +153,8 @@ private:
                     }
                 });
                 connect(server, &QTcpSocket::readyRead, this, [=] {
+                    if (m_frozen)
+                        return;
                     const QByteArray bytes = server->readAll();
                     // The server's answer to the COMMIT goes nowhere; then the server is let go.
                     if (*cut || !clientSide) {
@@ -158,6 +179,7 @@ private:
 
         quint16 m_serverPort;
         QTcpServer *m_listener = nullptr;
+        bool m_frozen = false;
     };
 
     quint16 m_serverPort;

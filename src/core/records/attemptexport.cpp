@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int ExportStatementLimitMs = 120000;
+
 // The path stays left-to-right inside the Arabic message.
 QString embeddedPath(const QString &path)
 {
@@ -24,9 +26,19 @@ AttemptExport::Result cannotWrite(const QString &csvPath, const QString &why)
     return result;
 }
 
+// A write may take only part of what it was given (a full disk, the user's file-size limit)
+// and still report no error: what is left is written again until all of it is in, or until the
+// system says why it takes no more.
 bool writeAll(QSaveFile &file, const QByteArray &bytes)
 {
-    return file.write(bytes) == bytes.size();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 taken = file.write(bytes.constData() + written, bytes.size() - written);
+        if (taken <= 0)
+            return false;
+        written += taken;
+    }
+    return true;
 }
 
 } // namespace
@@ -43,6 +55,8 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
     TraineeDatabase trainees(records);
     trainees.setReadOnlyUse();
     AttemptHistory history(trainees);
+    // Every attempt of a class may take the server a while to read.
+    trainees.setStatementLimit(ExportStatementLimitMs);
     // Opening a missing file would make one: with no records there is nothing to read.
     const bool kept = trainees.exists();
     int total = 0;
@@ -53,16 +67,27 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
     }
 
     QSaveFile file(csvPath);
-    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, AttemptCsv::header()))
+    // Unbuffered, with the lines gathered here a chunk at a time: each write reaches the system
+    // here, and its refusal, with the system's reason, is seen here, not in a flush at the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !writeAll(file, AttemptCsv::header()))
         return cannotWrite(csvPath, file.errorString());
     if (progress && !progress(0, total)) {
         result.cancelled = true;
         return result;
     }
     if (kept) {
+        constexpr qsizetype ChunkBytes = 1 << 16;
+        QByteArray chunk;
+        chunk.reserve(ChunkBytes + 4096);
         bool written = true;
         const bool read = history.forEach(filter, [&](const AttemptHistory::Entry &entry) {
-            written = writeAll(file, AttemptCsv::line(entry).toUtf8() + "\r\n");
+            chunk += AttemptCsv::line(entry).toUtf8();
+            chunk += "\r\n";
+            if (chunk.size() >= ChunkBytes) {
+                written = writeAll(file, chunk);
+                chunk.clear();
+            }
             if (!written)
                 return false;
             ++result.attempts;
@@ -72,6 +97,8 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
             }
             return true;
         });
+        if (written && read && !result.cancelled)
+            written = writeAll(file, chunk);
         if (!written)
             return cannotWrite(csvPath, file.errorString());
         // The save file is dropped with what it holds: the file that was there stays.
@@ -84,6 +111,7 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
             return result;
         }
     }
+    // Without a commit the file written so far goes, and the earlier one stays.
     if (!file.commit())
         return cannotWrite(csvPath, file.errorString());
     result.done = true;

@@ -1,5 +1,7 @@
 #include "pendingwrites.h"
 
+#include "privatefiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +49,14 @@ bool PendingWrites::open(bool create)
         return true;
     if (!create && !QFileInfo::exists(m_path))
         return false;
-    if (create && !QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return failed(QStringLiteral("cannot make the folder of"), QStringLiteral("mkdir failed"));
+    // The queue holds the names and scores of the user's trainees: for the user alone.
+    PrivateFiles privateFiles;
+    if (create
+        && (!privateFiles.makeFolder(QFileInfo(m_path).absolutePath())
+            || !privateFiles.makeFile(m_path))) {
+        m_error = privateFiles.errorText();
+        return false;
+    }
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(m_path);
@@ -60,12 +68,27 @@ bool PendingWrites::open(bool create)
             "CREATE TABLE IF NOT EXISTS pending_writes ("
             "sequence INTEGER PRIMARY KEY AUTOINCREMENT, server TEXT NOT NULL, "
             "write_key TEXT NOT NULL UNIQUE, kind TEXT NOT NULL, payload TEXT NOT NULL, "
-            "queued_at TEXT NOT NULL)"))) {
+            "queued_at TEXT NOT NULL, set_aside TEXT)"))
+        || !addSetAsideColumn(query)) {
         const QString why = query.lastError().text();
         m_db.close();
         return failed(QStringLiteral("cannot use"), why);
     }
     return true;
+}
+
+bool PendingWrites::addSetAsideColumn(QSqlQuery &query)
+{
+    // A queue from before writes were set aside.
+    if (!query.exec(QStringLiteral(
+            "SELECT 1 FROM pragma_table_info('pending_writes') WHERE name = 'set_aside'")))
+        return false;
+    if (query.next())
+        return true;
+    query.finish();
+    return query.exec(QStringLiteral("ALTER TABLE pending_writes ADD COLUMN set_aside TEXT"))
+        || query.exec(QStringLiteral(
+            "SELECT 1 FROM pragma_table_info('pending_writes') WHERE name = 'set_aside'"));
 }
 
 bool PendingWrites::add(const Write &write)
@@ -94,7 +117,8 @@ bool PendingWrites::first(Write *write, bool *found)
         return m_error.isEmpty();
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT write_key, kind, payload FROM pending_writes "
-                                 "WHERE server = ? ORDER BY sequence LIMIT 1"));
+                                 "WHERE server = ? AND set_aside IS NULL ORDER BY sequence "
+                                 "LIMIT 1"));
     query.addBindValue(m_server);
     if (!query.exec())
         return failed(QStringLiteral("cannot read"), query.lastError().text());
@@ -120,12 +144,49 @@ bool PendingWrites::remove(const QString &key)
     return true;
 }
 
+bool PendingWrites::setAside(const QString &key, const QString &why)
+{
+    if (!open(false))
+        return m_error.isEmpty();
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE pending_writes SET set_aside = ? WHERE write_key = ?"));
+    // Never empty: an empty reason would still mark it.
+    query.addBindValue(why.isEmpty() ? QStringLiteral("refused") : why);
+    query.addBindValue(key);
+    if (!query.exec())
+        return failed(QStringLiteral("cannot write to"), query.lastError().text());
+    return true;
+}
+
+bool PendingWrites::takeBackSetAside()
+{
+    if (!open(false))
+        return m_error.isEmpty();
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE pending_writes SET set_aside = NULL WHERE server = ?"));
+    query.addBindValue(m_server);
+    if (!query.exec())
+        return failed(QStringLiteral("cannot write to"), query.lastError().text());
+    return true;
+}
+
+int PendingWrites::setAsideCount()
+{
+    return countWhere(QStringLiteral("set_aside IS NOT NULL"));
+}
+
 int PendingWrites::count()
+{
+    return countWhere(QStringLiteral("set_aside IS NULL"));
+}
+
+int PendingWrites::countWhere(const QString &condition)
 {
     if (!open(false))
         return m_error.isEmpty() ? 0 : -1;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM pending_writes WHERE server = ?"));
+    query.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM pending_writes WHERE server = ? AND ") + condition);
     query.addBindValue(m_server);
     if (!query.exec() || !query.next()) {
         failed(QStringLiteral("cannot read"), query.lastError().text());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
 
@@ -31,8 +32,19 @@ public:
 
     // Keeps the write behind those already waiting for the server.
     bool add(const Write &write);
-    // The first write waiting for the server; found is false when none waits.
+    // The first write waiting for the server; found is false when none waits. Writes set aside
+    // wait no more, and are not handed back.
     bool first(Write *write, bool *found);
+    // Keeps the write on this PC, out of the way of those behind it: the server refused it for a
+    // reason that will not pass by itself (a table it lacks, a name it cannot hold). why is the
+    // server's word, for whoever looks into the file.
+    bool setAside(const QString &key, const QString &why);
+    // How many writes for the server were set aside: 0 when there is no queue file, -1 when it
+    // cannot be read.
+    int setAsideCount();
+    // Puts the writes set aside back in their places in the queue, for a server that may have
+    // been put right since (raqim --init-database).
+    bool takeBackSetAside();
     // Forgets the write once the server has it; a write already forgotten is no failure.
     bool remove(const QString &key);
     // How many writes wait for the server: 0 when there is no queue file, -1 when it cannot be
@@ -45,6 +57,8 @@ public:
 
 private:
     bool open(bool create);
+    bool addSetAsideColumn(QSqlQuery &query);
+    int countWhere(const QString &condition);
     bool failed(const QString &what, const QString &why);
 
     QString m_path;

@@ -21,11 +21,93 @@ QString quotedValue(QString value)
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
+// What the parser found wrong with an address, without any of the address: its own words go on
+// with the text they were given, a password too, and a character of it in brackets.
+QString whatIsWrong(const QUrl &url)
+{
+    QString why = url.errorString()
+                      .section(QLatin1String("; source was"), 0, 0)
+                      .section(QLatin1String(" ("), 0, 0)
+                      .trimmed();
+    if (!why.isEmpty())
+        why[0] = why.at(0).toLower();
+    return why;
+}
+
 bool isParameterName(const QString &name)
 {
     return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
         return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
     });
+}
+
+const QString PasswordRefused = QStringLiteral(
+    "the address must not carry a password: give it in ~/.pgpass or a service file");
+
+// The parameters the client library knows (those of PostgreSQL 15, which Debian 12 carries, and
+// of the versions after it). The library refuses any other when the program connects, and the
+// program would take that for a server that is away.
+const QStringList KnownParameters { QStringLiteral("host"), QStringLiteral("hostaddr"),
+    QStringLiteral("port"), QStringLiteral("dbname"), QStringLiteral("user"),
+    QStringLiteral("passfile"), QStringLiteral("channel_binding"),
+    QStringLiteral("connect_timeout"), QStringLiteral("client_encoding"), QStringLiteral("options"),
+    QStringLiteral("application_name"), QStringLiteral("fallback_application_name"),
+    QStringLiteral("keepalives"), QStringLiteral("keepalives_idle"),
+    QStringLiteral("keepalives_interval"), QStringLiteral("keepalives_count"),
+    QStringLiteral("tcp_user_timeout"), QStringLiteral("gssencmode"), QStringLiteral("sslmode"),
+    QStringLiteral("requiressl"), QStringLiteral("sslcompression"), QStringLiteral("sslcert"),
+    QStringLiteral("sslkey"), QStringLiteral("sslrootcert"), QStringLiteral("sslcrl"),
+    QStringLiteral("sslcrldir"), QStringLiteral("sslsni"), QStringLiteral("sslcertmode"),
+    QStringLiteral("sslnegotiation"), QStringLiteral("requirepeer"), QStringLiteral("require_auth"),
+    QStringLiteral("ssl_min_protocol_version"), QStringLiteral("ssl_max_protocol_version"),
+    QStringLiteral("krbsrvname"), QStringLiteral("gsslib"), QStringLiteral("gssdelegation"),
+    QStringLiteral("service"), QStringLiteral("target_session_attrs"),
+    QStringLiteral("load_balance_hosts") };
+
+// The parameters that take a whole number, and those that take one of a few words.
+const QStringList WholeNumbers { QStringLiteral("port"), QStringLiteral("connect_timeout"),
+    QStringLiteral("keepalives"), QStringLiteral("keepalives_idle"),
+    QStringLiteral("keepalives_interval"), QStringLiteral("keepalives_count"),
+    QStringLiteral("tcp_user_timeout") };
+const QList<QPair<QString, QStringList>> Choices {
+    { QStringLiteral("sslmode"),
+        { QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+            QStringLiteral("require"), QStringLiteral("verify-ca"),
+            QStringLiteral("verify-full") } },
+    { QStringLiteral("gssencmode"),
+        { QStringLiteral("disable"), QStringLiteral("prefer"), QStringLiteral("require") } },
+    { QStringLiteral("channel_binding"),
+        { QStringLiteral("disable"), QStringLiteral("prefer"), QStringLiteral("require") } },
+    { QStringLiteral("target_session_attrs"),
+        { QStringLiteral("any"), QStringLiteral("read-write"), QStringLiteral("read-only"),
+            QStringLiteral("primary"), QStringLiteral("standby"),
+            QStringLiteral("prefer-standby") } },
+};
+
+// What is wrong with one parameter of the address, empty when nothing is. Its value is never
+// repeated: the message goes to the terminal and to the trainee's screen.
+QString parameterProblem(const QString &name, const QString &value)
+{
+    if (!isParameterName(name))
+        return QStringLiteral("a parameter's name holds a character no parameter has");
+    if (name == QLatin1String("password") || name == QLatin1String("sslpassword"))
+        return PasswordRefused;
+    if (!KnownParameters.contains(name))
+        return QStringLiteral("not a connection parameter: ") + name;
+    if (value.contains(QLatin1Char(';')))
+        return QStringLiteral("a parameter's value may not hold a semicolon: ") + name;
+    if (WholeNumbers.contains(name)) {
+        const bool digits = !value.isEmpty()
+            && std::all_of(value.begin(), value.end(),
+                [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        if (!digits || value.size() > 9)
+            return name + QStringLiteral(" takes a whole number");
+    }
+    for (const auto &[choice, words] : Choices) {
+        if (choice == name && !words.contains(value))
+            return name + QStringLiteral(" takes one of ") + words.join(QStringLiteral(", "));
+    }
+    return {};
 }
 
 } // namespace
@@ -46,12 +128,11 @@ PostgresAddress PostgresAddress::parse(const QString &uri)
     }
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid()) {
-        address.m_error = QStringLiteral("not a valid address: ") + url.errorString();
+        address.m_error = QStringLiteral("not a valid address: ") + whatIsWrong(url);
         return address;
     }
     if (!url.password().isEmpty()) {
-        address.m_error = QStringLiteral(
-            "the address must not carry a password: give it in ~/.pgpass or a service file");
+        address.m_error = PasswordRefused;
         return address;
     }
     address.m_host = url.host();
@@ -64,20 +145,9 @@ PostgresAddress PostgresAddress::parse(const QString &uri)
     }
     const QUrlQuery query(url);
     for (const auto &[name, value] : query.queryItems(QUrl::FullyDecoded)) {
-        if (!isParameterName(name)) {
-            address.m_error = QStringLiteral("not a connection parameter: ") + name;
+        address.m_error = parameterProblem(name, value);
+        if (!address.isValid())
             return address;
-        }
-        if (name == QLatin1String("password")) {
-            address.m_error = QStringLiteral(
-                "the address must not carry a password: give it in ~/.pgpass or a service file");
-            return address;
-        }
-        if (value.contains(QLatin1Char(';'))) {
-            address.m_error
-                = QStringLiteral("a parameter's value may not hold a semicolon: ") + name;
-            return address;
-        }
         address.m_parameters.append({ name, value });
     }
     return address;

@@ -24,7 +24,11 @@ public:
     static bool looksLikeAddress(const QString &text);
 
     bool isValid() const { return m_error.isEmpty(); }
-    // Why the address was refused, in English, for the command line and the log.
+    // Why the address was refused, in English, for the command line, the log and the trainee's
+    // screen. It repeats nothing of the address but a parameter's name, so that a password
+    // written into it, even one the address is too malformed to show where, is not shown. A
+    // parameter the client library does not know, or a value it would not take, is refused here
+    // as the setting it is, rather than taken later for a server that does not answer.
     QString error() const { return m_error; }
 
     QString host() const { return m_host; }

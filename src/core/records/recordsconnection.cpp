@@ -3,7 +3,10 @@
 #include "caseinsensitivepath.h"
 #include "filedamagecheck.h"
 #include "serverconnections.h"
+#include "privatefiles.h"
+#include "statementwatch.h"
 #include "traineefile.h"
+#include "writerturns.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +23,9 @@ namespace {
 // How long one statement waits inside the engine before the operation looks at its clock
 // again and tells the screen that it is waiting.
 constexpr int StatementWaitMs = 100;
+// How much longer than the server's own limit on a statement the program waits for its answer:
+// a server that is up ends the statement itself, and says so.
+constexpr int StatementGraceMs = 1000;
 
 std::atomic<int> connectionSerial { 0 };
 
@@ -36,6 +42,8 @@ RecordsConnection::RecordsConnection(const RecordsLocation &location)
 
 RecordsConnection::~RecordsConnection()
 {
+    if (m_turns)
+        m_turns->done();
     m_statements.clear();
     // A server's connection that served well serves the next operation of this thread.
     if (m_location.isServer() && m_db.isOpen() && m_failure != RecordsFailure::Unreachable
@@ -97,6 +105,8 @@ RecordsConnection::Step RecordsConnection::failed(const QSqlError &error, Record
     m_lastFault = m_dialect.classify(error);
     if (m_location.isServer())
         m_serverError = error.databaseText().trimmed();
+    else
+        m_fileErrorCode = error.nativeErrorCode().toInt();
     switch (m_lastFault) {
     case SqlDialect::Fault::Busy:
         return Step::Busy;
@@ -117,12 +127,22 @@ bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
     clock.start();
     bool reconnected = false;
     for (int tries = 1;; ++tries) {
-        m_failure = RecordsFailure::None;
-        const Step step = attempt();
+        clearFailure();
+        Step step = Step::Done;
+        bool cut = false;
+        {
+            // The server's statement_timeout ends a statement it works on too long; one that no
+            // longer answers at all is cut off here, a moment later.
+            const StatementWatch watch(m_db, m_statementLimitMs + StatementGraceMs);
+            step = attempt();
+            cut = watch.cut();
+        }
         // A lost connection goes before its statements, which then have nothing to free.
         if (step == Step::Lost)
             dropConnection();
         m_statements.clear();
+        if (step != Step::Busy && m_turns)
+            m_turns->done();
         switch (step) {
         case Step::Done:
             return true;
@@ -133,16 +153,20 @@ bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
         case Step::Lost:
             // The server restarted, or the network dropped for a moment: one new connection,
             // and the same step again. Every step may be repeated: a write looks its record up
-            // again, and one that may have landed is known by its key.
-            if (reconnected)
+            // again, and one that may have landed is known by its key. A server that stopped
+            // answering is not waited for a second time.
+            if (reconnected || cut)
                 return fail(RecordsFailure::Unreachable);
             reconnected = true;
             if (!reconnect())
                 return false;
             continue;
         }
-        if (clock.elapsed() >= m_busyWaitMs)
+        if (clock.elapsed() >= m_busyWaitMs) {
+            if (m_turns)
+                m_turns->done();
             return fail(RecordsFailure::Busy);
+        }
         if (m_waiting)
             m_waiting();
         // The engine has waited inside the statement already; a refusal it gives at once (to
@@ -190,9 +214,16 @@ RecordsConnection::Step RecordsConnection::connectFile()
     const TraineeFile::Kind kind = TraineeFile::classify(m_path);
     if (kind == TraineeFile::Kind::Foreign)
         return failed(RecordsFailure::NotOurs);
-    // The user's own records folder is made when the first trainee is written.
-    if (kind == TraineeFile::Kind::Missing)
+    // The user's own records folder is made when the first trainee is written, for the user
+    // alone, and the file in it too.
+    if (m_location.isPrivate()) {
+        PrivateFiles privateFiles;
+        if (!privateFiles.makeFolder(m_location.folder())
+            || (kind == TraineeFile::Kind::Missing && !privateFiles.makeFile(m_path)))
+            qWarning("raqim: %s", qPrintable(privateFiles.errorText()));
+    } else if (kind == TraineeFile::Kind::Missing) {
         QDir().mkpath(m_location.folder());
+    }
 
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);
@@ -226,13 +257,18 @@ RecordsConnection::Step RecordsConnection::connectServer()
         m_waiting();
     if (!m_db.open()) {
         m_serverError = m_db.lastError().databaseText().trimmed();
-        const bool refused
-            = m_dialect.classifyConnection(m_db.lastError()) == SqlDialect::Fault::Refused;
-        return failed(refused ? RecordsFailure::Refused : RecordsFailure::Unreachable);
+        switch (m_dialect.classifyConnection(m_db.lastError())) {
+        case SqlDialect::Fault::Refused:
+            return failed(RecordsFailure::Refused);
+        case SqlDialect::Fault::Misconfigured:
+            return failed(RecordsFailure::WrongSetting);
+        default:
+            return failed(RecordsFailure::Unreachable);
+        }
     }
     QSqlQuery setup(m_db);
     for (const QString &statement :
-        m_dialect.sessionSetup(std::min(StatementWaitMs, m_busyWaitMs))) {
+        m_dialect.sessionSetup(std::min(StatementWaitMs, m_busyWaitMs), m_statementLimitMs)) {
         if (!setup.exec(statement))
             return failed(setup.lastError(), RecordsFailure::CannotRead);
     }
@@ -246,9 +282,21 @@ RecordsConnection::Step RecordsConnection::writeTransaction(
     if (!m_location.isServer()
         && FileDamageCheck::verdict(m_path) == FileDamageCheck::Verdict::Damaged)
         return failed(RecordsFailure::Damaged);
+    if (!m_location.isServer()) {
+        if (!m_turns)
+            m_turns = std::make_unique<WriterTurns>(m_path);
+        // A program that writes at full speed would otherwise take the file again before one
+        // that waits for it wakes.
+        m_turns->letOthersFirst(m_busyWaitMs / 2);
+    }
+    const auto wait = [this](Step step) {
+        if (step == Step::Busy && m_turns)
+            m_turns->waiting();
+        return step;
+    };
     QSqlQuery begin(m_db);
     if (!begin.exec(m_dialect.beginWrite()))
-        return failed(begin.lastError(), failure);
+        return wait(failed(begin.lastError(), failure));
     begin.finish();
     const auto rollBack = [this] {
         if (m_db.isOpen())
@@ -259,13 +307,13 @@ RecordsConnection::Step RecordsConnection::writeTransaction(
     const QSqlError error = change();
     if (error.isValid()) {
         rollBack();
-        return failed(error, failure);
+        return wait(failed(error, failure));
     }
     QSqlQuery commit(m_db);
     if (!commit.exec(QStringLiteral("COMMIT"))) {
         const QSqlError refused = commit.lastError();
         rollBack();
-        return failed(refused, failure);
+        return wait(failed(refused, failure));
     }
     return Step::Done;
 }

@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 
 class QSqlError;
+class WriterTurns;
 
 // The one connection of a TraineeDatabase to its records, the file or the server, and the rules
 // every operation on it follows: an operation is made of steps, each tried again while another
@@ -29,6 +31,10 @@ public:
     // Long enough for another program's write or a backup's copy, short enough that nobody
     // takes the program for hung.
     static constexpr int DefaultBusyWaitMs = 3000;
+    // How long a server may take over one step of an operation: a score or an attempt takes
+    // milliseconds, and a trainee waits for the verdict. A server that takes longer is treated
+    // as one that does not answer, and what was to be written waits on this PC.
+    static constexpr int DefaultStatementLimitMs = 3000;
 
     explicit RecordsConnection(const RecordsLocation &location);
     ~RecordsConnection();
@@ -50,15 +56,30 @@ public:
     // damage check.
     void setWrites(bool writes) { m_writes = writes; }
 
+    // For a long read (every attempt of a class): set before the connection is made.
+    void setStatementLimit(int milliseconds) { m_statementLimitMs = milliseconds; }
+
+    // Whether the server's tables are of an earlier version that this account may not bring to
+    // this one: the trainees' table serves, the tables added since (the history) are missing.
+    bool schemaBehind() const { return m_schemaBehind; }
+    void setSchemaBehind(bool behind) { m_schemaBehind = behind; }
+
     // Whether the records were opened once: a server's connection lost since is made again.
     bool wasOpened() const { return m_opened; }
     void setOpened() { m_opened = true; }
 
     RecordsFailure failure() const { return m_failure; }
-    void clearFailure() { m_failure = RecordsFailure::None; }
+    void clearFailure()
+    {
+        m_failure = RecordsFailure::None;
+        m_fileErrorCode = 0;
+    }
     // The kind of the last failed statement.
     SqlDialect::Fault lastFault() const { return m_lastFault; }
     QString serverError() const { return m_serverError; }
+    // The engine's code for the last failed statement on a file (SQLite's extended result code),
+    // which tells why a save was refused; 0 when none failed.
+    int fileErrorCode() const { return m_fileErrorCode; }
     bool serverUnavailable() const
     {
         return m_failure == RecordsFailure::Unreachable || m_failure == RecordsFailure::Refused;
@@ -104,11 +125,17 @@ private:
     QSqlDatabase m_db;
     RecordsFailure m_failure = RecordsFailure::None;
     int m_busyWaitMs = DefaultBusyWaitMs;
+    int m_statementLimitMs = DefaultStatementLimitMs;
     std::function<void()> m_waiting;
     // The last failed statement's kind, and the server's words about it.
     SqlDialect::Fault m_lastFault = SqlDialect::Fault::Other;
     QString m_serverError;
+    int m_fileErrorCode = 0;
     bool m_opened = false;
     bool m_writes = true;
+    bool m_schemaBehind = false;
     std::deque<QSqlQuery> m_statements;
+    // Between the programs that write the file; none for a server, whose rows are locked one
+    // by one.
+    std::unique_ptr<WriterTurns> m_turns;
 };

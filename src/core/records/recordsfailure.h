@@ -15,5 +15,7 @@ enum class RecordsFailure {
     NoSchema, // the tables are not there and this account may not make them
     NoDriver, // the program's PostgreSQL driver is not installed
     BadAddress, // the server's address is not one the program takes
+    WrongSetting, // the connection's settings cannot work, whether the server is up or not
     CannotQueue, // the server did not answer and the queue file of this PC took nothing
+    SetAside, // the server refused the write for good; it is kept on this PC, out of the queue
 };

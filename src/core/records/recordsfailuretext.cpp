@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -13,12 +14,104 @@ QString leftToRight(const QString &text)
 
 } // namespace
 
-RecordsFailureText::RecordsFailureText(
-    const RecordsLocation &location, const QString &path, const QString &serverError)
+const QString RecordsFailureText::AskForInitDatabase
+    = QStringLiteral("أخبر المعلّم أو المسؤول: قد يحتاج الخادم إلى أن يُشغَّل عليه")
+    + QStringLiteral("\r\n") + leftToRight(QStringLiteral("raqim --init-database"));
+
+QString RecordsFailureText::setAside(int count, const QString &serverError) const
+{
+    return QStringLiteral("لم يقبل خادم سجلات المتدربين %1 من النتائج المحفوظة على هذا الجهاز، "
+                          "فبقيت عليه جانبًا ولم تضِع، وأُرسل ما بعدها:")
+               .arg(count)
+        + QStringLiteral("\r\n") + placeName() + QStringLiteral("\r\n")
+        + leftToRight(serverError.section(QLatin1Char('\n'), 0, 0)) + QStringLiteral("\r\n")
+        + AskForInitDatabase;
+}
+
+QString RecordsFailureText::schemaBehind() const
+{
+    return QStringLiteral("سجل المتدربين على الخادم") + QStringLiteral("\r\n") + placeName()
+        + QStringLiteral("\r\n")
+        + QStringLiteral("من إصدار أقدم من هذا البرنامج، فتُحفظ فيه نتائج اختبارات النجاح وحدها، "
+                         "ولا تُحفظ محاولاتك في سجل تقدّمك.")
+        + QStringLiteral("\r\n") + AskForInitDatabase;
+}
+
+RecordsFailureText::RecordsFailureText(const RecordsLocation &location, const QString &path,
+    const QString &serverError, int fileErrorCode)
     : m_location(location)
     , m_path(path)
     , m_serverError(serverError)
+    , m_fileErrorCode(fileErrorCode)
 {
+}
+
+namespace {
+
+// SQLite's primary result codes that say why a write was refused.
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoError = 10;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCannotOpen = 14;
+// The extended code of a file in a folder the engine may not write (its journal goes there).
+constexpr int SqliteReadOnlyDirectory = SqliteReadOnly | (6 << 8);
+
+enum class Refusal { None, ReadOnlyFile, ReadOnlyFolder, DiskFull, DiskError };
+
+Refusal refusal(int code, const QString &path)
+{
+    if (code == SqliteReadOnlyDirectory)
+        return Refusal::ReadOnlyFolder;
+    switch (code & 0xff) {
+    case SqliteReadOnly:
+        return Refusal::ReadOnlyFile;
+    case SqliteCannotOpen:
+        // The journal beside the file could not be made.
+        return QFileInfo(QFileInfo(path).path()).isWritable() ? Refusal::DiskError
+                                                              : Refusal::ReadOnlyFolder;
+    case SqliteFull:
+        return Refusal::DiskFull;
+    case SqliteIoError:
+        return Refusal::DiskError;
+    default:
+        return Refusal::None;
+    }
+}
+
+} // namespace
+
+QString RecordsFailureText::whyNotSaved() const
+{
+    switch (refusal(m_fileErrorCode, m_path)) {
+    case Refusal::ReadOnlyFile:
+        return QStringLiteral("فالملف للقراءة فقط: لا يملك هذا المستخدم أن يكتب فيه.");
+    case Refusal::ReadOnlyFolder:
+        return QStringLiteral("فمجلده للقراءة فقط: لا يملك هذا المستخدم أن يكتب فيه.");
+    case Refusal::DiskFull:
+        return QStringLiteral("فالقرص ممتلئ.");
+    case Refusal::DiskError:
+        return QStringLiteral("فقد رفض القرص الكتابة.");
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+QString RecordsFailureText::englishWhyNotSaved() const
+{
+    switch (refusal(m_fileErrorCode, m_path)) {
+    case Refusal::ReadOnlyFile:
+        return QStringLiteral("the file is read-only for this user");
+    case Refusal::ReadOnlyFolder:
+        return QStringLiteral("its folder is read-only for this user");
+    case Refusal::DiskFull:
+        return QStringLiteral("the disk is full");
+    case Refusal::DiskError:
+        return QStringLiteral("the disk refused the write");
+    case Refusal::None:
+        break;
+    }
+    return {};
 }
 
 QString RecordsFailureText::placeName() const
@@ -50,11 +143,15 @@ QString RecordsFailureText::arabic(RecordsFailure failure) const
         return QStringLiteral("سجل المتدربين") + newLine + place + newLine
             + QStringLiteral("يستخدمه الآن برنامج آخر.");
     case RecordsFailure::CannotCreate:
-        return QStringLiteral("تعذّر إنشاء سجل المتدربين") + newLine + place;
+    case RecordsFailure::CannotSave: {
+        const QString why = whyNotSaved();
+        return (failure == RecordsFailure::CannotCreate
+                       ? QStringLiteral("تعذّر إنشاء سجل المتدربين")
+                       : QStringLiteral("تعذّر الحفظ في سجل المتدربين"))
+            + newLine + place + (why.isEmpty() ? QString() : newLine + why);
+    }
     case RecordsFailure::CannotRead:
         return QStringLiteral("تعذّرت قراءة سجل المتدربين") + newLine + place;
-    case RecordsFailure::CannotSave:
-        return QStringLiteral("تعذّر الحفظ في سجل المتدربين") + newLine + place;
     case RecordsFailure::Unreachable:
         return QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين") + newLine + place;
     case RecordsFailure::Refused:
@@ -70,6 +167,18 @@ QString RecordsFailureText::arabic(RecordsFailure failure) const
     case RecordsFailure::BadAddress:
         return QStringLiteral("عنوان خادم سجلات المتدربين غير صالح") + newLine
             + leftToRight(m_location.address().error());
+    case RecordsFailure::WrongSetting:
+        return QStringLiteral(
+                   "إعدادات الاتصال بخادم سجلات المتدربين لا تصلح، فلم يتصل به هذا الجهاز")
+            + newLine + place + newLine
+            + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
+            + QStringLiteral("على المسؤول أن يصحّح العنوان في الملف raqim.conf.");
+    case RecordsFailure::SetAside:
+        return QStringLiteral("رفض خادم سجلات المتدربين حفظ هذه النتيجة، فبقيت محفوظة على هذا "
+                              "الجهاز ولم تضِع:")
+            + newLine + place + newLine
+            + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
+            + AskForInitDatabase;
     case RecordsFailure::CannotQueue:
         return QStringLiteral("لم يُجب خادم سجلات المتدربين، وتعذّر حفظ النتيجة على هذا الجهاز")
             + newLine + leftToRight(QDir::toNativeSeparators(m_location.queuePath()));
@@ -99,12 +208,16 @@ QString RecordsFailureText::english(RecordsFailure failure) const
         break;
     case RecordsFailure::CannotCreate:
         why = QStringLiteral("could not be created");
+        if (!englishWhyNotSaved().isEmpty())
+            why += QStringLiteral(": ") + englishWhyNotSaved();
         break;
     case RecordsFailure::CannotRead:
         why = QStringLiteral("cannot be read");
         break;
     case RecordsFailure::CannotSave:
         why = QStringLiteral("cannot be written");
+        if (!englishWhyNotSaved().isEmpty())
+            why += QStringLiteral(": ") + englishWhyNotSaved();
         break;
     case RecordsFailure::Unreachable:
         why = QStringLiteral("cannot be reached");
@@ -122,6 +235,15 @@ QString RecordsFailureText::english(RecordsFailure failure) const
     case RecordsFailure::BadAddress:
         why = QStringLiteral("have an address the program cannot use: ")
             + m_location.address().error();
+        break;
+    case RecordsFailure::WrongSetting:
+        why = QStringLiteral("cannot be reached with the connection's settings; correct the "
+                             "address (--database, or Database= in raqim.conf)");
+        break;
+    case RecordsFailure::SetAside:
+        why = QStringLiteral("refused a write, which is kept aside in %1; the server may need "
+                             "raqim --init-database")
+                  .arg(QDir::toNativeSeparators(m_location.queuePath()));
         break;
     case RecordsFailure::CannotQueue:
         why = QStringLiteral("cannot be reached, and the queue file %1 cannot be written")

@@ -11,17 +11,30 @@ class RecordsFailureText
 {
 public:
     // path is the file's, empty for a server; serverError the server's own words about the
-    // failure, in its language.
-    RecordsFailureText(
-        const RecordsLocation &location, const QString &path, const QString &serverError);
+    // failure, in its language; fileErrorCode the engine's code for a file's failed statement.
+    RecordsFailureText(const RecordsLocation &location, const QString &path,
+        const QString &serverError, int fileErrorCode = 0);
+
+    // Ends the messages of a server that lacks what this version of the program needs.
+    static const QString AskForInitDatabase;
 
     QString arabic(RecordsFailure failure) const;
     QString english(RecordsFailure failure) const;
+    // count writes kept on this PC were refused by the server and set aside, the last one for
+    // serverError; those behind them were sent.
+    QString setAside(int count, const QString &serverError) const;
+    // The server's tables are of an earlier version that this account may not upgrade.
+    QString schemaBehind() const;
 
 private:
     QString placeName() const;
+    // Why a file would not take a write, in Arabic and in English; empty when the engine gave no
+    // reason the user can act on.
+    QString whyNotSaved() const;
+    QString englishWhyNotSaved() const;
 
     RecordsLocation m_location;
     QString m_path;
     QString m_serverError;
+    int m_fileErrorCode;
 };

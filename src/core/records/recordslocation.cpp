@@ -10,6 +10,8 @@ RecordsLocation RecordsLocation::inFolder(const QString &folder)
 {
     RecordsLocation location;
     location.m_folder = folder;
+    location.m_private
+        = QDir::cleanPath(folder) == QDir::cleanPath(ProgramLayout::userRecordsFolder());
     return location;
 }
 

@@ -25,12 +25,16 @@ public:
     bool isServer() const { return m_server; }
     // The folder of Text.mdb.
     QString folder() const { return m_folder; }
+    // Whether the folder is the user's own records folder ($XDG_DATA_HOME/raqim), whose files are
+    // for the user alone; any other folder (a portable copy's) keeps what its administrator set.
+    bool isPrivate() const { return m_private; }
     const PostgresAddress &address() const { return m_address; }
     QString queuePath() const { return m_queuePath; }
 
 private:
     bool m_server = false;
     QString m_folder;
+    bool m_private = false;
     PostgresAddress m_address;
     QString m_queuePath;
 };

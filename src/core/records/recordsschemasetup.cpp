@@ -119,8 +119,10 @@ RecordsSchemaSetup::Step RecordsSchemaSetup::ensureServerSchema()
         return m_connection.failed(RecordsFailure::NotOurs);
     if (made == Step::Failed && m_connection.lastFault() == SqlDialect::Fault::Denied) {
         // An older version can still be used as it is; no tables at all cannot.
-        if (version > 0)
+        if (version > 0) {
+            m_connection.setSchemaBehind(true);
             return Step::Done;
+        }
         return m_connection.failed(RecordsFailure::NoSchema);
     }
     if (made == Step::Done)

@@ -1,5 +1,6 @@
 #include "scorewrite.h"
 
+#include "attempttables.h"
 #include "traineerecord.h"
 
 const QString ScoreWrite::Kind = QStringLiteral("score");
@@ -11,6 +12,10 @@ PendingWrites::Write ScoreWrite::toWrite(const QString &key) const
     write.kind = Kind;
     write.values = { { QStringLiteral("trainee"), trainee }, { QStringLiteral("lesson"), lesson },
         { QStringLiteral("score"), score } };
+    if (attempt) {
+        write.values.insert(QStringLiteral("attempt_key"), attempt->key);
+        write.values.insert(QStringLiteral("attempt"), attempt->values);
+    }
     return write;
 }
 
@@ -22,5 +27,12 @@ std::optional<ScoreWrite> ScoreWrite::from(const PendingWrites::Write &write)
         return std::nullopt;
     score.trainee = write.values.value(QStringLiteral("trainee")).toString();
     score.score = write.values.value(QStringLiteral("score")).toDouble();
+    if (write.values.contains(QStringLiteral("attempt"))) {
+        PendingWrites::Write attempt;
+        attempt.key = write.values.value(QStringLiteral("attempt_key")).toString();
+        attempt.kind = AttemptTables::WriteKind;
+        attempt.values = write.values.value(QStringLiteral("attempt")).toMap();
+        score.attempt = attempt;
+    }
     return score;
 }

@@ -16,6 +16,9 @@ struct ScoreWrite
     QString trainee;
     int lesson = 0;
     double score = 0;
+    // The test's attempt for the trainee's history (AttemptTables), kept in the same
+    // transaction as the score: a record never holds one without the other.
+    std::optional<PendingWrites::Write> attempt;
 
     PendingWrites::Write toWrite(const QString &key) const;
     // The score a queued write carries; none when it carries no lesson the program knows.

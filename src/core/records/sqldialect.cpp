@@ -71,7 +71,7 @@ QString SqlDialect::tableColumns() const
                          " ORDER BY ordinal_position");
 }
 
-QStringList SqlDialect::sessionSetup(int statementWaitMs) const
+QStringList SqlDialect::sessionSetup(int statementWaitMs, int statementLimitMs) const
 {
     if (m_engine == Engine::Sqlite)
         return {};
@@ -80,6 +80,7 @@ QStringList SqlDialect::sessionSetup(int statementWaitMs) const
     // The server's notices (a table made a moment ago by another program) are no concern of
     // the program's, and would only go to its standard error.
     return { QStringLiteral("SET lock_timeout = %1").arg(statementWaitMs),
+        QStringLiteral("SET statement_timeout = %1").arg(statementLimitMs),
         QStringLiteral("SET client_min_messages = warning") };
 }
 
@@ -150,6 +151,23 @@ SqlDialect::Fault SqlDialect::classifyConnection(const QSqlError &error) const
     const QString text = error.databaseText();
     if (text.contains(QLatin1String("FATAL")) || text.contains(QLatin1String("fe_sendauth")))
         return Fault::Refused;
+    // The client library's words for settings that no waiting will mend.
+    static const char *const settingFaults[] = {
+        "invalid connection option", // a parameter it does not know
+        "invalid integer value", // a number that is none
+        "invalid value for parameter",
+        "value: \"", // "invalid sslmode value: \"…\"" and the like
+        "does not support SSL", // SSL required of a server that offers none
+        "invalid response to SSL negotiation", // not a PostgreSQL server at the address
+        "expected authentication request from server", // the same, without SSL asked for
+        "received invalid response", // the same, for encryption over GSSAPI
+        "definition of service", // a service the service files do not define
+        "certificate", // a certificate or its key that cannot be read
+    };
+    for (const char *fault : settingFaults) {
+        if (text.contains(QLatin1String(fault)))
+            return Fault::Misconfigured;
+    }
     return Fault::Unreachable;
 }
 

@@ -19,6 +19,9 @@ public:
         Lost, // the connection to the server went away while it was used
         Unreachable, // no server answered where it was looked for
         Refused, // a server answered and turned the connection down (its role, its password)
+        Misconfigured, // the connection's settings cannot work, whether the server is up or not:
+                       // a parameter the client library refuses, SSL the server does not offer,
+                       // something other than a PostgreSQL server at the address
         Damaged, // the file is damaged
         NotADatabase, // the file is not a database of this engine
         MissingTable, // a table the statement names is not there
@@ -54,8 +57,9 @@ public:
     // The columns of a table: one bound parameter, the table's name; one row per column.
     QString tableColumns() const;
     // Run once a connection is made; statementWaitMs is how long one statement waits for a lock
-    // before the operation looks at its own clock again.
-    QStringList sessionSetup(int statementWaitMs) const;
+    // before the operation looks at its own clock again, statementLimitMs how long the server
+    // may work on one statement before it gives up on it.
+    QStringList sessionSetup(int statementWaitMs, int statementLimitMs) const;
     // Taken first in the transaction that creates or upgrades the schema, so that programs
     // starting together do it one after the other; empty where beginWrite() already does.
     QString schemaLock() const;
@@ -71,7 +75,8 @@ public:
         const QString &name, const QString &table, const QString &statement) const;
 
     Fault classify(const QSqlError &error) const;
-    // A connection that could not be made: no server, or one that refused it.
+    // A connection that could not be made: no server, one that refused it, or settings that
+    // cannot work.
     Fault classifyConnection(const QSqlError &error) const;
 
     // Whether text may hold the NUL character. PostgreSQL's text cannot, and the driver would cut

@@ -9,6 +9,9 @@
 #include "traineename.h"
 #include "traineetable.h"
 
+#include <QDir>
+#include <QMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QUuid>
 #include <QVariant>
@@ -17,6 +20,22 @@
 const QString &TraineeDatabase::FileName = RecordsConnection::FileName;
 const QString TraineeDatabase::KeptOnThisComputer = QStringLiteral(
     "لم يُجب خادم سجلات المتدربين، فحُفظت النتيجة على هذا الجهاز، وستُرسل إليه حين يعود الاتصال.");
+
+namespace {
+
+// Whether the server is opened for the first time in this run.
+bool firstOpenOfRun(const QString &server)
+{
+    static QMutex mutex;
+    static QSet<QString> opened;
+    const QMutexLocker lock(&mutex);
+    if (opened.contains(server))
+        return false;
+    opened.insert(server);
+    return true;
+}
+
+} // namespace
 
 TraineeDatabase::TraineeDatabase(const QString &appFolder)
     : TraineeDatabase(RecordsLocation::inFolder(appFolder))
@@ -32,12 +51,14 @@ TraineeDatabase::~TraineeDatabase() = default;
 
 QString TraineeDatabase::failureMessage() const
 {
-    return RecordsFailureText(location(), filePath(), serverError()).arabic(failure());
+    return RecordsFailureText(location(), filePath(), serverError(), m_connection.fileErrorCode())
+        .arabic(failure());
 }
 
 QString TraineeDatabase::englishFailure() const
 {
-    return RecordsFailureText(location(), filePath(), serverError()).english(failure());
+    return RecordsFailureText(location(), filePath(), serverError(), m_connection.fileErrorCode())
+        .english(failure());
 }
 
 bool TraineeDatabase::OpenTraineeTable()
@@ -51,6 +72,13 @@ bool TraineeDatabase::OpenTraineeTable()
     }
     m_connection.setOpened();
     if (m_connection.isServer()) {
+        // Once a run, what the server refused is offered again: it may have been put right.
+        if (firstOpenOfRun(m_connection.location().address().identity())) {
+            PendingWrites pending(
+                m_connection.location().queuePath(), m_connection.location().address().identity());
+            if (!pending.takeBackSetAside())
+                qWarning("raqim: %s", qPrintable(pending.errorText()));
+        }
         // What this PC kept while the server was away is sent first, so that what is read now
         // includes it. What the server cannot take yet stays in the queue.
         sendPendingWrites();
@@ -152,8 +180,8 @@ int TraineeDatabase::ReadTraineeLevel() const
     return m_current.level;
 }
 
-bool TraineeDatabase::RecordTestScore(
-    const QString &name, int lesson, double score, const LessonProgress &progress)
+bool TraineeDatabase::RecordTestScore(const QString &name, int lesson, double score,
+    const LessonProgress &progress, const Attempt *attempt)
 {
     m_queued = false;
     if (lesson < 1 || lesson > TraineeRecord::TestCount || !std::isfinite(score)
@@ -162,7 +190,9 @@ bool TraineeDatabase::RecordTestScore(
 
     // The score as stored decides the pass, so the record never shows a failing score beside
     // a raised level.
-    const ScoreWrite write { name, lesson, std::round(score * 100.0) / 100.0 };
+    ScoreWrite write { name, lesson, std::round(score * 100.0) / 100.0, std::nullopt };
+    if (attempt)
+        write.attempt = AttemptTables::toWrite(name, *attempt);
     // Only a server's scores may wait in the queue, or be sent twice: they carry a key.
     if (m_connection.isServer())
         return sendToServer(
@@ -208,11 +238,28 @@ bool TraineeDatabase::exists() const
 TraineeDatabase::Step TraineeDatabase::writeScore(
     const ScoreWrite &score, const LessonProgress &progress, const QString &writeKey)
 {
-    return m_connection.writeTransaction(
+    bool historyKept = true;
+    const Step step = m_connection.writeTransaction(
         [&] {
-            return TraineeTable(m_connection, m_hasMatchKey).storeScore(score, progress, writeKey);
+            const QSqlError stored
+                = TraineeTable(m_connection, m_hasMatchKey).storeScore(score, progress, writeKey);
+            if (stored.isValid() || !score.attempt)
+                return stored;
+            // A server at an earlier version has no history: the score is kept without it, and
+            // the attempt set aside on this PC for when the server has been brought up to date.
+            QSqlError error;
+            historyKept = !m_connection.tableColumns(AttemptTables::AttemptTable, &error).isEmpty();
+            if (error.isValid() || !historyKept)
+                return error;
+            return AttemptTables::apply(m_connection.db(), *score.attempt);
         },
         Failure::CannotSave);
+    if (step == Step::Done && !historyKept && m_connection.isServer()) {
+        m_refusal
+            = QStringLiteral("relation \"%1\" does not exist").arg(AttemptTables::AttemptTable);
+        setAside(*score.attempt, false);
+    }
+    return step;
 }
 
 TraineeDatabase::Step TraineeDatabase::applyWrite(
@@ -255,7 +302,27 @@ bool TraineeDatabase::sendToServer(
         return queue(write);
     if (m_connection.retryWhileBusy([&] { return applyWrite(write, progress); }))
         return true;
-    return serverUnavailable() ? queue(write) : false;
+    if (serverUnavailable())
+        return queue(write);
+    // Held by another PC too long: the trainee may try again.
+    if (failure() == Failure::Busy)
+        return false;
+    m_refusal = serverError();
+    return setAside(write, false) && fail(Failure::SetAside);
+}
+
+bool TraineeDatabase::setAside(const PendingWrites::Write &write, bool queued)
+{
+    PendingWrites pending(
+        m_connection.location().queuePath(), m_connection.location().address().identity());
+    if ((!queued && !pending.add(write)) || !pending.setAside(write.key, m_refusal)) {
+        qWarning("raqim: %s", qPrintable(pending.errorText()));
+        return fail(Failure::CannotQueue);
+    }
+    qWarning("raqim: the server %s refused a write of this PC (%s), which is kept aside in %s: %s",
+        qPrintable(m_connection.location().address().displayName()), qPrintable(write.key),
+        qPrintable(QDir::toNativeSeparators(pending.path())), qPrintable(m_refusal));
+    return true;
 }
 
 bool TraineeDatabase::queue(const PendingWrites::Write &write)
@@ -291,12 +358,16 @@ bool TraineeDatabase::sendPendingWrites(const LessonProgress &progress)
         if (!m_connection.isOpen())
             return false;
         if (!m_connection.retryWhileBusy([&] { return applyWrite(write, progress); })) {
-            if (!serverUnavailable()) {
-                qWarning("raqim: the server %s did not take a write kept on this PC (%s): %s",
-                    qPrintable(m_connection.location().address().displayName()),
-                    qPrintable(write.key), qPrintable(m_connection.serverError()));
-            }
-            return false;
+            // Away, or holding the record for another PC: it stays first, for the next try.
+            if (serverUnavailable() || failure() == Failure::Busy)
+                return false;
+            // Refused for good: kept, out of the way of the writes behind it.
+            m_refusal = serverError();
+            if (!setAside(write, true))
+                return false;
+            ++m_setAside;
+            m_connection.clearFailure();
+            continue;
         }
         // Should forgetting it fail, the next try finds its key on the server.
         if (!pending.remove(write.key)) {
@@ -304,6 +375,28 @@ bool TraineeDatabase::sendPendingWrites(const LessonProgress &progress)
             return false;
         }
     }
+}
+
+QString TraineeDatabase::setAsideMessage() const
+{
+    if (m_setAside == 0)
+        return {};
+    return RecordsFailureText(location(), filePath(), serverError())
+        .setAside(m_setAside, m_refusal);
+}
+
+int TraineeDatabase::keptAsideCount() const
+{
+    if (!m_connection.isServer())
+        return 0;
+    PendingWrites pending(
+        m_connection.location().queuePath(), m_connection.location().address().identity());
+    return pending.setAsideCount();
+}
+
+QString TraineeDatabase::schemaBehindMessage() const
+{
+    return RecordsFailureText(location(), filePath(), serverError()).schemaBehind();
 }
 
 int TraineeDatabase::pendingWriteCount() const

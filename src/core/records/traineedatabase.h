@@ -14,6 +14,7 @@
 #include <functional>
 
 class QSqlError;
+struct Attempt;
 struct ScoreWrite;
 
 // The trainee records: the table "جدول1", kept either in the file Text.mdb of the program's
@@ -78,6 +79,14 @@ public:
     // try again, and before each connection to a server: the screens show that the program
     // waits.
     void setWaiting(std::function<void()> waiting) { m_connection.setWaiting(std::move(waiting)); }
+    // How long a server may take over one step before it counts as one that does not answer
+    // (RecordsConnection::DefaultStatementLimitMs); longer for a read of the whole class. Set
+    // before the table is opened.
+    void setStatementLimit(int milliseconds) { m_connection.setStatementLimit(milliseconds); }
+
+    // Lets the records go: the connection is closed. Called on the thread that used it, when
+    // that is not the one that ends this object.
+    void close() { m_connection.dropConnection(); }
 
     // For a use that only reads (the export): opening a file then starts no damage check, which
     // is there for the writes.
@@ -107,8 +116,10 @@ public:
     // higher one, so retaking an early test keeps the trainee's progress. On a server that
     // cannot be reached the score is kept on this PC instead (lastWriteQueued()), which counts as
     // done: call it even when opening failed as serverUnavailable().
-    bool RecordTestScore(
-        const QString &name, int lesson, double score, const LessonProgress &progress);
+    // With attempt, the test's attempt joins the trainee's history in the same transaction (on
+    // a server that is away, in the same write on this PC): never one without the other.
+    bool RecordTestScore(const QString &name, int lesson, double score,
+        const LessonProgress &progress, const Attempt *attempt = nullptr);
     // Whether the last RecordTestScore kept its score on this PC for the server.
     bool lastWriteQueued() const { return m_queued; }
 
@@ -128,6 +139,18 @@ public:
     // How many writes wait on this PC for the server: 0 for a file, -1 when the queue file
     // cannot be read.
     int pendingWriteCount() const;
+    // A write the server refuses for a reason that will not pass by itself (a table it lacks, a
+    // name it cannot hold) is set aside on this PC, kept but out of the way, and the writes
+    // behind it go on; a new write refused so fails as Failure::SetAside. How many this object
+    // set aside from the queue, and what to tell the trainee of them (empty when none).
+    int setAsideCount() const { return m_setAside; }
+    QString setAsideMessage() const;
+    // How many writes were ever set aside on this PC for the server.
+    int keptAsideCount() const;
+    // Whether the server's tables are of an earlier version that this account may not upgrade:
+    // the scores are kept, the history is not. What to tell the trainee of it.
+    bool schemaBehind() const { return m_connection.schemaBehind(); }
+    QString schemaBehindMessage() const;
 
     // The fourteen scores of the current record as text, empty where a test was never taken.
     QStringList ReadTestScores() const;
@@ -169,6 +192,7 @@ private:
     Step openServer();
     Step writeScore(
         const ScoreWrite &score, const LessonProgress &progress, const QString &writeKey);
+    bool setAside(const PendingWrites::Write &write, bool queued);
     bool keep(const PendingWrites::Write &write, const LessonProgress &progress);
     Step applyWrite(const PendingWrites::Write &write, const LessonProgress &progress);
     bool sendToServer(const PendingWrites::Write &write, const LessonProgress &progress);
@@ -177,6 +201,9 @@ private:
     RecordsConnection m_connection;
     TraineeRecord m_current;
     bool m_queued = false;
+    int m_setAside = 0;
+    // The server's words about the last write it refused for good.
+    QString m_refusal;
     // False for a file from before the key column that could not be given one: names are then
     // compared row by row.
     bool m_hasMatchKey = true;

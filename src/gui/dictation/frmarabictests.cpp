@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "attemptkeeper.h"
+#include "caseinsensitivepath.h"
 #include "dictationrecordings.h"
 #include "messagebox.h"
 #include "passagecatalogue.h"
@@ -9,8 +10,11 @@
 #include "stage.h"
 #include "theme.h"
 #include "twips.h"
+#include "typingpanel.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -42,12 +46,24 @@ const QString frmArabicTests::TimeoutMessage
     = QStringLiteral("لقد انتهى الوقت المحدد قبل أن تكمل القطعة");
 const QString frmArabicTests::RecordingDescription = QStringLiteral("القراءة الصوتية");
 const QString frmArabicTests::NoRecordingCaption = QStringLiteral("بلا قراءة صوتية");
+const QString frmArabicTests::RecordingMissing
+    = QStringLiteral("لم يُعثر على القراءة الصوتية لهذا الاختبار:");
+const QString frmArabicTests::RecordingUnplayable
+    = QStringLiteral("تعذّر تشغيل القراءة الصوتية لهذا الاختبار:");
+
+namespace {
+
+const QString WithoutTimeLimit = QStringLiteral("فيجري الاختبار بلا وقت محدد.");
+const QString NotReadable = QStringLiteral("لا يملك البرنامج إذن قراءتها.");
+const QString NotSound = QStringLiteral("ليست ملفًا صوتيًا يقرؤه البرنامج، أو أنها تالفة.");
+
+} // namespace
 
 frmArabicTests::frmArabicTests(Stage &stage)
     : TypingScreen(stage, ScreenId::Dictation, QStringLiteral(":/assets/frmArabicTests.svg"),
         TypingVariant::dictation(), TypingLayout::dictation(), wordFont(),
         PassageCatalogue::lines(appState().SelectedTest))
-    , m_recordingPath(findRecording())
+    , m_recordingPath(findRecording(&m_recordingSought))
     , m_sound(&stage.sound())
 {
     addExit(QRect(480, 7890, 2430, 525));
@@ -89,6 +105,8 @@ frmArabicTests::frmArabicTests(Stage &stage)
                        "QProgressBar::chunk { background: rgb(255, 210, 0); }"));
     m_playerProgress->setAttribute(Qt::WA_TransparentForMouseEvents);
     showPlayback();
+    if (!m_recordingSought.isEmpty() && m_recordingPath.isEmpty())
+        tellNoRecording(RecordingMissing, WithoutTimeLimit);
 }
 
 frmArabicTests::~frmArabicTests()
@@ -98,11 +116,29 @@ frmArabicTests::~frmArabicTests()
         m_sound->stopRecording();
 }
 
-QString frmArabicTests::findRecording()
+QString frmArabicTests::findRecording(QString *sought)
 {
     const AppState &state = appState();
-    return DictationRecordings::find(
+    const QString relative
+        = DictationRecordings::relativePath(state.DictationSpeed, state.SelectedTest);
+    if (relative.isEmpty())
+        return {};
+    const QString found = DictationRecordings::find(
         state.MediaFolder, state.AppFolder, state.DictationSpeed, state.SelectedTest);
+    // Nothing found: the name told is the design's.
+    *sought = found.isEmpty()
+        ? CaseInsensitivePath::resolve(state.MediaFolder + relative, state.AppFolder).path
+        : found;
+    return found;
+}
+
+void frmArabicTests::tellNoRecording(const QString &what, const QString &why)
+{
+    // The path stays left to right inside the Arabic text.
+    const QString told = what + QLatin1Char('\n') + QChar(0x202A)
+        + QDir::toNativeSeparators(m_recordingSought) + QChar(0x202C);
+    m_playerTime->setToolTip(told);
+    panel().showNotice(told + QLatin1Char('\n') + why);
 }
 
 void frmArabicTests::keystrokeHandled(const KeystrokeResult &result)
@@ -114,8 +150,14 @@ void frmArabicTests::keystrokeHandled(const KeystrokeResult &result)
 void frmArabicTests::startDictation()
 {
     // A recording that is missing or cannot be read leaves the test without a time limit.
-    if (m_recordingPath.isEmpty() || !m_sound || !m_sound->loadRecording(m_recordingPath)
-        || m_sound->recordingFile().isEmpty()) {
+    if (m_recordingPath.isEmpty() || !m_sound) {
+        showPlayback();
+        return;
+    }
+    if (!m_sound->loadRecording(m_recordingPath) || m_sound->recordingFile().isEmpty()) {
+        tellNoRecording(RecordingUnplayable,
+            (QFileInfo(m_recordingPath).isReadable() ? NotSound : NotReadable) + QLatin1Char('\n')
+                + WithoutTimeLimit);
         showPlayback();
         return;
     }

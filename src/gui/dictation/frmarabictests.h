@@ -25,6 +25,10 @@ public:
     // Named for assistive tools, which read the recording's time by it.
     static const QString RecordingDescription;
     static const QString NoRecordingCaption;
+    // Shown in place of the help, with the recording's path, when it is missing or cannot be
+    // played.
+    static const QString RecordingMissing;
+    static const QString RecordingUnplayable;
 
     explicit frmArabicTests(Stage &stage);
     ~frmArabicTests() override;
@@ -43,12 +47,15 @@ protected:
     void finishExercise() override;
 
 private:
-    static QString findRecording();
+    static QString findRecording(QString *sought);
+    void tellNoRecording(const QString &what, const QString &why);
     Attempt finishedAttempt(const std::optional<ExerciseGrade> &grade) const;
     void startDictation();
     void syncTimers();
     void showPlayback();
 
+    // The recording looked for (empty when the speed asks for none), and the one found.
+    QString m_recordingSought;
     QString m_recordingPath;
     DictationTimeLimit m_timeLimit;
     // The stage's sound output, which may go before this screen when the program ends.

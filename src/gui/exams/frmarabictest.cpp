@@ -46,20 +46,17 @@ void FrmArabicTest::FinishPassTest()
 
     // The score and the level are in the trainee's record before the verdict is shown: a PC
     // switched off, or a session ended, while the verdict waits for its OK loses nothing.
-    // Whatever the record has to say comes after the verdict.
-    TraineeDatabase trainees(RecordsAccess::location());
-    RecordsAccess access(trainees);
-    const auto record = [&] { return recordScore(trainees, score); };
-    bool recorded = access.attempt(record);
-
-    // The attempt joins the trainee's history once the score is in the record: a history that
-    // held a test the record never saw would tell a different story from the report.
+    // Whatever the record has to say comes after the verdict. A registered trainee's attempt
+    // joins the history in the same write: a history that held a test the record never saw, or
+    // a record whose test the history lacks, would tell a different story from the report.
     Attempt finished = attempt(Attempt::Kind::PassTest, QString::number(state.SelectedLesson));
     finished.score = score.storedScore();
     finished.targetSpeed = state.targetSpeed();
-    AttemptKeeper history;
-    if (recorded)
-        history.keep(finished);
+    const Attempt *history = AttemptKeeper::keepsAttempts() ? &finished : nullptr;
+    TraineeDatabase trainees(RecordsAccess::location());
+    RecordsAccess access(trainees);
+    const auto record = [&] { return recordScore(trainees, score, history); };
+    bool recorded = access.attempt(record);
 
     if (recorded && !state.VisitorMode)
         keepScoreForHub(score.storedScore());
@@ -70,14 +67,12 @@ void FrmArabicTest::FinishPassTest()
         const RecordsAccess::Outcome outcome = access.settle(record);
         if (outcome == RecordsAccess::Outcome::Failed)
             ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
-        else if (outcome == RecordsAccess::Outcome::Done)
-            history.keep(finished);
         recorded = outcome == RecordsAccess::Outcome::Done;
     }
     // The trainee goes on; the score reaches the server when it answers again.
     if (recorded && trainees.lastWriteQueued())
         ShowMessageBox(TraineeDatabase::KeptOnThisComputer, QStringLiteral("ok"));
-    history.settle();
+    access.tellSetAside();
     returnToHub();
 }
 
@@ -90,7 +85,8 @@ void FrmArabicTest::keepScoreForHub(double stored)
     state.TraineeScores[state.SelectedLesson - 1] = ScoreText::fromNumber(stored);
 }
 
-bool FrmArabicTest::recordScore(TraineeDatabase &trainees, const PassTestScore &score)
+bool FrmArabicTest::recordScore(
+    TraineeDatabase &trainees, const PassTestScore &score, const Attempt *attempt)
 {
     const AppState &state = appState();
     // A test opened without signing in is kept under the visitors' name.
@@ -100,5 +96,5 @@ bool FrmArabicTest::recordScore(TraineeDatabase &trainees, const PassTestScore &
     if (!trainees.OpenTraineeTable() && !trainees.serverUnavailable())
         return false;
     return trainees.RecordTestScore(
-        trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress());
+        trainee, state.SelectedLesson, score.storedScore(), LessonCatalogue::progress(), attempt);
 }

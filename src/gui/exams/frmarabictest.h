@@ -2,6 +2,7 @@
 
 #include "typingscreen.h"
 
+struct Attempt;
 class PassTestScore;
 class TraineeDatabase;
 
@@ -19,6 +20,7 @@ protected:
 
 private:
     void FinishPassTest();
-    static bool recordScore(TraineeDatabase &trainees, const PassTestScore &score);
+    static bool recordScore(
+        TraineeDatabase &trainees, const PassTestScore &score, const Attempt *attempt);
     static void keepScoreForHub(double stored);
 };

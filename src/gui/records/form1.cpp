@@ -217,6 +217,12 @@ void Form1::Command1_Click()
     });
     if (outcome == RecordsAccess::Outcome::Failed)
         ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+    // The teacher reads the report: told once a screen what the server lacks.
+    if (outcome == RecordsAccess::Outcome::Done && !m_toldOfServer) {
+        m_toldOfServer = true;
+        access.tellSchemaBehind();
+    }
+    access.tellSetAside();
     if (lookup != TraineeDatabase::Lookup::Found)
         return;
     m_found = trainees.currentRecord().name;

@@ -62,5 +62,8 @@ private:
     QPushButton *m_export;
     // The stored name of the trainee the last search found; empty when it found none.
     QString m_found;
+    // Whether the teacher was told this screen that the server's records are of an earlier
+    // version.
+    bool m_toldOfServer = false;
     SavePathAsker m_askSavePath;
 };

@@ -104,6 +104,10 @@ void FrmUserState::signInWithName(const QString &typed)
         return lookup != TraineeDatabase::Lookup::Failed;
     })) {
     case RecordsAccess::Outcome::Done:
+        // Said at once, before the trainee practises: what the history will not keep, and what
+        // the server refused of this PC's earlier results.
+        access.tellSchemaBehind();
+        access.tellSetAside();
         break;
     case RecordsAccess::Outcome::Failed:
         if (trainees.serverUnavailable()) {

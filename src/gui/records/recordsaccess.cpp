@@ -4,8 +4,12 @@
 #include "messagebox.h"
 #include "traineedatabase.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QThread>
+#include <atomic>
 
 const QString RecordsAccess::TryAgainQuestion = QStringLiteral("هل تريد المحاولة مرة أخرى؟");
 
@@ -18,12 +22,57 @@ RecordsLocation RecordsAccess::location()
 RecordsAccess::RecordsAccess(TraineeDatabase &trainees)
     : m_trainees(trainees)
 {
-    m_trainees.setWaiting([this] { waiting(); });
+    m_trainees.setWaiting([this] {
+        // From the step's thread, the cursor is shown by the window's.
+        if (QThread::currentThread() == qApp->thread())
+            waiting();
+        else
+            QMetaObject::invokeMethod(
+                qApp, [this] { waiting(); }, Qt::QueuedConnection);
+    });
+    if (m_trainees.location().isServer()) {
+        m_worker = std::make_unique<QThread>();
+        m_worker->setObjectName(QStringLiteral("records"));
+        m_onWorker = std::make_unique<QObject>();
+        m_onWorker->moveToThread(m_worker.get());
+        m_worker->start();
+    }
 }
 
 RecordsAccess::~RecordsAccess()
 {
     m_trainees.setWaiting({});
+    if (m_worker) {
+        // The connection goes on the thread that made it.
+        runStep([this] {
+            m_trainees.close();
+            return true;
+        });
+        m_worker->quit();
+        m_worker->wait();
+        m_onWorker.reset();
+    }
+}
+
+bool RecordsAccess::runStep(const std::function<bool()> &step)
+{
+    if (!m_worker)
+        return step();
+    bool done = false;
+    std::atomic<bool> over { false };
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        m_onWorker.get(),
+        [&] {
+            done = step();
+            over = true;
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    // The window draws itself meanwhile; the trainee's keys and clicks wait for the step.
+    while (!over)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return done;
 }
 
 void RecordsAccess::waiting()
@@ -38,7 +87,7 @@ void RecordsAccess::waiting()
 
 bool RecordsAccess::attempt(const std::function<bool()> &step)
 {
-    const bool done = step();
+    const bool done = runStep(step);
     if (m_cursorShown) {
         QGuiApplication::restoreOverrideCursor();
         m_cursorShown = false;
@@ -57,6 +106,18 @@ RecordsAccess::Outcome RecordsAccess::settle(const std::function<bool()> &step)
             return Outcome::Done;
     }
     return Outcome::Failed;
+}
+
+void RecordsAccess::tellSetAside()
+{
+    if (m_trainees.setAsideCount() > 0)
+        ShowMessageBox(m_trainees.setAsideMessage(), QStringLiteral("ok"));
+}
+
+void RecordsAccess::tellSchemaBehind()
+{
+    if (m_trainees.schemaBehind())
+        ShowMessageBox(m_trainees.schemaBehindMessage(), QStringLiteral("ok"));
 }
 
 RecordsAccess::Outcome RecordsAccess::run(const std::function<bool()> &step)

@@ -4,13 +4,21 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QObject;
+class QThread;
 class TraineeDatabase;
 
 // How a screen works on the trainee records when another program holds the file: while a step
 // waits for it the busy cursor shows, and when the file stays held the user is told that it is
 // in use and asked whether to try again. Made for one screen's handler, around its own
 // TraineeDatabase.
+//
+// On a lab's server a step may wait seconds for a server that does not answer (its time limits
+// end the wait, and the score is kept on this PC): the steps then run on a thread of their own,
+// which keeps the connection for as long as this object lives, while the window goes on drawing
+// itself with the busy cursor and keeps the trainee's keys until the step is over.
 class RecordsAccess
 {
 public:
@@ -38,10 +46,20 @@ public:
     Outcome settle(const std::function<bool()> &step);
     // attempt, then settle.
     Outcome run(const std::function<bool()> &step);
+    // Tells what the records' server refused for good of the writes kept on this PC, if any (set
+    // aside, not lost): the trainee passes it on to whoever looks after the server.
+    void tellSetAside();
+    // Tells that the server's records are of an earlier version than the program's, if so.
+    void tellSchemaBehind();
 
 private:
     void waiting();
 
+    bool runStep(const std::function<bool()> &step);
+
     TraineeDatabase &m_trainees;
     bool m_cursorShown = false;
+    std::unique_ptr<QThread> m_worker;
+    // Lives on the worker: what is asked of it runs there.
+    std::unique_ptr<QObject> m_onWorker;
 };

@@ -124,12 +124,12 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     fitCaption(lblswpm, layout.sentencesValue.x());
     fitCaption(lblslpn, layout.errorsValue.x());
 
-    QLabel *help
+    m_help
         = caption(QStringLiteral("Label4"), HelpText, layout.help.topLeft(), arabic, 18, Qt::white);
-    help->setGeometry(toPixels(layout.help));
-    help->setWordWrap(true);
-    help->setAlignment(Qt::AlignCenter);
-    LabelFit::shrinkToFit(help, help->size());
+    m_help->setGeometry(toPixels(layout.help));
+    m_help->setWordWrap(true);
+    m_help->setAlignment(Qt::AlignCenter);
+    LabelFit::shrinkToFit(m_help, m_help->size());
 
     m_clock = caption(QStringLiteral("LblTime"), QStringLiteral("00:00"), layout.clock.topLeft(),
         latin, 24, Qt::black);
@@ -202,6 +202,14 @@ void TypingPanel::preparePictures()
     m_spaceBarMark->prepare();
     for (ShapeMark *dot : std::as_const(m_fingerDots))
         dot->prepare();
+}
+
+void TypingPanel::showNotice(const QString &text)
+{
+    m_help->setText(text);
+    m_help->setAccessibleName(text);
+    // A path may be long: the notice is set smaller rather than cut.
+    LabelFit::shrinkToFit(m_help, m_help->size(), 0.4);
 }
 
 void TypingPanel::showLine(const QStringList &words, const QString &line)

@@ -49,6 +49,10 @@ public:
     // that show them do not draw them.
     void preparePictures();
 
+    // Puts text in the place of the help beside the keyboard: what the trainee should know of
+    // this exercise before the help (a recording that cannot be played).
+    void showNotice(const QString &text);
+
     WordRow &wordRow() { return *m_wordRow; }
     // The frame of the word row, which carries the line to type for assistive tools.
     QWidget *lineForAssistiveTools() const { return m_line; }
@@ -63,6 +67,7 @@ private:
 
     QWidget *m_screen;
     TypingLayout m_layout;
+    QLabel *m_help;
     ArabicKeyboardView *m_keyboard = nullptr;
     QVector<KeyPicture *> m_keyPictures;
     ShapeMark *m_spaceBarMark = nullptr;

@@ -4,9 +4,10 @@
 // server (postgresql://…).
 //
 //   recordwriter record FOLDER PREFIX TRAINEES FIRST_LESSON LAST_LESSON [--wait MS] [--go]
+//                [--repeat N]
 //       records the score RecordWriter::score(t, lesson) of each trainee PREFIX<t> for each
-//       lesson, trainee by trainee; prints "ok PREFIX<t> LESSON SCORE" or "fail ..." (or
-//       "queued ..." for a score a server did not take, kept on the PC instead).
+//       lesson, trainee by trainee (all of it N times over); prints "ok PREFIX<t> LESSON SCORE" or
+//       "fail ..." (or "queued ..." for a score a server did not take, kept on the PC instead).
 //   recordwriter add FOLDER PREFIX COUNT [--wait MS] [--go]
 //       signs in the new trainees PREFIX0 … as the sign-in screen does: looks the name up, and
 //       adds it when it is not found; prints "ok NAME" or "fail ...".
@@ -63,6 +64,10 @@ QString failureName(TraineeDatabase::Failure failure)
         return QStringLiteral("bad-address");
     case TraineeDatabase::Failure::CannotQueue:
         return QStringLiteral("cannot-queue");
+    case TraineeDatabase::Failure::WrongSetting:
+        return QStringLiteral("wrong-setting");
+    case TraineeDatabase::Failure::SetAside:
+        return QStringLiteral("set-aside");
     }
     return QStringLiteral("?");
 }
@@ -109,24 +114,28 @@ int record(const QStringList &arguments)
     const int count = arguments.value(4).toInt();
     const int firstLesson = arguments.value(5).toInt();
     const int lastLesson = arguments.value(6).toInt();
+    const int repeatAt = arguments.indexOf(QStringLiteral("--repeat"));
+    const int rounds = repeatAt >= 0 ? arguments.value(repeatAt + 1).toInt() : 1;
     int failed = 0;
-    for (int trainee = 0; trainee < count; ++trainee) {
-        const QString name = prefix + QString::number(trainee);
-        for (int lesson = firstLesson; lesson <= lastLesson; ++lesson) {
-            const double score = RecordWriterScores::score(trainee, lesson);
-            if (trainees.RecordTestScore(name, lesson, score, LessonCatalogue::progress())) {
-                say(QStringLiteral("%1 %2 %3 %4")
-                        .arg(trainees.lastWriteQueued() ? QStringLiteral("queued")
-                                                        : QStringLiteral("ok"))
-                        .arg(name)
-                        .arg(lesson)
-                        .arg(ScoreText::fromNumber(score)));
-            } else {
-                ++failed;
-                say(QStringLiteral("fail %1 %2 %3")
-                        .arg(name)
-                        .arg(lesson)
-                        .arg(failureName(trainees.failure())));
+    for (int round = 0; round < rounds; ++round) {
+        for (int trainee = 0; trainee < count; ++trainee) {
+            const QString name = prefix + QString::number(trainee);
+            for (int lesson = firstLesson; lesson <= lastLesson; ++lesson) {
+                const double score = RecordWriterScores::score(trainee, lesson);
+                if (trainees.RecordTestScore(name, lesson, score, LessonCatalogue::progress())) {
+                    say(QStringLiteral("%1 %2 %3 %4")
+                            .arg(trainees.lastWriteQueued() ? QStringLiteral("queued")
+                                                            : QStringLiteral("ok"))
+                            .arg(name)
+                            .arg(lesson)
+                            .arg(ScoreText::fromNumber(score)));
+                } else {
+                    ++failed;
+                    say(QStringLiteral("fail %1 %2 %3")
+                            .arg(name)
+                            .arg(lesson)
+                            .arg(failureName(trainees.failure())));
+                }
             }
         }
     }

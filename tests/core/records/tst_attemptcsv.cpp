@@ -11,8 +11,39 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
+
+// The user's limit on the size of a file, as a full disk cuts a write short: the write that
+// reaches it takes what fits and reports no error, the next one is refused as too large (the
+// signal the system sends for it is ignored, as a shell's "ulimit -f" leaves it).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before {};
+    void (*m_signal)(int) = nullptr;
+    bool m_set = false;
+};
 
 AttemptHistory::Entry entry(const QString &trainee, Attempt::Kind kind, const QString &item)
 {
@@ -240,6 +271,52 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 4); // the columns, two attempts, and the empty end
         QVERIFY(lines.at(1).startsWith(QStringLiteral("Ali,lesson,5,")));
         QVERIFY(lines.at(2).startsWith(QStringLiteral("Omar,game,2,")));
+    }
+
+    void anExportCutShortFailsAndKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("within the column names") << 0 << 16;
+        QTest::newRow("among the attempts") << 200 << 8192;
+    }
+
+    void anExportCutShortFailsAndKeepsTheEarlierFile()
+    {
+        QFETCH(int, attempts);
+        QFETCH(int, limit);
+        QTemporaryDir records;
+        const QString folder = records.path() + QLatin1Char('/');
+        if (attempts > 0) {
+            TraineeDatabase trainees(folder);
+            QVERIFY(trainees.OpenTraineeTable());
+            AttemptHistory history(trainees);
+            const Attempt attempt
+                = entry(QString(), Attempt::Kind::Lesson, QStringLiteral("5")).attempt;
+            for (int made = 0; made < attempts; ++made)
+                QVERIFY(history.record(QStringLiteral("Omar"), attempt));
+        }
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("attempts.csv"));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        QVERIFY(earlier.write("the export of last week\r\n") > 0);
+        earlier.close();
+
+        AttemptExport::Result result;
+        {
+            const FileSizeLimit cut((rlim_t(limit)));
+            QVERIFY(cut.isSet());
+            result = AttemptExport::toFile(folder, path);
+        }
+        QVERIFY(!result.done);
+        QVERIFY2(result.englishMessage.contains(QStringLiteral("File too large")),
+            qPrintable(result.englishMessage));
+        QVERIFY(result.message.contains(QStringLiteral("attempts.csv")));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("the export of last week\r\n"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("attempts.csv") });
     }
 
     void anExportThatCannotBeWrittenSaysWhereAndWhy()

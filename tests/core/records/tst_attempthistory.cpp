@@ -337,7 +337,10 @@ private Q_SLOTS:
         auto database = opened();
         AttemptHistory history(*database);
         QVERIFY(!history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
-        QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+        // A server's refusal keeps the attempt aside on this PC.
+        QCOMPARE(database->failure(),
+            TestDatabase::onServer() ? TraineeDatabase::Failure::SetAside
+                                     : TraineeDatabase::Failure::CannotSave);
         RawRecords raw = this->raw();
         QCOMPARE(raw.rows(QStringLiteral("SELECT item FROM attempt_history")),
             QStringList { QStringLiteral("1") });
@@ -550,6 +553,98 @@ private Q_SLOTS:
         QVERIFY(sameAttempt(entries.at(2).attempt, sample(Kind::PassTest, QStringLiteral("2"))));
         QCOMPARE(back->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
         QCOMPARE(back->ReadTestScores().at(1), QStringLiteral("90"));
+    }
+
+    // A pass test's score and its attempt are one write: on the file and on the server, kept
+    // together or not at all, and on a server that is away, one write waiting on this PC.
+    void aScoreAndItsAttemptAreOneWrite()
+    {
+        const Attempt test = sample(Kind::PassTest, QStringLiteral("3"));
+        auto database = opened();
+        QVERIFY(database->RecordTestScore(
+            QStringLiteral("Ali"), 3, 80, LessonCatalogue::progress(), &test));
+        QCOMPARE(read(QStringLiteral("Ali")).size(), 1);
+
+        // The history refuses the next attempt: the score that came with it is not kept either.
+        const bool refused = TestDatabase::onServer()
+            ? raw().exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql "
+                                        "AS $$BEGIN RAISE EXCEPTION 'refused'; END$$"))
+                && raw().exec(
+                    QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
+                                   "attempt_history FOR EACH ROW EXECUTE FUNCTION refuse()"))
+            : raw().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempt_history "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY(refused);
+        auto again = opened();
+        QVERIFY(!again->RecordTestScore(
+            QStringLiteral("Ali"), 3, 95, LessonCatalogue::progress(), &test));
+        QCOMPARE(again->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(again->ReadTestScores().at(2), QStringLiteral("80"));
+        QCOMPARE(read(QStringLiteral("Ali")).size(), 1);
+    }
+
+    void aScoreAndItsAttemptWaitForTheServerAsOneWrite()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        proxy.setDown(true);
+        const Attempt test = sample(Kind::PassTest, QStringLiteral("2"));
+        QVERIFY(database->RecordTestScore(
+            QStringLiteral("Ali"), 2, 90, LessonCatalogue::progress(), &test));
+        QVERIFY(database->lastWriteQueued());
+        QCOMPARE(database->pendingWriteCount(), 1);
+
+        proxy.setDown(false);
+        auto back = opened(location);
+        QCOMPARE(back->pendingWriteCount(), 0);
+        QCOMPARE(back->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(back->ReadTestScores().at(1), QStringLiteral("90"));
+        const QVector<AttemptHistory::Entry> entries = read(QStringLiteral("Ali"));
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(sameAttempt(entries.at(0).attempt, test));
+    }
+
+    // A write kept on this PC that the server refuses for good (here: the history's tables are
+    // gone, as on a server still at the earlier schema) is set aside, kept, and the writes
+    // behind it go on; the trainee is told what to ask for.
+    void aWriteTheServerRefusesForGoodIsSetAsideAndTheQueueGoesOn()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        AttemptHistory history(*database);
+        proxy.setDown(true);
+        QVERIFY(
+            database->RecordTestScore(QStringLiteral("Ali"), 1, 80, LessonCatalogue::progress()));
+        QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
+        QVERIFY(
+            database->RecordTestScore(QStringLiteral("Ali"), 2, 70, LessonCatalogue::progress()));
+        QCOMPARE(database->pendingWriteCount(), 3);
+        QVERIFY(raw().exec(QStringLiteral("DROP TABLE attempt_keys, attempt_history")));
+
+        proxy.setDown(false);
+        auto back = opened(location);
+        QCOMPARE(back->failure(), TraineeDatabase::Failure::None);
+        QCOMPARE(back->pendingWriteCount(), 0);
+        QCOMPARE(back->keptAsideCount(), 1);
+        QCOMPARE(back->setAsideCount(), 1);
+        QVERIFY2(back->setAsideMessage().contains(QStringLiteral("raqim --init-database")),
+            qPrintable(back->setAsideMessage()));
+        QCOMPARE(back->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(back->ReadTestScores().at(0), QStringLiteral("80"));
+        QCOMPARE(back->ReadTestScores().at(1), QStringLiteral("70"));
+
+        // The next score goes straight to the server; a new attempt it refuses is set aside too.
+        QVERIFY(back->RecordTestScore(QStringLiteral("Ali"), 3, 60, LessonCatalogue::progress()));
+        QVERIFY(!back->lastWriteQueued());
+        AttemptHistory later(*back);
+        QVERIFY(!later.record(QStringLiteral("Ali"), sample(Kind::Game, QStringLiteral("1"))));
+        QCOMPARE(back->failure(), TraineeDatabase::Failure::SetAside);
+        QCOMPARE(back->keptAsideCount(), 2);
+        QCOMPARE(back->pendingWriteCount(), 0);
     }
 
     void anAttemptWhoseAnswerWasLostIsKeptOnce()

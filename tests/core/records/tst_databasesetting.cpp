@@ -9,6 +9,7 @@
 #include "traineedatabase.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -56,6 +57,30 @@ Run raqim(const QStringList &arguments)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// What the program says on its terminal when it starts with a display (one of its own, off
+// screen), up to the line about the records database; the program is then ended.
+QString startupErrors(const QStringList &arguments)
+{
+    QTemporaryDir cache;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    process.setProcessEnvironment(environment);
+    process.start(
+        QStringLiteral(RAQIM_PATH), arguments + QStringList { QStringLiteral("--windowed") });
+    QString said;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && !said.contains(QStringLiteral("records database"))
+        && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(200);
+        said += QString::fromUtf8(process.readAllStandardError());
+    }
+    process.kill();
+    process.waitForFinished();
+    return said + QString::fromUtf8(process.readAllStandardError());
 }
 
 } // namespace
@@ -155,6 +180,28 @@ private Q_SLOTS:
                                    << "semicolon";
         QTest::newRow("not a parameter") << "postgresql://server/raqim?x%20y=1"
                                          << "parameter";
+        QTest::newRow("a password and a port out of range")
+            << "postgresql://raqim:secret@server:99999/raqim"
+            << "port";
+        QTest::newRow("a password and an unclosed bracket")
+            << "postgresql://raqim:secret@[::1/raqim"
+            << "hostname";
+        QTest::newRow("a password with a space") << "postgresql://raqim:sec ret@server/raqim"
+                                                 << "password";
+        QTest::newRow("a password without the scheme") << "raqim:secret@server/raqim"
+                                                       << "postgresql://";
+        QTest::newRow("the client key's password")
+            << "postgresql://raqim@server/raqim?sslpassword=secret"
+            << "~/.pgpass";
+        // Settings the client library would refuse only when connecting, which looked like a
+        // server that does not answer.
+        QTest::newRow("an unknown parameter") << "postgresql://server/raqim?bogus_param=1"
+                                              << "not a connection parameter: bogus_param";
+        QTest::newRow("a time limit that is no number")
+            << "postgresql://server/raqim?connect_timeout=abc"
+            << "connect_timeout takes a whole number";
+        QTest::newRow("an SSL mode misspelt") << "postgresql://server/raqim?sslmode=requried"
+                                              << "sslmode takes one of";
     }
 
     void refusedAddresses()
@@ -165,6 +212,51 @@ private Q_SLOTS:
         QVERIFY(!parsed.isValid());
         QVERIFY2(parsed.error().contains(why), qPrintable(parsed.error()));
         QVERIFY(!parsed.error().contains(QStringLiteral("secret")));
+        QVERIFY(!parsed.error().contains(QStringLiteral("sec ret")));
+    }
+
+    // However the address is wrong, a password in it reaches neither the trainee's screen, nor
+    // the terminal of the program, of --init-database or of --export-csv.
+    void aPasswordIsNeverRepeated_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("well formed") << QStringLiteral("postgresql://raqim:secret@server/raqim");
+        QTest::newRow("a port out of range")
+            << QStringLiteral("postgresql://raqim:secret@server:99999/raqim");
+        QTest::newRow("an unclosed bracket")
+            << QStringLiteral("postgresql://raqim:secret@[::1/raqim");
+        QTest::newRow("no scheme") << QStringLiteral("raqim:secret@server/raqim");
+    }
+
+    void aPasswordIsNeverRepeated()
+    {
+        QFETCH(QString, address);
+        QTemporaryDir queue;
+        TraineeDatabase trainees(RecordsLocation::onServer(address, queue.path()));
+        QVERIFY(!trainees.OpenTraineeTable());
+        QCOMPARE(trainees.failure(), TraineeDatabase::Failure::BadAddress);
+        QVERIFY(!trainees.failureMessage().contains(QStringLiteral("secret")));
+        QVERIFY(!trainees.englishFailure().contains(QStringLiteral("secret")));
+
+        const Run made = raqim({ QStringLiteral("--init-database"), address });
+        QCOMPARE(made.status, 2);
+        QVERIFY2(!(made.out + made.err).contains(QStringLiteral("secret")), qPrintable(made.err));
+        const Run exported = raqim({ QStringLiteral("--export-csv"),
+            queue.filePath(QStringLiteral("out.csv")), QStringLiteral("--database"), address });
+        QCOMPARE(exported.status, 1);
+        QVERIFY2(!(exported.out + exported.err).contains(QStringLiteral("secret")),
+            qPrintable(exported.err));
+
+        // The program's start, with the address given and with it in the settings file.
+        const QString started = startupErrors({ QStringLiteral("--database"), address });
+        QVERIFY2(started.contains(QStringLiteral("cannot be used")), qPrintable(started));
+        QVERIFY2(!started.contains(QStringLiteral("secret")), qPrintable(started));
+        QFile::remove(machine() + QStringLiteral("/raqim/raqim.conf"));
+        QVERIFY(writeSettings(user(), "[General]\nDatabase=" + address.toUtf8() + "\n"));
+        const QString configured = startupErrors({});
+        QFile::remove(user() + QStringLiteral("/raqim/raqim.conf"));
+        QVERIFY2(configured.contains(QStringLiteral("raqim.conf")), qPrintable(configured));
+        QVERIFY2(!configured.contains(QStringLiteral("secret")), qPrintable(configured));
     }
 
     void theSameServerHowEverSpelled()

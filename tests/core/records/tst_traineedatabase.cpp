@@ -2,6 +2,7 @@
 // RAQIM_TEST_DATABASE(_FILE) set, a PostgreSQL server (testdatabase.h). What only a file can show
 // (its format, its locks, damage) is skipped on the server, and what only a server can show (its
 // schema and accounts, a network that goes away) on the file.
+#include "attempt.h"
 #include "checks.h"
 #include "lessoncatalogue.h"
 #include "pendingwritessender.h"
@@ -144,6 +145,16 @@ public:
         return true;
     }
     void go() { m_process.write("go\n"); }
+    // Gives the word to go and waits for the first write confirmed.
+    bool goAndWrite()
+    {
+        go();
+        CHECK_VERIFY(m_process.waitForBytesWritten(10000));
+        while (!m_process.canReadLine())
+            CHECK_VERIFY(m_process.waitForReadyRead(60000));
+        CHECK_VERIFY(m_process.readLine().startsWith("ok "));
+        return true;
+    }
 
     // Every line the writer printed, once it has ended on its own.
     bool finish(QStringList *lines)
@@ -589,6 +600,11 @@ private Q_SLOTS:
         QCOMPARE(database->FindTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
         QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
         QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
+        // Said with the reason, which the user can do something about.
+        QVERIFY2(database->failureMessage().contains(QStringLiteral("للقراءة فقط")),
+            qPrintable(database->failureMessage()));
+        QVERIFY2(database->englishFailure().contains(QStringLiteral("read-only")),
+            qPrintable(database->englishFailure()));
 
         QCOMPARE(fingerprint(file()), before);
         RawTable raw(file());
@@ -836,6 +852,39 @@ private Q_SLOTS:
                     QCOMPARE(scores.at(lesson - 1), RecordWriterScores::text(trainee, lesson));
             }
         }
+    }
+
+    // A program writing one file at full speed, each write holding it a while, and another that
+    // writes now and then with a short wait: the one that waits is let in when the first lets the
+    // file go, instead of finding it taken again every time it looks.
+    void aWriterThatWaitsIsLetInBetweenAnothersWrites()
+    {
+        FILE_ONLY();
+        opened();
+        // Every change of a record makes the engine count a cross join: a write holds the file
+        // for some milliseconds, and lets it go for a few microseconds between two.
+        raw().exec(QStringLiteral("CREATE TABLE ballast (x INTEGER)"));
+        raw().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < 1500) INSERT INTO ballast SELECT i FROM n"));
+        raw().exec(QStringLiteral("CREATE TRIGGER slow BEFORE UPDATE ON \"جدول1\" BEGIN "
+                                  "SELECT COUNT(*) FROM ballast a, ballast b; END"));
+        raw().close();
+
+        Writer busy({ QStringLiteral("record"), where(), QStringLiteral("A"), QStringLiteral("1"),
+            QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("--repeat"),
+            QStringLiteral("100000"), QStringLiteral("--wait"), QStringLiteral("30000") });
+        QVERIFY(busy.ready());
+        QVERIFY(busy.goAndWrite());
+        TraineeDatabase other(m_database->location());
+        other.setBusyWait(500);
+        QVERIFY(other.OpenTraineeTable());
+        QVERIFY(other.AddTrainee(QStringLiteral("B")));
+        int refused = 0;
+        for (int write = 0; write < 30; ++write) {
+            if (!other.RecordTestScore(QStringLiteral("B"), 1 + write % 14, 50 + write, Progress))
+                ++refused;
+        }
+        QCOMPARE(refused, 0);
     }
 
     void twoProgramsAddingOneNewNameGiveOneRecord()
@@ -1118,6 +1167,49 @@ private Q_SLOTS:
         }
     }
 
+    // PCs updated before the administrator ran --init-database again: the sign-in says so at
+    // once; scores are kept, and a test's attempt, which has no table yet, is set aside.
+    void aServerAtAnEarlierVersionIsSaidAtOnce()
+    {
+        SERVER_ONLY();
+        const QString role = QStringLiteral("lab_") + m_database->schema();
+        struct Role
+        {
+            TestDatabase &server;
+            QString name;
+            ~Role()
+            {
+                server.exec(QStringLiteral("DROP OWNED BY %1").arg(name));
+                server.exec(QStringLiteral("DROP ROLE %1").arg(name));
+            }
+        } dropped { raw(), role };
+        raw().exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        raw().exec(
+            QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(m_database->schema(), role));
+        opened();
+        raw().exec(QStringLiteral("DROP TABLE attempt_keys, attempt_history"));
+        raw().exec(QStringLiteral("UPDATE raqim_schema SET version = 1"));
+        raw().exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA %1 TO %2")
+                       .arg(m_database->schema(), role));
+        QUrl address(m_database->address());
+        address.setUserName(role);
+        auto pupil
+            = opened(RecordsLocation::onServer(address.toString(QUrl::FullyEncoded), folder()));
+        QCOMPARE(pupil->failure(), TraineeDatabase::Failure::None);
+        QVERIFY(pupil->schemaBehind());
+        QVERIFY2(pupil->schemaBehindMessage().contains(QStringLiteral("raqim --init-database")),
+            qPrintable(pupil->schemaBehindMessage()));
+
+        Attempt test;
+        test.kind = Attempt::Kind::PassTest;
+        test.item = QStringLiteral("1");
+        QVERIFY(pupil->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress, &test));
+        QVERIFY(!pupil->lastWriteQueued());
+        QCOMPARE(storedScore(*pupil, QStringLiteral("Ali"), 1), QStringLiteral("80"));
+        QCOMPARE(pupil->keptAsideCount(), 1);
+        QCOMPARE(pupil->pendingWriteCount(), 0);
+    }
+
     void aTableOfAnotherProgramOnTheServerIsLeftAlone()
     {
         SERVER_ONLY();
@@ -1204,6 +1296,16 @@ private Q_SLOTS:
         QTest::newRow("password as a parameter")
             << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?password=secret")
             << TraineeDatabase::Failure::BadAddress << QStringLiteral("~/.pgpass");
+        QTest::newRow("an unknown parameter")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?bogus_param=1")
+            << TraineeDatabase::Failure::BadAddress << QStringLiteral("bogus_param");
+        QTest::newRow("a time limit that is no number")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?connect_timeout=abc")
+            << TraineeDatabase::Failure::BadAddress << QStringLiteral("connect_timeout");
+        // The tests' server offers no SSL.
+        QTest::newRow("SSL required of a server without it")
+            << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?sslmode=require")
+            << TraineeDatabase::Failure::WrongSetting << QStringLiteral("SSL");
     }
 
     void aServerThatCannotBeUsedIsToldWhy()
@@ -1230,7 +1332,9 @@ private Q_SLOTS:
         // A server that may come back is waited for with the scores kept on this PC; an address
         // that can never work keeps nothing.
         const bool waitsForIt = database.serverUnavailable();
-        QCOMPARE(waitsForIt, failure != TraineeDatabase::Failure::BadAddress);
+        QCOMPARE(waitsForIt,
+            failure != TraineeDatabase::Failure::BadAddress
+                && failure != TraineeDatabase::Failure::WrongSetting);
         QCOMPARE(database.RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress), waitsForIt);
         QCOMPARE(database.lastWriteQueued(), waitsForIt);
         QCOMPARE(database.pendingWriteCount(), waitsForIt ? 1 : 0);
@@ -1350,6 +1454,29 @@ private Q_SLOTS:
         QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
         QVERIFY(!database->lastWriteQueued());
         QCOMPARE(storedScore(*opened(), QStringLiteral("Ali"), 1), QStringLiteral("80"));
+    }
+
+    // A server that stops answering in the middle of a write (frozen, while the network still
+    // takes what is sent) ends the write within its time limit, and the score waits on this PC.
+    void aScoreForAServerThatStoppedAnsweringWaitsOnThisPc()
+    {
+        SERVER_ONLY();
+        ServerProxy proxy(serverPort());
+        const RecordsLocation location = throughProxy(proxy);
+        auto database = opened(location);
+        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+
+        proxy.setFrozen(true);
+        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
+        QVERIFY(database->lastWriteQueued());
+        QCOMPARE(database->pendingWriteCount(), 1);
+
+        proxy.setFrozen(false);
+        QCOMPARE(opened(location)->failure(), TraineeDatabase::Failure::None);
+        QCOMPARE(database->pendingWriteCount(), 0);
+        auto check = opened();
+        QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 1), QStringLiteral("75"));
+        QCOMPARE(check->ReadTraineeLevel(), 2);
     }
 
     void twoSendersOfOneQueueApplyEachWriteOnce()

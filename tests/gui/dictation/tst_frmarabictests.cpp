@@ -8,6 +8,7 @@
 #include "modalanswerer.h"
 #include "passagecatalogue.h"
 #include "stage.h"
+#include "typingpanel.h"
 #include "typingscreenkeys.h"
 
 #include <QAbstractButton>
@@ -155,11 +156,17 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("selectedTest");
         QTest::addColumn<QString>("speed");
         QTest::addColumn<bool>("loadable");
+        // What the help's place says, naming the file looked for; empty: the help itself.
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("file");
         QTest::newRow("no speed chosen in the run")
-            << QVariant(QStringLiteral("Exercise")) << QString() << true;
-        QTest::newRow("no such file") << QVariant(4) << QStringLiteral("slow") << true;
+            << QVariant(QStringLiteral("Exercise")) << QString() << true << QString() << QString();
+        QTest::newRow("no such file")
+            << QVariant(4) << QStringLiteral("slow") << true << frmArabicTests::RecordingMissing
+            << QStringLiteral("media/بطيء/S4.wav");
         QTest::newRow("a file that is no recording")
-            << QVariant(3) << QStringLiteral("normal") << false;
+            << QVariant(3) << QStringLiteral("normal") << false
+            << frmArabicTests::RecordingUnplayable << QStringLiteral("media/وسط/M3.wav");
     }
 
     void withoutARecordingThereIsNoTimeLimit()
@@ -177,6 +184,17 @@ private Q_SLOTS:
         QVERIFY(!timerRuns("Timer4"));
         QCOMPARE(text("MediaPlayer1"), frmArabicTests::NoRecordingCaption);
         QCOMPARE(m_test->timeLimit().TimeoutTicks(), 0);
+
+        QFETCH(QString, notice);
+        QFETCH(QString, file);
+        const QString help = text("Label4");
+        if (notice.isEmpty()) {
+            QCOMPARE(help, TypingPanel::HelpText);
+            return;
+        }
+        QVERIFY2(help.startsWith(notice), qPrintable(help));
+        QVERIFY2(help.contains(m_folder->filePath(file)), qPrintable(help));
+        QVERIFY2(help.contains(QStringLiteral("بلا وقت محدد")), qPrintable(help));
     }
 
     // The sentence exercise takes the speed chosen earlier in the run.

@@ -14,6 +14,7 @@
 #include "pendingwritessender.h"
 #include "postgresaddress.h"
 #include "recordsaccess.h"
+#include "serverproxy.h"
 #include "stage.h"
 #include "testdatabase.h"
 #include "traineedatabase.h"
@@ -29,6 +30,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 #include <memory>
 
 #define FILE_ONLY()                                                                                \
@@ -302,6 +305,35 @@ private Q_SLOTS:
         QCOMPARE(attempt.keys.confusions(), wrong);
     }
 
+    // The score and the attempt go in one transaction: a program that dies, or a history that
+    // refuses the attempt, between the two never leaves a score without its attempt.
+    void aScoreIsNeverKeptWithoutItsAttempt()
+    {
+        const QString trainee = QStringLiteral("سارة");
+        QVERIFY(signIn(trainee, 1));
+        if (TestDatabase::onServer()) {
+            m_database->exec(
+                QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql "
+                               "AS $$BEGIN RAISE EXCEPTION 'the history refuses'; END$$"));
+            m_database->exec(
+                QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
+                               "attempt_history FOR EACH ROW EXECUTE FUNCTION refuse()"));
+        } else {
+            m_database->exec(
+                QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempt_history "
+                               "BEGIN SELECT RAISE(ABORT, 'the history refuses'); END"));
+        }
+        m_database->close();
+        open(1);
+        ModalAnswerer answerer;
+        typeWholeTest(1);
+        // The verdict, then that the score was not kept; on a server, kept aside on this PC.
+        QCOMPARE(answerer.messages.size(), 2);
+        QCOMPARE(m_stage->current(), m_hub);
+        QVERIFY(storedRecord(trainee).scores[0].isNull());
+        QVERIFY(keptAttempts(RecordsAccess::location(), trainee).isEmpty());
+    }
+
     void exitRecordsNothing()
     {
         const QString trainee = QStringLiteral("Huda");
@@ -405,8 +437,8 @@ private Q_SLOTS:
         QCOMPARE(answerer.messages.at(1), TraineeDatabase::KeptOnThisComputer);
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(appState().UnlockedLevel, qint16(4));
-        // The score, and the test's attempt for the trainee's history.
-        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 2);
+        // The score, with the test's attempt for the trainee's history, in one write.
+        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 1);
 
         // The server starts again: the program's background sender brings the score, once.
         QVERIFY(server(QStringLiteral("start"), serverFolder));
@@ -425,6 +457,36 @@ private Q_SLOTS:
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.at(0).attempt.kind, Attempt::Kind::PassTest);
         QCOMPARE(kept.at(0).attempt.score, std::optional<double>(100));
+    }
+
+    // A server that stops answering in the middle of the score's write: the window goes on
+    // drawing itself while the write waits for its time limit, then the score waits on this PC.
+    void theWindowIsDrawnWhileAServerThatStoppedAnsweringIsWaitedFor()
+    {
+        if (!TestDatabase::onServer())
+            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");
+        ServerProxy proxy(PostgresAddress::parse(m_database->address()).port());
+        QUrl address(m_database->address());
+        address.setPort(proxy.port());
+        appState().RecordsDatabase = address.toString(QUrl::FullyEncoded);
+        const QString trainee = QStringLiteral("سارة");
+        QVERIFY(signIn(trainee, 1));
+        open(1);
+        type(PassTestCatalogue::lines(1).first());
+        proxy.setFrozen(true);
+        // The window's own timers stand for its drawing: they run only while its loop does.
+        int ticks = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, [&] { ++ticks; });
+        ModalAnswerer answerer;
+        answerer.onMessage = [&](const QString &) { beat.stop(); };
+        beat.start(50);
+        typeWholeTest(1);
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QCOMPARE(answerer.messages.size(), 2);
+        QCOMPARE(answerer.messages.at(1), TraineeDatabase::KeptOnThisComputer);
+        QCOMPARE(TraineeDatabase(RecordsAccess::location()).pendingWriteCount(), 1);
+        proxy.setFrozen(false);
     }
 
     void lessonHandsOverToItsTest()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The files of a user's own records in the user's data folder: only that user may read them,
+// whatever the system's default for new files. A folder is made (with any folder above it that
+// is missing) for its owner alone, 0700, as the XDG base directories ask; a file is made empty
+// for its owner alone, 0600, so that what is then written into it never stands open, and the
+// database engine gives its journals the same.
+class PrivateFiles
+{
+public:
+    // Makes folder and the folders above it that are missing. A folder that is there already is
+    // closed to others: an earlier version of the program left it open.
+    bool makeFolder(const QString &folder);
+    // Makes the file, empty, when it is not there; one that is there is left as it is.
+    bool makeFile(const QString &path);
+    // What went wrong last, in English, naming the path.
+    QString errorText() const { return m_error; }
+
+private:
+    bool failed(const QString &what, const QString &path);
+
+    QString m_error;
+};
