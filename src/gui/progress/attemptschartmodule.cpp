@@ -17,13 +17,20 @@ CreateAttemptsChart &AttemptsChartModule::entryPoint()
     return create;
 }
 
+CreateAttemptsChart &AttemptsChartModule::linkedIn()
+{
+    static CreateAttemptsChart create = nullptr;
+    return create;
+}
+
 AttemptsChart *AttemptsChartModule::create(QWidget *parent)
 {
-    const CreateAttemptsChart create = entryPoint();
+    // A chart linked in is used without looking for the module at all.
+    const CreateAttemptsChart create = linkedIn() ? linkedIn() : entryPoint();
     return create ? create(parent) : nullptr;
 }
 
 void AttemptsChartModule::useLinkedIn(CreateAttemptsChart create)
 {
-    entryPoint() = create;
+    linkedIn() = create;
 }

@@ -17,4 +17,5 @@ public:
 
 private:
     static CreateAttemptsChart &entryPoint();
+    static CreateAttemptsChart &linkedIn();
 };
