@@ -225,6 +225,37 @@ QList<QPair<int, int>> lessonShares(int count)
 
 } // namespace
 
+// The account a lab's PCs log in as: it may use the tests' schema and nothing more until it is
+// granted more; it goes, with what it was granted, however the test ends.
+struct LabRole
+{
+    LabRole(TestDatabase &server, const QString &schema)
+        : server(server)
+        , name(QStringLiteral("lab_") + schema)
+    {
+        server.exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(name));
+        server.exec(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, name));
+    }
+    ~LabRole()
+    {
+        server.exec(QStringLiteral("DROP OWNED BY %1").arg(name));
+        server.exec(QStringLiteral("DROP ROLE %1").arg(name));
+    }
+    LabRole(const LabRole &) = delete;
+    LabRole &operator=(const LabRole &) = delete;
+
+    // The records as a PC logging in as this account finds them.
+    RecordsLocation location(const QString &serverAddress, const QString &folder) const
+    {
+        QUrl address(serverAddress);
+        address.setUserName(name);
+        return RecordsLocation::onServer(address.toString(QUrl::FullyEncoded), folder);
+    }
+
+    TestDatabase &server;
+    const QString name;
+};
+
 class TestTraineeDatabase : public QObject
 {
     Q_OBJECT
@@ -1112,25 +1143,8 @@ private Q_SLOTS:
     void anAccountThatMayNotMakeTheTablesIsToldToAskForThem()
     {
         SERVER_ONLY();
-        const QString role = QStringLiteral("lab_") + m_database->schema();
-        // The role goes, with what it was granted, however the test ends.
-        struct Role
-        {
-            TestDatabase &server;
-            QString name;
-            ~Role()
-            {
-                server.exec(QStringLiteral("DROP OWNED BY %1").arg(name));
-                server.exec(QStringLiteral("DROP ROLE %1").arg(name));
-            }
-        } dropped { raw(), role };
-        raw().exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
-        raw().exec(
-            QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(m_database->schema(), role));
-        QUrl address(m_database->address());
-        address.setUserName(role);
-        const RecordsLocation lab
-            = RecordsLocation::onServer(address.toString(QUrl::FullyEncoded), folder());
+        const LabRole role(raw(), m_database->schema());
+        const RecordsLocation lab = role.location(m_database->address(), folder());
         {
             TraineeDatabase pupil(lab);
             QVERIFY(!pupil.OpenTraineeTable());
@@ -1138,7 +1152,7 @@ private Q_SLOTS:
             QVERIFY(!pupil.serverUnavailable());
             QVERIFY2(pupil.failureMessage().contains(QStringLiteral("raqim --init-database")),
                 qPrintable(pupil.failureMessage()));
-            QVERIFY(pupil.failureMessage().contains(address.userName()));
+            QVERIFY(pupil.failureMessage().contains(role.name));
         }
         QCOMPARE(raw()
                      .value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
@@ -1150,10 +1164,10 @@ private Q_SLOTS:
         // The administrator makes them, and grants what the README's school lab section says.
         opened();
         raw().exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA %1 TO %2")
-                       .arg(m_database->schema(), role));
+                       .arg(m_database->schema(), role.name));
         raw().exec(QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 "
                                   "GRANT SELECT, INSERT, UPDATE ON TABLES TO %2")
-                       .arg(m_database->schema(), role));
+                       .arg(m_database->schema(), role.name));
         {
             auto pupil = opened(lab);
             QCOMPARE(pupil->failure(), TraineeDatabase::Failure::None);
@@ -1172,29 +1186,13 @@ private Q_SLOTS:
     void aServerAtAnEarlierVersionIsSaidAtOnce()
     {
         SERVER_ONLY();
-        const QString role = QStringLiteral("lab_") + m_database->schema();
-        struct Role
-        {
-            TestDatabase &server;
-            QString name;
-            ~Role()
-            {
-                server.exec(QStringLiteral("DROP OWNED BY %1").arg(name));
-                server.exec(QStringLiteral("DROP ROLE %1").arg(name));
-            }
-        } dropped { raw(), role };
-        raw().exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
-        raw().exec(
-            QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(m_database->schema(), role));
+        const LabRole role(raw(), m_database->schema());
         opened();
         raw().exec(QStringLiteral("DROP TABLE attempt_keys, attempt_history"));
         raw().exec(QStringLiteral("UPDATE raqim_schema SET version = 1"));
         raw().exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA %1 TO %2")
-                       .arg(m_database->schema(), role));
-        QUrl address(m_database->address());
-        address.setUserName(role);
-        auto pupil
-            = opened(RecordsLocation::onServer(address.toString(QUrl::FullyEncoded), folder()));
+                       .arg(m_database->schema(), role.name));
+        auto pupil = opened(role.location(m_database->address(), folder()));
         QCOMPARE(pupil->failure(), TraineeDatabase::Failure::None);
         QVERIFY(pupil->schemaBehind());
         QVERIFY2(pupil->schemaBehindMessage().contains(QStringLiteral("raqim --init-database")),
