@@ -105,7 +105,10 @@ bool RenderedArtworkFile::store(const QImage &picture) const
     header.width = m_pixels.width();
     header.height = m_pixels.height();
     header.bytesPerLine = picture.bytesPerLine();
-    file.write(reinterpret_cast<const char *>(&header), sizeof header);
-    file.write(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
+    // A picture cut short is never kept: without the commit the earlier file stays.
+    if (file.write(reinterpret_cast<const char *>(&header), sizeof header) != qint64(sizeof header)
+        || file.write(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes())
+            != picture.sizeInBytes())
+        return false;
     return file.commit();
 }
