@@ -28,6 +28,9 @@ const QString FrmExplainArabic::TraineeCaption = QStringLiteral("المتدرّ�
 const QString FrmExplainArabic::VisitorCaption = QStringLiteral("تتدرّب كزائر");
 const QString FrmExplainArabic::TargetSpeedCaption
     = QStringLiteral("السرعة المستهدفة: %1 حرف/دقيقة");
+const QString FrmExplainArabic::TargetSpeedHint = QStringLiteral("السرعة المستهدفة") + QChar(10)
+    + QChar(10) + QStringLiteral("اضغط لتغييرها،") + QChar(10)
+    + QStringLiteral("وتُقاس عليها الدروس واختبارات النجاح");
 
 namespace {
 
@@ -137,6 +140,8 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
                        " stop:0.5 #CACAFF, stop:1 #B2B2F6); }")
             .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame)));
     m_targetSpeed->setCursor(stage.handCursor());
+    m_targetSpeed->setAccessibleDescription(TargetSpeedHint);
+    descriptions->watch(m_targetSpeed, TargetSpeedHint);
 
     connect(m_exercises, &QAbstractButton::clicked, this, [this] {
         appState().SelectedTest = QStringLiteral("Exercise");

@@ -26,6 +26,8 @@ public:
     // The target speed the lessons and pass tests measure against; %1 is the number. Pressing it
     // asks for a new one.
     static const QString TargetSpeedCaption;
+    // Shown in the description panel while the pointer or the keyboard is on the caption.
+    static const QString TargetSpeedHint;
 
     explicit FrmExplainArabic(Stage &stage);
 
