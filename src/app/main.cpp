@@ -10,6 +10,7 @@
 #include "messagebox.h"
 #include "pendingwritessender.h"
 #include "programlayout.h"
+#include "programsettings.h"
 #include "recordslocation.h"
 #include "recordsschema.h"
 #include "stage.h"
@@ -62,7 +63,8 @@ void reportUnreadableConfig(const QString &path)
 struct Options
 {
     QCommandLineOption windowed { QStringLiteral("windowed"),
-        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen).") };
+        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen), whatever "
+                       "FullScreen= in raqim.conf says.") };
     QCommandLineOption lesson { QStringLiteral("lesson"),
         QStringLiteral("Open lesson <n> (1 to %1) over the main menu as a visitor, "
                        "for development; the target speed is 120.")
@@ -218,7 +220,9 @@ int main(int argc, char **argv)
     // past their size after the first one.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 
-    const bool windowed = hasOption(argc, argv, "--windowed");
+    // The settings choose the start-up window before the display's scale is set; --windowed wins.
+    ProgramSettings settings(ProgramSettings::Storage::Files);
+    const bool windowed = hasOption(argc, argv, "--windowed") || !settings.fullScreen();
     if (!windowed)
         DisplayScaling::applyBeforeApplication(argc, argv);
 
@@ -251,6 +255,7 @@ int main(int argc, char **argv)
     Stage::renderBackdropAhead(mode);
     ArabicKeyboardFilter keyboard;
     Stage stage(&keyboard, mode);
+    stage.setSettings(&settings);
     AllScreens::enterInto(stage.directory());
     const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
     stage.setProgramFolder(layout.dataFolder);

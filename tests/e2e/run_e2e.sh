@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 start_session "$(dirname "$1")"
 
 # The menu's click areas.
-MENU_BUTTONS=("اللغة العربية" "أساسيات لوحة المفاتيح" "حول البرنامج" "إصداراتنا" "خروج")
+MENU_BUTTONS=("اللغة العربية" "أساسيات لوحة المفاتيح" "حول البرنامج" "إصداراتنا" "الإعدادات" "خروج")
 EXIT_BUTTON="خروج"
 PICTURE="صورة"
 # ب ر ن ا م ج ر ا ق م by X keycode (f v k h l [ v h r l on a US keyboard).

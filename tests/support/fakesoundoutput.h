@@ -36,6 +36,7 @@ public:
         ++plays;
     }
     void stopRecording() override { playing = false; }
+    void setRecordingVolume(int percent) override { recordingVolume = percent; }
 
     int beeps = 0;
     bool loadable = true;
@@ -45,4 +46,5 @@ public:
     double position = 0.0;
     bool playing = false;
     int plays = 0;
+    int recordingVolume = 100;
 };

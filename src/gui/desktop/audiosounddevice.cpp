@@ -79,6 +79,7 @@ bool AudioSoundDevice::loadRecording(const QString &path)
     // The output may have come or gone since the last recording.
     delete m_player;
     m_player = new DictationPlayer(QMediaDevices::defaultAudioOutput(), this);
+    m_player->setVolume(m_recordingVolume);
     return m_player->load(path);
 }
 
@@ -113,4 +114,11 @@ void AudioSoundDevice::stopRecording()
 {
     if (m_player)
         m_player->stop();
+}
+
+void AudioSoundDevice::setRecordingVolume(int percent)
+{
+    m_recordingVolume = percent;
+    if (m_player)
+        m_player->setVolume(percent);
 }

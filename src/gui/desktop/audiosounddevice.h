@@ -29,6 +29,7 @@ public:
     double recordingPosition() const override;
     void playRecording() override;
     void stopRecording() override;
+    void setRecordingVolume(int percent) override;
 
 private:
     // The tone's stream on the default output, made once; false without a device that takes it.
@@ -38,4 +39,5 @@ private:
     QBuffer *m_buffer = nullptr;
     QByteArray m_tone;
     DictationPlayer *m_player = nullptr;
+    int m_recordingVolume = 100;
 };

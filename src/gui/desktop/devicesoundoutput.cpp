@@ -31,6 +31,7 @@ SoundDevice *DeviceSoundOutput::device()
         return nullptr;
     }
     m_device = create(this);
+    m_device->setRecordingVolume(m_recordingVolume);
     return m_device;
 }
 
@@ -84,4 +85,11 @@ void DeviceSoundOutput::stopRecording()
 {
     if (m_device)
         m_device->stopRecording();
+}
+
+void DeviceSoundOutput::setRecordingVolume(int percent)
+{
+    m_recordingVolume = percent;
+    if (m_device)
+        m_device->setRecordingVolume(percent);
 }

@@ -30,6 +30,8 @@ public:
     double recordingPosition() const override;
     void playRecording() override;
     void stopRecording() override;
+    // Kept until the module is loaded, rather than loading it for this.
+    void setRecordingVolume(int percent) override;
 
 private:
     // The module's device, loaded on the first call; nullptr when the module cannot be loaded.
@@ -38,4 +40,5 @@ private:
     QStringList m_moduleFolders;
     SoundDevice *m_device = nullptr;
     bool m_loadTried = false;
+    int m_recordingVolume = 100;
 };

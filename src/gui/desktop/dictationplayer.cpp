@@ -2,6 +2,7 @@
 
 #include "soundfilestream.h"
 
+#include <QAudio>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <algorithm>
@@ -88,6 +89,7 @@ bool DictationPlayer::startSink()
     if (!m_stream->seekFrame(firstFrame))
         return false;
     m_sink = new QAudioSink(m_device, format, this);
+    m_sink->setVolume(m_linearVolume);
     connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         // The sink falls idle once the stream has nothing more to give.
         if (state == QAudio::IdleState && m_stream->atEnd())
@@ -125,4 +127,12 @@ void DictationPlayer::stop()
     m_startPosition = position();
     m_playing = false;
     releaseSink();
+}
+
+void DictationPlayer::setVolume(int percent)
+{
+    m_linearVolume = QAudio::convertVolume(std::clamp(percent, 0, 100) / 100.0,
+        QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    if (m_sink)
+        m_sink->setVolume(m_linearVolume);
 }

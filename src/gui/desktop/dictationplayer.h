@@ -41,6 +41,10 @@ public:
 
     void play();
     void stop();
+    // 0 (silent) to 100 (as recorded), as a volume slider reads: the ear hears loudness on a
+    // logarithmic scale, the sink takes a linear factor.
+    void setVolume(int percent);
+    double linearVolume() const { return m_linearVolume; }
     bool isPlaying() const { return m_playing && !ended(); }
     // Whether the sound goes to a device (rather than the clock keeping time alone).
     bool isAudible() const { return m_sink != nullptr; }
@@ -64,6 +68,7 @@ private:
     // The clock when playback started, while it keeps the time.
     qint64 m_startedAt = 0;
     bool m_playing = false;
+    double m_linearVolume = 1.0;
     // The sink has played the last sound of the file.
     bool m_sinkDrained = false;
 };

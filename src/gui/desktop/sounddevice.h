@@ -25,6 +25,7 @@ public:
     virtual double recordingPosition() const = 0;
     virtual void playRecording() = 0;
     virtual void stopRecording() = 0;
+    virtual void setRecordingVolume(int percent) = 0;
 };
 
 // The module's one entry point, resolved by name: a new device whose Qt objects are children

@@ -31,4 +31,7 @@ public:
     // Plays from the position set, on its own, until the end or until stopped.
     virtual void playRecording() = 0;
     virtual void stopRecording() = 0;
+    // The recordings' volume from 0 (silent) to 100 (as recorded), for what plays now and what
+    // plays later.
+    virtual void setRecordingVolume(int percent) = 0;
 };

@@ -29,6 +29,8 @@ frm_main::frm_main(Stage &stage)
         QStringLiteral("حول البرنامج"), this);
     m_product = new ImageHotspot(QStringLiteral("ImgProductClick"),
         twipsRect(2040, 6240, 6060, 1095), QStringLiteral("إصداراتنا"), this);
+    m_settings = new ImageHotspot(QStringLiteral("ImgSettingsClick"),
+        twipsRect(2040, 7560, 6060, 1080), QStringLiteral("الإعدادات"), this);
     m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(9120, 7920, 2475, 600),
         QStringLiteral("خروج"), this);
 
@@ -49,6 +51,8 @@ frm_main::frm_main(Stage &stage)
         [this] { this->stage().open(ScreenId::About, Stage::Opening::Instead); });
     connect(m_product, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::Product, Stage::Opening::Instead); });
+    connect(m_settings, &QAbstractButton::clicked, this,
+        [this] { this->stage().open(ScreenId::Settings, Stage::Opening::Instead); });
     connect(m_exit, &QAbstractButton::clicked, qApp, [] { QApplication::exit(0); });
 }
 
@@ -59,7 +63,7 @@ Startup::Result frm_main::load()
 
 void frm_main::activate()
 {
-    for (QWidget *hotspot : { m_exit, m_about, m_arabic, m_basic, m_product })
+    for (QWidget *hotspot : { m_exit, m_about, m_arabic, m_basic, m_product, m_settings })
         stage().applyHandCursor(hotspot);
 }
 

@@ -37,6 +37,7 @@ private:
     ImageHotspot *m_basic;
     ImageHotspot *m_about;
     ImageHotspot *m_product;
+    ImageHotspot *m_settings;
     ImageHotspot *m_exit;
     QWidget *m_hiddenPicture;
 };

@@ -2,13 +2,17 @@
 
 #include "appstate.h"
 #include "clickablelabel.h"
+#include "frm_main.h"
 #include "hovercaption.h"
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
 #include "lessondescriptions.h"
 #include "lessonstatemark.h"
+#include "messagebox.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
+#include "targetspeed.h"
+#include "textinputdialog.h"
 #include "theme.h"
 #include "twips.h"
 
@@ -22,6 +26,11 @@ const QString FrmExplainArabic::ReportCaption = QStringLiteral("تقارير ا�
 const QString FrmExplainArabic::ProgressCaption = QStringLiteral("تقدمي");
 const QString FrmExplainArabic::TraineeCaption = QStringLiteral("المتدرّب: %1");
 const QString FrmExplainArabic::VisitorCaption = QStringLiteral("تتدرّب كزائر");
+const QString FrmExplainArabic::TargetSpeedCaption
+    = QStringLiteral("السرعة المستهدفة: %1 حرف/دقيقة");
+const QString FrmExplainArabic::TargetSpeedHint = QStringLiteral("السرعة المستهدفة") + QChar(10)
+    + QChar(10) + QStringLiteral("اضغط لتغييرها،") + QChar(10)
+    + QStringLiteral("وتُقاس عليها الدروس واختبارات النجاح");
 
 namespace {
 
@@ -37,6 +46,9 @@ constexpr int MarkHeight = 21;
 
 // Who is practising: between the exit and the progress buttons, under the panel.
 const QRect TraineeGeometry(190, 530, 180, 28);
+
+// At the foot of the description panel, below the longest description.
+const QRect TargetSpeedGeometry(126, 474, 310, 30);
 
 // The description grows leftwards from here; the panel drawn behind it starts at DescriptionLeft.
 constexpr int DescriptionTop = 3600;
@@ -116,6 +128,21 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
     m_trainee->setAlignment(Qt::AlignCenter);
     m_trainee->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
+    m_targetSpeed = new ClickableLabel(QStringLiteral("LblTargetSpeed"), QString(), this);
+    m_targetSpeed->setGeometry(TargetSpeedGeometry);
+    m_targetSpeed->setFont(arabicTransparent(11.25));
+    m_targetSpeed->setAlignment(Qt::AlignCenter);
+    m_targetSpeed->setLayoutDirection(Qt::RightToLeft);
+    // Drawn like the hub's light buttons.
+    m_targetSpeed->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; border: 1.5px solid %2; border-radius: 14px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF,"
+                       " stop:0.5 #CACAFF, stop:1 #B2B2F6); }")
+            .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame)));
+    m_targetSpeed->setCursor(stage.handCursor());
+    m_targetSpeed->setAccessibleDescription(TargetSpeedHint);
+    descriptions->watch(m_targetSpeed, TargetSpeedHint);
+
     connect(m_exercises, &QAbstractButton::clicked, this, [this] {
         appState().SelectedTest = QStringLiteral("Exercise");
         this->stage().open(ScreenId::Dictation, Stage::Opening::Instead);
@@ -129,6 +156,32 @@ FrmExplainArabic::FrmExplainArabic(Stage &stage)
     connect(m_reports, &ClickableLabel::clicked, this,
         [this] { this->stage().open(ScreenId::Report, Stage::Opening::Over); });
     connect(m_progress, &QAbstractButton::clicked, this, &FrmExplainArabic::ImgProgressClick_Click);
+    connect(m_targetSpeed, &ClickableLabel::clicked, this, &FrmExplainArabic::LblTargetSpeed_Click);
+}
+
+void FrmExplainArabic::LblTargetSpeed_Click()
+{
+    acceptTargetSpeedAnswer(TextInputDialog::ask(
+        frm_main::SpeedPrompt, QString(), QString::number(appState().targetSpeed())));
+}
+
+void FrmExplainArabic::acceptTargetSpeedAnswer(const QString &answer)
+{
+    if (answer.trimmed().isEmpty())
+        return;
+    if (!TargetSpeed::isAcceptable(answer)) {
+        ShowMessageBox(frm_main::SpeedRefusal, QStringLiteral("ok"));
+        return;
+    }
+    appState().TargetLettersPerMinute = answer;
+    showTargetSpeed();
+}
+
+void FrmExplainArabic::showTargetSpeed()
+{
+    const QString caption = TargetSpeedCaption.arg(appState().targetSpeed());
+    m_targetSpeed->setText(caption);
+    m_targetSpeed->setAccessibleName(caption);
 }
 
 void FrmExplainArabic::ImgProgressClick_Click()
@@ -183,6 +236,7 @@ void FrmExplainArabic::activate()
     for (ImageHotspot *button : { m_games, m_tests, m_exercises, m_progress })
         button->setCursor(m_exit->cursor());
     showLessonStates(progress, visitor);
+    showTargetSpeed();
     m_trainee->setText(visitor || state.CurrentUserName.isEmpty()
             ? VisitorCaption
             : TraineeCaption.arg(state.CurrentUserName));

@@ -23,6 +23,11 @@ public:
     // Who is practising, shown on the hub; %1 is the name.
     static const QString TraineeCaption;
     static const QString VisitorCaption;
+    // The target speed the lessons and pass tests measure against; %1 is the number. Pressing it
+    // asks for a new one.
+    static const QString TargetSpeedCaption;
+    // Shown in the description panel while the pointer or the keyboard is on the caption.
+    static const QString TargetSpeedHint;
 
     explicit FrmExplainArabic(Stage &stage);
 
@@ -33,10 +38,17 @@ public:
     // The description caption as displayed: its carriage returns shown as line breaks.
     static QString displayedDescription(int lesson);
 
+    // What the target speed caption does once the speed has been asked: an acceptable answer
+    // becomes the target from now on; any other is refused with the main menu's message and the
+    // target stays. An empty answer (the dialog cancelled) changes nothing.
+    void acceptTargetSpeedAnswer(const QString &answer);
+
 private:
     void showDescription(const QString &caption);
     void ImgLessons_Click(int lesson);
     void ImgProgressClick_Click();
+    void LblTargetSpeed_Click();
+    void showTargetSpeed();
     QFont descriptionFont() const;
     void showLessonStates(const LessonProgress &progress, bool visitor);
 
@@ -50,4 +62,5 @@ private:
     ImageHotspot *m_progress;
     QLabel *m_description;
     ClickableLabel *m_reports;
+    ClickableLabel *m_targetSpeed;
 };

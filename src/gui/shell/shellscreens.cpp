@@ -4,6 +4,7 @@
 #include "frmabout.h"
 #include "frmexplainarabic.h"
 #include "frmproduct.h"
+#include "frmsettings.h"
 #include "screendirectory.h"
 
 void ShellScreens::enterInto(ScreenDirectory &directory)
@@ -16,4 +17,5 @@ void ShellScreens::enterInto(ScreenDirectory &directory)
     directory.enter<FrmAbout>(ScreenId::About);
     directory.enter<FrmProduct>(ScreenId::Product);
     directory.enter<FrmExplainArabic>(ScreenId::Hub);
+    directory.enter<FrmSettings>(ScreenId::Settings);
 }

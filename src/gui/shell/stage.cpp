@@ -4,6 +4,7 @@
 #include "devicesoundoutput.h"
 #include "handcursor.h"
 #include "layoutindicator.h"
+#include "programsettings.h"
 #include "readingorder.h"
 #include "screen.h"
 #include "svgpicture.h"
@@ -35,6 +36,7 @@ Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound
     setMinimumSize(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight);
     setCursor(handCursor());
+    setSettings(new ProgramSettings(ProgramSettings::Storage::RunOnly, this));
 
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setContext(Qt::ApplicationShortcut);
@@ -49,6 +51,16 @@ Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound
 Stage::~Stage()
 {
     SvgPicture::dropRenderedAhead();
+}
+
+void Stage::setSettings(ProgramSettings *settings)
+{
+    if (m_settings)
+        m_settings->disconnect(this);
+    m_settings = settings;
+    m_sound->setRecordingVolume(m_settings->recordingVolume());
+    connect(m_settings, &ProgramSettings::recordingVolumeChanged, this,
+        [this](int volume) { m_sound->setRecordingVolume(volume); });
 }
 
 void Stage::adopt(Screen *screen)

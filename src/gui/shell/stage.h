@@ -10,6 +10,7 @@
 
 class ArabicKeyboardFilter;
 class LayoutIndicator;
+class ProgramSettings;
 class Screen;
 class SoundOutput;
 
@@ -49,6 +50,12 @@ public:
 
     SoundOutput &sound() const { return *m_sound; }
 
+    // The program's settings as the run uses them. A stage starts with the defaults kept for the
+    // run alone; the program gives it the settings read from the files. The recordings' volume
+    // follows them from then on.
+    ProgramSettings &settings() const { return *m_settings; }
+    void setSettings(ProgramSettings *settings);
+
     // Starts rendering the backdrop for the first frame of a stage in mode, on a thread of its
     // own, before the stage itself is made: start-up calls it as soon as the display is known.
     static void renderBackdropAhead(WindowMode mode);
@@ -84,6 +91,7 @@ private:
     QString m_programFolder;
     ScreenDirectory m_directory;
     SoundOutput *m_sound;
+    ProgramSettings *m_settings = nullptr;
     // Open screens from the bottom (oldest) to the top (current).
     QVector<QPointer<Screen>> m_screens;
     LayoutIndicator *m_layoutIndicator = nullptr;

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "imagehotspot.h"
+#include "programsettings.h"
 #include "soundoutput.h"
 #include "stage.h"
 #include "twips.h"
@@ -95,7 +96,7 @@ void TypingScreen::TxtType_KeyPress(QChar character)
         return;
     if (!m_firstKeyAt.isValid())
         m_firstKeyAt = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
-    if (result.beep())
+    if (result.beep() && stage().settings().wrongKeyBeep())
         stage().sound().beep();
     if (result.newLine)
         m_panel->showLine(m_exercise.text().ExamWords(), m_exercise.text().TxtExam);

@@ -57,6 +57,8 @@ private Q_SLOTS:
     {
         QVERIFY(!mapped("libQt6Multimedia"));
         DeviceSoundOutput sound(nullptr, { QStringLiteral(RAQIM_SOUND_MODULE_FOLDER) });
+        // The volume of the settings, given at start-up, waits for the module.
+        sound.setRecordingVolume(40);
         QVERIFY(!mapped("libraqimsound"));
         QVERIFY(!mapped("libQt6Multimedia"));
 

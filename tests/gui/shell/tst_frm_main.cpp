@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), menu());
         QCOMPARE(menu()->accessibleName(), QStringLiteral("القائمة الرئيسية"));
         const QStringList order { "ImgArabicClick", "ImgBasicClick", "ImgAboutClick",
-            "ImgProductClick", "ImgExitClick" };
+            "ImgProductClick", "ImgExitClick", "ImgSettingsClick" };
         QStringList visited;
         for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

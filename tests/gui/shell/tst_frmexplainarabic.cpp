@@ -1,12 +1,14 @@
 #include "appstate.h"
+#include "frm_main.h"
 #include "frmexplainarabic.h"
 #include "lessondescriptions.h"
 #include "lessonstatemark.h"
-#include "theme.h"
+#include "modalanswerer.h"
 #include "readingorder.h"
 #include "screen.h"
 #include "screendirectory.h"
 #include "stage.h"
+#include "theme.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -251,6 +253,43 @@ private Q_SLOTS:
 
         button(QStringLiteral("ImgExitClick"))->click();
         QCOMPARE(m_stage->current()->objectName(), QStringLiteral("frm_main"));
+    }
+
+    void theTargetSpeedChangesFromTheHub_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<double>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("faster") << QStringLiteral("150") << 150.0 << false;
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("١٨٠") << 180.0 << false;
+        QTest::newRow("the least target") << QStringLiteral("100") << 100.0 << false;
+        QTest::newRow("below the least") << QStringLiteral("99") << 120.0 << true;
+        QTest::newRow("not a number") << QStringLiteral("سريع") << 120.0 << true;
+        QTest::newRow("cancelled") << QString() << 120.0 << false;
+    }
+
+    void theTargetSpeedChangesFromTheHub()
+    {
+        QFETCH(QString, answer);
+        QFETCH(double, target);
+        QFETCH(bool, refused);
+        appState().TargetLettersPerMinute = QStringLiteral("120");
+        openHub(3);
+        auto *caption = m_hub->findChild<QLabel *>(QStringLiteral("LblTargetSpeed"));
+        QCOMPARE(caption->text(), FrmExplainArabic::TargetSpeedCaption.arg(120));
+        QCOMPARE(caption->accessibleName(), caption->text());
+
+        // The menu's own question, proposing the target as it is; the menu's refusal.
+        ModalAnswerer answerer({ answer });
+        QTest::keyClick(caption, Qt::Key_Return);
+        QCOMPARE(answerer.inputTitles.size(), 1);
+        QCOMPARE(
+            answerer.messages, refused ? QStringList { frm_main::SpeedRefusal } : QStringList());
+        // The lessons and pass tests measure against it from now on.
+        QCOMPARE(appState().targetSpeed(), target);
+        QCOMPARE(caption->text(), FrmExplainArabic::TargetSpeedCaption.arg(target));
+        QCOMPARE(caption->accessibleName(), caption->text());
+        QCOMPARE(m_stage->current(), m_hub.data());
     }
 
     // The trainee's own progress opens over the hub, for whoever is signed in.

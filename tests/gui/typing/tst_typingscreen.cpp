@@ -1,5 +1,6 @@
 #include "appstate.h"
 #include "fakesoundoutput.h"
+#include "programsettings.h"
 #include "stage.h"
 #include "typingscreen.h"
 #include "typingscreenkeys.h"
@@ -75,6 +76,27 @@ private Q_SLOTS:
         QCOMPARE(screen->firstCorrect, 1);
         QCOMPARE(m_sound.beeps, 2);
         QVERIFY(TypingScreenKeys::clockRuns(screen));
+    }
+
+    void theWrongKeyToneFollowsTheSettingAtOnce_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("sound on") << true;
+        QTest::newRow("muted") << false;
+    }
+
+    void theWrongKeyToneFollowsTheSettingAtOnce()
+    {
+        QFETCH(bool, sound);
+        m_sound.beeps = 0;
+        auto *screen = new WatchingScreen(*m_stage);
+        m_stage->present(screen, Stage::Opening::Instead);
+        TypingScreenKeys::type(screen, QStringLiteral("x"));
+        // Changed while the screen is open: the next wrong key already follows it.
+        m_stage->settings().setWrongKeyBeep(sound);
+        TypingScreenKeys::type(screen, QStringLiteral("xك"));
+        QCOMPARE(screen->outcomes.count(KeystrokeResult::Outcome::Refused), 2);
+        QCOMPARE(m_sound.beeps, sound ? 2 : 1);
     }
 
     // The hub closes itself when it opens the dictation: the screen must find its way back to a
