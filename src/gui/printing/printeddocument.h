@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+class QPainter;
+class QSizeF;
+
+// Something the program prints: laid out once for the page's body, then painted a page at a
+// time inside the page's frame (DocumentPrinter). Sizes are in a 96th of an inch.
+class PrintedDocument
+{
+public:
+    virtual ~PrintedDocument() = default;
+
+    // The printout's name, for the print queue.
+    virtual QString title() const = 0;
+    virtual QPageLayout::Orientation orientation() const { return QPageLayout::Portrait; }
+
+    // Lays the document out for a body of the size given, with the painter that will paint it;
+    // returns the number of pages.
+    virtual int layout(QPainter &painter, const QSizeF &body) = 0;
+    // Paints page (from 0) in the body, whose top left is the painter's origin.
+    virtual void paintPage(QPainter &painter, int page, const QSizeF &body) = 0;
+};
