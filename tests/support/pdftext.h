@@ -9,11 +9,13 @@
 // gives each right-to-left run of text in logical order, in an embedding (U+202B ... U+202C), and
 // each number inside it in one of its own; but it reads the glyphs as drawn: a shaped letter
 // comes back as its presentation form, lam-alef as one ligature, a mark (shadda, tanween) before
-// the letter it sits on, and the spaces beside a number in a right-to-left line moved or lost,
-// a table's cells on lines of their own. So both the text read back and the text expected are
-// compared as letters only: compatibility normalisation (NFKC) turns presentation forms back
-// into the letters typed; marks, the direction controls and every space are dropped. The order
-// of the letters and the digits, which is what a reader reads, is left as it is.
+// the letter it sits on, a table's cells on lines of their own; and where a right-to-left line
+// meets a number, the spaces and the neutral punctuation between them (a colon, brackets, the
+// brackets mirrored) move or are lost. So both the text read back and the text expected are
+// compared as letters and digits: compatibility normalisation (NFKC) turns presentation forms
+// back into the letters typed; marks, the direction controls, every space, colons and brackets
+// are dropped. The order of the letters and the digits, which is what a reader reads, is left as
+// it is.
 inline QString normalisedPdfText(const QString &raw)
 {
     const QString normalised = raw.normalized(QString::NormalizationForm_KC);
@@ -23,7 +25,9 @@ inline QString normalisedPdfText(const QString &raw)
         const bool control = (c >= QChar(0x200E) && c <= QChar(0x200F))
             || (c >= QChar(0x202A) && c <= QChar(0x202E))
             || (c >= QChar(0x2066) && c <= QChar(0x2069));
-        if (!control && !c.isSpace() && c.category() != QChar::Mark_NonSpacing)
+        const bool neutral
+            = c == QLatin1Char(':') || c == QLatin1Char('(') || c == QLatin1Char(')');
+        if (!control && !neutral && !c.isSpace() && c.category() != QChar::Mark_NonSpacing)
             text.append(c);
     }
     return text;

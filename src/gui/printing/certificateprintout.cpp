@@ -68,17 +68,23 @@ void CertificatePrintout::paintPage(QPainter &painter, int, const QSizeF &body)
             Qt::AlignHCenter | Qt::AlignVCenter);
         top += height;
     };
-    line(Title, PrintedText::headingFont(52), Theme::Navy, 90);
-    line(QStringLiteral("يشهد برنامج راقم لتعليم الكتابة باللمس بأنّ"), PrintedText::font(20, false),
-        Theme::NightBlue, 48);
-    line(PrintedText::isolated(m_report.trainee), PrintedText::headingFont(44), Theme::DarkRed, 84);
-    line(QStringLiteral("قد أتمّ دروس لوحة المفاتيح العربية الأربعة عشر، ونجح في اختبارات النجاح "
+    top += 20;
+    line(Title, PrintedText::headingFont(56), Theme::Navy, 100);
+    // A gold rule under the title.
+    painter.setPen(QPen(Gold, 2));
+    painter.drawLine(
+        QPointF(inner.center().x() - 120, top), QPointF(inner.center().x() + 120, top));
+    top += 24;
+    line(QStringLiteral("يمنح برنامج راقم لتعليم الكتابة باللمس هذه الشهادة إلى"),
+        PrintedText::font(20, false), Theme::NightBlue, 48);
+    line(PrintedText::isolated(m_report.trainee), PrintedText::headingFont(46), Theme::DarkRed, 96);
+    line(QStringLiteral("لإتمام دروس لوحة المفاتيح العربية الأربعة عشر والنجاح في اختبارات النجاح "
                         "كلها (%1 من %1)")
              .arg(LessonCatalogue::LessonCount),
         PrintedText::font(20, false), Theme::NightBlue, 64);
     const std::optional<int> speed = m_report.bestPassTestSpeed();
     if (speed) {
-        line(QStringLiteral("وبلغت سرعته الصافية %1 حرفًا في الدقيقة").arg(*speed),
+        line(QStringLiteral("السرعة الصافية المحققة: %1 حرفًا في الدقيقة").arg(*speed),
             PrintedText::font(20), Theme::Navy, 48);
     }
     top = inner.bottom() - 40;

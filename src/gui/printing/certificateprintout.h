@@ -24,6 +24,7 @@ public:
 
     QString title() const override;
     QPageLayout::Orientation orientation() const override { return QPageLayout::Landscape; }
+    bool isHandout() const override { return true; }
     int layout(QPainter &painter, const QSizeF &body) override;
     void paintPage(QPainter &painter, int page, const QSizeF &body) override;
 

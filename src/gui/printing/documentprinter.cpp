@@ -30,7 +30,7 @@ bool DocumentPrinter::print(
     for (int index = 0; index < pages; ++index) {
         if (index > 0 && !device.newPage())
             return false;
-        frame.paint(painter, page, index + 1, pages);
+        frame.paint(painter, page, index + 1, pages, document.isHandout());
         painter.save();
         painter.translate(body.topLeft());
         document.paintPage(painter, index, body.size());

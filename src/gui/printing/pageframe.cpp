@@ -36,7 +36,8 @@ QRectF PageFrame::body(const QRectF &page) const
     return page.adjusted(0, HeaderHeight, 0, -FooterHeight);
 }
 
-void PageFrame::paint(QPainter &painter, const QRectF &page, int number, int count) const
+void PageFrame::paint(
+    QPainter &painter, const QRectF &page, int number, int count, bool handout) const
 {
     painter.save();
     painter.setPen(Theme::Navy);
@@ -47,7 +48,7 @@ void PageFrame::paint(QPainter &painter, const QRectF &page, int number, int cou
     PrintedText::draw(painter, QRectF(page.left(), page.top(), page.width(), 34),
         PrintedText::leftToRight(m_date.toString(QStringLiteral("d/M/yyyy"))),
         Qt::AlignLeft | Qt::AlignVCenter);
-    if (!m_location.isEmpty()) {
+    if (!handout && !m_location.isEmpty()) {
         painter.setPen(Theme::QuietInk);
         painter.setFont(PrintedText::font(11, false));
         PrintedText::draw(painter, QRectF(page.left(), page.top() + 32, page.width(), 16),
@@ -58,6 +59,10 @@ void PageFrame::paint(QPainter &painter, const QRectF &page, int number, int cou
     const qreal rule = page.top() + HeaderHeight - 8;
     painter.drawLine(QPointF(page.left(), rule), QPointF(page.right(), rule));
 
+    if (handout) {
+        painter.restore();
+        return;
+    }
     painter.setPen(Theme::Navy);
     painter.setFont(PrintedText::font(11, false));
     PrintedText::draw(painter,

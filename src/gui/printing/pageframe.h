@@ -23,7 +23,8 @@ public:
     static QString locationOf(const RecordsLocation &records);
 
     QRectF body(const QRectF &page) const;
-    void paint(QPainter &painter, const QRectF &page, int number, int count) const;
+    // The frame of page number of count; a handout's without the records and the number.
+    void paint(QPainter &painter, const QRectF &page, int number, int count, bool handout) const;
 
 private:
     QString m_location;

@@ -16,6 +16,9 @@ public:
     // The printout's name, for the print queue.
     virtual QString title() const = 0;
     virtual QPageLayout::Orientation orientation() const { return QPageLayout::Portrait; }
+    // A page handed out (a certificate) carries the program's name and the date, but not the
+    // records it was printed from nor a page number.
+    virtual bool isHandout() const { return false; }
 
     // Lays the document out for a body of the size given, with the painter that will paint it;
     // returns the number of pages.

@@ -11,6 +11,8 @@
 #include "theme.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 #include <QWidget>
@@ -28,6 +30,8 @@ const QColor TraineeReportPrintout::NotPassedFill(0xFF, 0xF4, 0xA8);
 namespace {
 
 constexpr qreal ChartHeight = 330;
+// The chart's picture, in pixels to a pixel of the page's layout.
+constexpr int ChartSharpness = 3;
 // The page holds more of the most frequent confusions than the screen.
 constexpr int PrintedConfusions = 18;
 
@@ -115,7 +119,9 @@ void TraineeReportPrintout::paintFirstPage(QPainter &painter, const QSizeF &body
         PrintedText::draw(painter, place, QStringLiteral("لم تُحفظ أي محاولة بعد"), Qt::AlignCenter);
         return;
     }
-    // The screen's own chart, laid out at the size it takes on the page and painted there.
+    // The screen's own chart, laid out at the size it takes on the page and drawn there. It is
+    // drawn into a picture of three times the page's resolution first: painted straight onto
+    // the PDF's pages, the chart loses its legend.
     QWidget host;
     std::unique_ptr<AttemptsChart> chart(AttemptsChartModule::create(&host));
     if (!chart) {
@@ -125,9 +131,20 @@ void TraineeReportPrintout::paintFirstPage(QPainter &painter, const QSizeF &body
             painter, place, QStringLiteral("تعذّر رسم المخطط في هذه النسخة"), Qt::AlignCenter);
         return;
     }
-    chart->widget()->resize(place.size().toSize());
+    const QSize size = place.size().toSize();
+    chart->widget()->resize(size);
     chart->setAttempts(AttemptsChartModule::points(m_report.history.latest));
-    chart->widget()->render(&painter, place.topLeft().toPoint(), QRegion(), QWidget::DrawChildren);
+    // The chart lays its legend and axes out when it is shown: it is shown, off the screen,
+    // and its layout run before it is drawn.
+    host.setAttribute(Qt::WA_DontShowOnScreen);
+    host.resize(size);
+    host.show();
+    QCoreApplication::sendPostedEvents();
+    QImage picture(size * ChartSharpness, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ChartSharpness);
+    picture.fill(Qt::transparent);
+    chart->widget()->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.drawImage(QRectF(place.topLeft(), QSizeF(size)), picture);
 }
 
 void TraineeReportPrintout::paintSecondPage(QPainter &painter, const QSizeF &body)

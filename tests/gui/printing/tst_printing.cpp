@@ -160,8 +160,8 @@ private Q_SLOTS:
         QVERIFY(text.contains(normalisedPdfText(Trainee)));
         QVERIFY(text.contains(QStringLiteral("13/12/2026")));
         // The best of the pass tests' speeds: the last lesson's, 80 + 14.
-        QVERIFY(
-            text.contains(normalisedPdfText(QStringLiteral("سرعته الصافية 94 حرفًا في الدقيقة"))));
+        QVERIFY(text.contains(
+            normalisedPdfText(QStringLiteral("السرعة الصافية المحققة: 94 حرفًا في الدقيقة"))));
     }
 
     void aFailedWriteKeepsTheEarlierFile_data()
