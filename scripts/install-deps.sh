@@ -16,6 +16,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     libqt6sql6-psql postgresql
     qt6-translations-l10n
+    poppler-utils
 )
 
 missing=()

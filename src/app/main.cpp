@@ -17,6 +17,7 @@
 #include "svgpicture.h"
 #include "traineedatabase.h"
 #include "traineename.h"
+#include "traineepdf.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -93,20 +94,31 @@ struct Options
         QStringLiteral("file") };
     QCommandLineOption trainee { QStringLiteral("trainee"),
         QStringLiteral("With --export-csv: only the attempts of the trainee <name> (letter case "
-                       "aside)."),
+                       "aside). With --report-pdf and --certificate-pdf: the trainee printed."),
         QStringLiteral("name") };
     QCommandLineOption since { QStringLiteral("since"),
         QStringLiteral("With --export-csv: only the attempts begun on <date> (YYYY-MM-DD, UTC) "
                        "or later."),
         QStringLiteral("date") };
 
+    QCommandLineOption reportPdf { QStringLiteral("report-pdf"),
+        QStringLiteral("Write the report of the trainee named by --trainee (the fourteen pass-test "
+                       "scores, the speed and accuracy chart, the keys' map, the confusions) to "
+                       "<file> as PDF and exit, without opening a window."),
+        QStringLiteral("file") };
+    QCommandLineOption certificatePdf { QStringLiteral("certificate-pdf"),
+        QStringLiteral("Write the certificate of the trainee named by --trainee to <file> as PDF "
+                       "and exit, without opening a window; refused, with exit status 1, for a "
+                       "trainee who has not passed every pass test."),
+        QStringLiteral("file") };
+
     void addTo(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions(
-            { windowed, lesson, passTest, exportCsv, trainee, since, database, initDatabase });
+        parser.addOptions({ windowed, lesson, passTest, exportCsv, reportPdf, certificatePdf,
+            trainee, since, database, initDatabase });
     }
 };
 
@@ -205,6 +217,52 @@ int exportAttempts(int argc, char **argv)
     return 0;
 }
 
+bool asksForPdf(int argc, char **argv)
+{
+    return hasOption(argc, argv, "--report-pdf") || hasOption(argc, argv, "--certificate-pdf");
+}
+
+// --report-pdf and --certificate-pdf print a trainee's report or certificate into a PDF file
+// and end the program. Like the export they need no display: the pages are drawn by the widgets
+// of the progress screen, on Qt's off-screen platform, whatever display there is or is not.
+int writePdfs(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nameApplication();
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    parser.process(app);
+    if (!parser.isSet(options.trainee)) {
+        std::cerr << "raqim: --report-pdf and --certificate-pdf print one trainee's pages: name "
+                     "the trainee with --trainee NAME."
+                  << std::endl;
+        return 2;
+    }
+    FontSubstitutions::install();
+    const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
+    const RecordsLocation records = RecordsLocation::chosen(
+        layout.recordsFolder(), DatabaseSetting::chosen(parser.value(options.database)));
+    const std::pair<QCommandLineOption, TraineePdf::Kind> asked[]
+        = { { options.reportPdf, TraineePdf::Kind::Report },
+              { options.certificatePdf, TraineePdf::Kind::Certificate } };
+    for (const auto &[option, kind] : asked) {
+        if (!parser.isSet(option))
+            continue;
+        const QString path = QDir::current().absoluteFilePath(parser.value(option));
+        const PdfFile::Result result
+            = TraineePdf::write(records, parser.value(options.trainee), path, kind);
+        if (!result.done) {
+            std::cerr << "raqim: " << qPrintable(result.englishMessage) << "." << std::endl;
+            return 1;
+        }
+        std::cout << "raqim: " << (kind == TraineePdf::Kind::Report ? "report" : "certificate")
+                  << " written to " << qPrintable(QDir::toNativeSeparators(path)) << std::endl;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -212,6 +270,8 @@ int main(int argc, char **argv)
     answerWithoutDisplay(argc, argv);
     if (asksForExport(argc, argv))
         return exportAttempts(argc, argv);
+    if (asksForPdf(argc, argv))
+        return writePdfs(argc, argv);
     DisplayRequirement::check(argc, argv);
 
     // Pictures the size of the display (a screen's rendered background, the backdrop's part)

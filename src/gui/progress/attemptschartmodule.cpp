@@ -34,3 +34,15 @@ void AttemptsChartModule::useLinkedIn(CreateAttemptsChart create)
 {
     linkedIn() = create;
 }
+
+QVector<AttemptsChart::Point> AttemptsChartModule::points(
+    const QVector<AttemptHistory::Entry> &attempts)
+{
+    QVector<AttemptsChart::Point> points;
+    points.reserve(attempts.size());
+    for (const AttemptHistory::Entry &entry : attempts) {
+        points.append({ entry.number, double(entry.attempt.netLettersPerMinute),
+            100.0 * entry.attempt.accuracy(), entry.attempt.targetSpeed });
+    }
+    return points;
+}

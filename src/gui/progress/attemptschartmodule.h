@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attempthistory.h"
 #include "attemptschart.h"
 
 #include <QStringList>
@@ -11,6 +12,9 @@ class AttemptsChartModule
 public:
     // A new chart, a child of parent; nullptr (with a warning) when the module cannot be loaded.
     static AttemptsChart *create(QWidget *parent);
+
+    // The attempts as the chart shows them, in the same order.
+    static QVector<AttemptsChart::Point> points(const QVector<AttemptHistory::Entry> &attempts);
 
     // Makes charts with create instead of the module's: for tests, which link the chart in.
     static void useLinkedIn(CreateAttemptsChart create);

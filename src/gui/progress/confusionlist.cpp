@@ -93,7 +93,13 @@ void ConfusionList::resizeEvent(QResizeEvent *event)
 
 void ConfusionList::showConfusions(const QVector<AttemptStatistics::Count> &confusions)
 {
-    m_lines.clear();
+    setText(html(confusions, &m_lines));
+    setAccessibleName(m_lines.join(QLatin1Char('\n')));
+}
+
+QString ConfusionList::html(const QVector<AttemptStatistics::Count> &confusions, QStringList *lines)
+{
+    QStringList shown;
     QString html;
     for (const ConfusionGroups::Group &group : ConfusionGroups::group(confusions)) {
         QString title;
@@ -108,22 +114,23 @@ void ConfusionList::showConfusions(const QVector<AttemptStatistics::Count> &conf
             title = OtherTitle;
             break;
         }
-        m_lines << title;
+        shown << title;
         html += QStringLiteral("<p style=\"margin: 2px 0 0 0; line-height: 85%; color: %1;"
                                " font-size: 9pt;\">%2</p>")
                     .arg(Theme::QuietInk.name(), title.toHtmlEscaped());
         for (const AttemptStatistics::Count &confusion : group.confusions) {
             const QString line = confusionLine(confusion);
-            m_lines << line;
+            shown << line;
             html += QStringLiteral("<p style=\"margin: 0 12px 0 0; line-height: 85%;\">%1</p>")
                         .arg(line.toHtmlEscaped());
         }
     }
-    if (m_lines.isEmpty()) {
-        m_lines << NoConfusions;
+    if (shown.isEmpty()) {
+        shown << NoConfusions;
         html = QStringLiteral("<p style=\"color: %1;\">%2</p>")
                    .arg(Theme::QuietInk.name(), NoConfusions);
     }
-    setText(html);
-    setAccessibleName(m_lines.join(QLatin1Char('\n')));
+    if (lines)
+        *lines = shown;
+    return html;
 }

@@ -30,6 +30,9 @@ public:
     static QString keyName(QChar c);
     static QString familyTitle(const QString &letters);
     static QString confusionLine(const AttemptStatistics::Count &confusion);
+    // The list of confusions as the label shows it, and its lines as plain text into lines.
+    static QString html(
+        const QVector<AttemptStatistics::Count> &confusions, QStringList *lines = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,23 +1,32 @@
 #include "frmprogress.h"
 
 #include "appstate.h"
+#include "arabickeyboardfilter.h"
 #include "attemptkeeper.h"
 #include "attemptschartmodule.h"
+#include "certificateprintout.h"
 #include "confusionlist.h"
+#include "documentprinter.h"
 #include "imagehotspot.h"
 #include "keyerrorrates.h"
 #include "keyheatmap.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
+#include "pageframe.h"
 #include "recordsaccess.h"
 #include "stage.h"
 #include "theme.h"
 #include "traineedatabase.h"
 #include "traineename.h"
+#include "traineereportprintout.h"
 #include "twips.h"
 #include "weakkeypractice.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -27,6 +36,12 @@ const QString FrmProgress::NoAttemptsCaption
 const QString FrmProgress::VisitorCaption
     = QStringLiteral("لا تُحفظ محاولات الزوار: ادخل باسمك لتُحفظ محاولاتك وترى تقدّمك هنا");
 const QString FrmProgress::PracticeCaption = QStringLiteral("تدريب على المفاتيح الأضعف");
+const QString FrmProgress::PrintCaption = QStringLiteral("طباعة");
+const QString FrmProgress::SavePdfCaption = QStringLiteral("حفظ PDF");
+const QString FrmProgress::CertificateCaption = QStringLiteral("شهادة");
+const QString FrmProgress::SavedMessage = QStringLiteral("حُفظ الملف");
+const QString FrmProgress::PrintFailedMessage
+    = QStringLiteral("تعذّرت الطباعة على الطابعة المختارة");
 
 namespace {
 
@@ -44,6 +59,56 @@ QFont arabicTransparent(qreal pointSize)
 QString isolated(const QString &text)
 {
     return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// The light buttons of the screen, with the keyboard's focus in the ring's gold.
+QString lightButtonStyle()
+{
+    return QStringLiteral(
+        "QPushButton { color: %1; border: 1.5px solid %2; border-radius: 14px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
+        " stop:1 #B2B2F6); }"
+        "QPushButton:focus { border: 3px solid %3; }"
+        "QPushButton:pressed { background: #B2B2F6; }")
+        .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame), Theme::css(Theme::FocusRing));
+}
+
+// The save dialog of the report screen's export, for a PDF.
+QString askSavePath(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(parent, FrmProgress::SavePdfCaption, QDir::home().filePath(suggested),
+        QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The program's own dialog, right to left like every screen; a file name is typed with the
+    // desktop's layout, in which paths are written.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool askPrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(FrmProgress::PrintCaption);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// A file name from the trainee's name, without what a file name cannot hold.
+QString fileName(const QString &what, const QString &trainee)
+{
+    QString name = TraineeName::trimmed(trainee);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return what + QLatin1Char('-') + name + QStringLiteral(".pdf");
 }
 
 } // namespace
@@ -110,11 +175,31 @@ FrmProgress::FrmProgress(Stage &stage, const ScreenRequest &request)
         "QPushButton:pressed { background: #B2B2F6; }")
                                   .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame)));
 
+    // Between the exit and the practice: the report printed, saved as PDF, and the certificate.
+    const auto lightButton = [this, &stage](const QString &name, const QString &caption, int left) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAccessibleName(caption);
+        button->setGeometry(twipsRect(left, 7935, 1665, 465));
+        button->setFont(arabicTransparent(12));
+        button->setCursor(stage.handCursor());
+        button->setStyleSheet(lightButtonStyle());
+        return button;
+    };
+    m_print = lightButton(QStringLiteral("cmdPrint"), PrintCaption, 6525);
+    m_savePdf = lightButton(QStringLiteral("cmdSavePdf"), SavePdfCaption, 4695);
+    m_certificate = lightButton(QStringLiteral("cmdCertificate"), CertificateCaption, 2865);
+    m_askSavePath = askSavePath;
+    m_askPrinter = askPrinter;
+
     m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7935, 2475, 465),
         QStringLiteral("خروج"), this);
     m_exit->setCursor(stage.handCursor());
 
     connect(m_practice, &QPushButton::clicked, this, &FrmProgress::cmdPractice_Click);
+    connect(m_print, &QPushButton::clicked, this, &FrmProgress::cmdPrint_Click);
+    connect(m_savePdf, &QPushButton::clicked, this, &FrmProgress::cmdSavePdf_Click);
+    connect(m_certificate, &QPushButton::clicked, this, &FrmProgress::cmdCertificate_Click);
     connect(m_exit, &QAbstractButton::clicked, this, &FrmProgress::ImgExitClick_Click);
 }
 
@@ -127,6 +212,8 @@ void FrmProgress::activate()
 {
     stage().applyHandCursor(m_exit);
     stage().applyHandCursor(m_practice);
+    for (QPushButton *button : { m_print, m_savePdf, m_certificate })
+        stage().applyHandCursor(button);
     load();
 }
 
@@ -138,7 +225,7 @@ bool FrmProgress::showsTraineeSignedIn() const
 
 void FrmProgress::load()
 {
-    AttemptHistory::Summary summary;
+    TraineeReport report;
     // The hub shows whoever is signed in, a visitor too, whose attempts are never kept.
     const bool visitor
         = TraineeName::matchKey(m_trainee) == TraineeName::matchKey(appState().CurrentUserName)
@@ -148,17 +235,21 @@ void FrmProgress::load()
     TraineeDatabase trainees(RecordsAccess::location());
     if (trainees.exists() && !TraineeName::isBlank(m_trainee) && !visitor) {
         RecordsAccess access(trainees);
-        AttemptHistory history(trainees);
-        AttemptHistory::Summary read;
+        TraineeReport read;
+        TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::NotFound;
         const RecordsAccess::Outcome outcome = access.run([&] {
             return trainees.OpenTraineeTable()
-                && history.summarize(m_trainee, AttemptsChart::ShownAttempts, &read);
+                && (lookup = TraineeReport::read(
+                        trainees, m_trainee, AttemptsChart::ShownAttempts, &read))
+                != TraineeDatabase::Lookup::Failed;
         });
         if (outcome == RecordsAccess::Outcome::Failed)
             ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
-        if (outcome == RecordsAccess::Outcome::Done)
-            summary = read;
+        if (outcome == RecordsAccess::Outcome::Done && lookup == TraineeDatabase::Lookup::Found)
+            report = read;
     }
+    m_report = report;
+    const AttemptHistory::Summary &summary = report.history;
     m_attempts = summary.latest;
     m_keys = summary.keys;
 
@@ -173,19 +264,69 @@ void FrmProgress::load()
     m_noAttempts->setAccessibleName(m_noAttempts->text());
 
     if (m_chart) {
-        QVector<AttemptsChart::Point> points;
-        points.reserve(m_attempts.size());
-        for (const AttemptHistory::Entry &entry : std::as_const(m_attempts)) {
-            points.append({ entry.number, double(entry.attempt.netLettersPerMinute),
-                100.0 * entry.attempt.accuracy(), entry.attempt.targetSpeed });
-        }
-        m_chart->setAttempts(points);
+        m_chart->setAttempts(AttemptsChartModule::points(m_attempts));
         m_chart->widget()->setVisible(!m_attempts.isEmpty());
     }
     m_noAttempts->setVisible(m_attempts.isEmpty());
     m_heatMap->setRates(KeyErrorRates(m_keys));
     m_confusions->setStatistics(m_keys);
     m_practice->setVisible(showsTraineeSignedIn());
+    // A trainee the records hold has a report, and a certificate once every test is passed.
+    const bool found = !m_report.trainee.isEmpty();
+    m_print->setVisible(found);
+    m_savePdf->setVisible(found);
+    m_certificate->setVisible(found && CertificatePrintout::earnedBy(m_report));
+}
+
+void FrmProgress::cmdPrint_Click()
+{
+    if (m_report.trainee.isEmpty())
+        return;
+    TraineeReportPrintout printout(m_report);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(printout.title());
+    DocumentPrinter::setUp(printer, printout);
+    if (!m_askPrinter(printer, this))
+        return;
+    const PageFrame frame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
+    if (!DocumentPrinter::print(printout, frame, printer))
+        ShowMessageBox(PrintFailedMessage, QStringLiteral("ok"));
+}
+
+void FrmProgress::cmdSavePdf_Click()
+{
+    if (m_report.trainee.isEmpty())
+        return;
+    TraineeReportPrintout printout(m_report);
+    savePdf(printout, fileName(QStringLiteral("تقرير"), m_report.trainee));
+}
+
+void FrmProgress::cmdCertificate_Click()
+{
+    if (m_report.trainee.isEmpty())
+        return;
+    if (!CertificatePrintout::earnedBy(m_report)) {
+        ShowMessageBox(CertificatePrintout::refusalFor(m_report), QStringLiteral("ok"));
+        return;
+    }
+    CertificatePrintout printout(m_report, QDate::currentDate());
+    savePdf(printout, fileName(QStringLiteral("شهادة"), m_report.trainee));
+}
+
+void FrmProgress::savePdf(PrintedDocument &document, const QString &suggested)
+{
+    const QString path = m_askSavePath(this, suggested);
+    if (path.isEmpty())
+        return;
+    const PageFrame frame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
+    const PdfFile::Result result = PdfFile::write(document, frame, path);
+    if (!result.done) {
+        ShowMessageBox(result.message, QStringLiteral("ok"));
+        return;
+    }
+    ShowMessageBox(SavedMessage + QStringLiteral("\r\n") + QChar(0x202A)
+            + QDir::toNativeSeparators(path) + QChar(0x202C),
+        QStringLiteral("ok"));
 }
 
 void FrmProgress::cmdPractice_Click()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "attempthistory.h"
+#include "pdffile.h"
 #include "screen.h"
 #include "screenrequest.h"
+#include "traineereport.h"
 
+#include <functional>
 #include <optional>
 
 class ConfusionList;
@@ -11,6 +14,8 @@ class ImageHotspot;
 class KeyHeatMap;
 class AttemptsChart;
 class QLabel;
+class PrintedDocument;
+class QPrinter;
 class QPushButton;
 
 // "تقدمي", the progress of one trainee: the net speed and the accuracy of the latest attempts kept,
@@ -26,6 +31,11 @@ public:
     static const QString NoAttemptsCaption;
     static const QString VisitorCaption;
     static const QString PracticeCaption;
+    static const QString PrintCaption;
+    static const QString SavePdfCaption;
+    static const QString CertificateCaption;
+    static const QString SavedMessage;
+    static const QString PrintFailedMessage;
 
     explicit FrmProgress(Stage &stage, const ScreenRequest &request = {});
 
@@ -45,14 +55,33 @@ public:
     // it on the lesson screen in place of this one.
     void cmdPractice_Click();
 
+    // Prints the trainee's report on the printer the print dialog chooses.
+    void cmdPrint_Click();
+    // Asks where to save, then writes the trainee's report there as PDF.
+    void cmdSavePdf_Click();
+    // Asks where to save, then writes the trainee's certificate there as PDF; a trainee who has
+    // not passed every pass test is told why there is none.
+    void cmdCertificate_Click();
+
+    // Where a PDF is saved, asked with the save dialog (suggested: the file name offered); and
+    // whether to print, and where, asked with the print dialog. Tests answer them themselves.
+    using SavePathAsker = std::function<QString(QWidget *parent, const QString &suggested)>;
+    void setSavePathAsker(SavePathAsker asker) { m_askSavePath = std::move(asker); }
+    using PrinterAsker = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    void setPrinterAsker(PrinterAsker asker) { m_askPrinter = std::move(asker); }
+
 private:
     void load();
+    void savePdf(PrintedDocument &document, const QString &suggested);
     void ImgExitClick_Click();
     bool showsTraineeSignedIn() const;
 
     QString m_trainee;
     QVector<AttemptHistory::Entry> m_attempts;
     AttemptStatistics m_keys;
+    // The trainee's scores and attempts as read for the screen; its trainee is empty when the
+    // records hold no such trainee.
+    TraineeReport m_report;
     QLabel *m_name;
     // Null when the charts module cannot be loaded: the screen shows the rest.
     AttemptsChart *m_chart;
@@ -60,5 +89,10 @@ private:
     KeyHeatMap *m_heatMap;
     ConfusionList *m_confusions;
     QPushButton *m_practice;
+    QPushButton *m_print;
+    QPushButton *m_savePdf;
+    QPushButton *m_certificate;
     ImageHotspot *m_exit;
+    SavePathAsker m_askSavePath;
+    PrinterAsker m_askPrinter;
 };

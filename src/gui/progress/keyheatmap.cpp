@@ -102,9 +102,21 @@ QString KeyHeatMap::caption(const QString &keyName, const KeyErrorRates::Rate &r
               .arg(percent(*rate.rate()));
 }
 
+QHash<int, QColor> KeyHeatMap::keyColours(const KeyErrorRates &rates)
+{
+    QHash<int, QColor> colours;
+    const auto colour = [&colours](int index, const KeyErrorRates::Rate &rate) {
+        if (rate.rate())
+            colours.insert(index, HeatScale::colourFor(*rate.rate()));
+    };
+    for (const KeyDefinition &key : KeyTable::keys())
+        colour(key.index, rates.key(key.index));
+    colour(SpaceBar, rates.spaceBar());
+    return colours;
+}
+
 void KeyHeatMap::setRates(const KeyErrorRates &rates)
 {
-    m_colours.clear();
     for (auto it = m_areas.cbegin(); it != m_areas.cend(); ++it) {
         const int index = it.key();
         const KeyErrorRates::Rate &rate = index == SpaceBar ? rates.spaceBar() : rates.key(index);
@@ -112,9 +124,8 @@ void KeyHeatMap::setRates(const KeyErrorRates &rates)
         it.value()->setAccessibleName(text);
         it.value()->setToolTip(text);
         m_hover->watch(it.value(), text);
-        if (rate.rate())
-            m_colours.insert(index, HeatScale::colourFor(*rate.rate()));
     }
+    m_colours = keyColours(rates);
     m_spaceBarColour = m_colours.take(SpaceBar);
     m_keyboard->setKeyColours(m_colours, m_spaceBarColour);
     update();
@@ -136,10 +147,32 @@ void KeyHeatMap::showCaption(const QString &caption)
     m_caption->setAccessibleName(m_caption->text());
 }
 
+QSize KeyHeatMap::mapSize()
+{
+    const QRect keyboard = ArabicKeyboardView::caseRect(KeyOffset);
+    return QSize(keyboard.right() + CasePlace.x() + 1, keyboard.bottom() + 1);
+}
+
+void KeyHeatMap::paintMap(QPainter &painter, const KeyErrorRates &rates)
+{
+    painter.save();
+    paintScale(painter);
+    QHash<int, QColor> colours = keyColours(rates);
+    const QColor spaceBar = colours.take(SpaceBar);
+    painter.translate(ArabicKeyboardView::caseRect(KeyOffset).topLeft());
+    ArabicKeyboardView::paint(painter, KeyOffset, colours, spaceBar);
+    painter.restore();
+}
+
 void KeyHeatMap::paintEvent(QPaintEvent *)
 {
-    // The scale of the colours, at the top left: from no wrong keys to one in five and more.
     QPainter painter(this);
+    paintScale(painter);
+}
+
+void KeyHeatMap::paintScale(QPainter &painter)
+{
+    // The scale of the colours, at the top left: from no wrong keys to one in five and more.
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar(46, 9, 110, 10);
     QLinearGradient scale(bar.topLeft(), bar.topRight());

@@ -8,6 +8,7 @@
 class ArabicKeyboardView;
 class HoverCaption;
 class QLabel;
+class QPainter;
 
 // The drawn keyboard of the typing screens as a map of the trainee's weak keys: each key
 // coloured by its share of wrong keys (HeatScale), keys never asked for in their usual cap.
@@ -36,6 +37,15 @@ public:
     // The colour the key is drawn in; invalid for a key in its usual cap. index -1 is the space
     // bar.
     QColor keyColour(int index) const;
+
+    // The keys coloured by their rates, the space bar as index -1; keys never asked for are
+    // left out.
+    static QHash<int, QColor> keyColours(const KeyErrorRates &rates);
+    // The size of the map without its caption: the scale and the keyboard.
+    static QSize mapSize();
+    // Paints the map as the widget shows it, without the caption, from the painter's origin:
+    // a printout of the map draws it so.
+    static void paintMap(QPainter &painter, const KeyErrorRates &rates);
     // The area over the key, as assistive tools find it; -1 is the space bar.
     QWidget *keyArea(int index) const { return m_areas.value(index); }
     QString shownCaption() const;
@@ -44,6 +54,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static void paintScale(QPainter &painter);
     void showCaption(const QString &caption);
 
     ArabicKeyboardView *m_keyboard;

@@ -21,7 +21,7 @@ ArabicKeyboardView::ArabicKeyboardView(const QPoint &offsetTwips, QWidget *paren
     setObjectName(QStringLiteral("ArabicKeyboard"));
     setAccessibleName(QStringLiteral("لوحة المفاتيح"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(placed(CaseTwips, offsetTwips));
+    setGeometry(caseRect(offsetTwips));
 }
 
 void ArabicKeyboardView::setKeyColours(const QHash<int, QColor> &keys, const QColor &spaceBar)
@@ -46,6 +46,11 @@ QRect ArabicKeyboardView::keyRect(int index, const QPoint &offsetTwips)
 QRect ArabicKeyboardView::spaceBarRect(const QPoint &offsetTwips)
 {
     return placed(plainKeys().constFirst().twips, offsetTwips);
+}
+
+QRect ArabicKeyboardView::caseRect(const QPoint &offsetTwips)
+{
+    return placed(CaseTwips, offsetTwips);
 }
 
 // Keys that type nothing the lessons ask for; they complete the picture of the keyboard.
@@ -74,31 +79,33 @@ void ArabicKeyboardView::paintEvent(QPaintEvent *)
         m_picture.setDevicePixelRatio(ratio);
         m_picture.fill(Qt::transparent);
         QPainter painter(&m_picture);
-        drawKeyboard(painter);
+        paint(painter, m_offset, m_keyColours, m_spaceBarColour);
     }
     QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
-void ArabicKeyboardView::drawKeyboard(QPainter &painter) const
+void ArabicKeyboardView::paint(QPainter &painter, const QPoint &offsetTwips,
+    const QHash<int, QColor> &keyColours, const QColor &spaceBarColour)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPoint origin = pos();
+    const QRect plateRect = caseRect(offsetTwips);
+    const QPoint origin = plateRect.topLeft();
 
-    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF plate = QRectF(QPoint(0, 0), plateRect.size()).adjusted(0.5, 0.5, -0.5, -0.5);
     Theme::paintKeyboardCase(painter, plate, 8);
 
     for (const PlainKey &key : plainKeys()) {
-        const QRect rect = placed(key.twips, m_offset).translated(-origin);
+        const QRect rect = placed(key.twips, offsetTwips).translated(-origin);
         // The space bar is the first of them.
-        if (&key == &plainKeys().constFirst() && m_spaceBarColour.isValid())
-            KeyCapPainter::paintPlain(painter, rect, key.caption, m_spaceBarColour);
+        if (&key == &plainKeys().constFirst() && spaceBarColour.isValid())
+            KeyCapPainter::paintPlain(painter, rect, key.caption, spaceBarColour);
         else
             KeyCapPainter::paintPlain(painter, rect, key.caption, KeyCapPainter::Look::Normal);
     }
     for (const KeyDefinition &key : KeyTable::keys()) {
-        const QRect rect = keyRect(key.index, m_offset).translated(-origin);
-        const auto colour = m_keyColours.constFind(key.index);
-        if (colour != m_keyColours.constEnd())
+        const QRect rect = keyRect(key.index, offsetTwips).translated(-origin);
+        const auto colour = keyColours.constFind(key.index);
+        if (colour != keyColours.constEnd())
             KeyCapPainter::paint(painter, rect, key, *colour);
         else
             KeyCapPainter::paint(painter, rect, key, KeyCapPainter::Look::Normal);

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+class QPainter;
+
 // The drawn Arabic keyboard of the typing screens, painted from the key table so that its labels
 // always match the layout. Keys sit where the key table's design positions, moved by the
 // screen's offset, put them; the red key pictures use the same positions.
@@ -26,6 +28,13 @@ public:
     static QRect keyRect(int index, const QPoint &offsetTwips);
     // The space bar, on the parent.
     static QRect spaceBarRect(const QPoint &offsetTwips);
+    // The keyboard's case, on the parent.
+    static QRect caseRect(const QPoint &offsetTwips);
+
+    // Paints the keyboard as the view shows it, its case's top left at the painter's origin:
+    // the view itself, and a printout of it, which scales it to its page.
+    static void paint(QPainter &painter, const QPoint &offsetTwips,
+        const QHash<int, QColor> &keyColours, const QColor &spaceBarColour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,8 +47,6 @@ private:
     };
     static const QVector<PlainKey> &plainKeys();
     static QRect placed(const QRect &twips, const QPoint &offsetTwips);
-
-    void drawKeyboard(QPainter &painter) const;
 
     QPoint m_offset;
     QPixmap m_picture;

@@ -7,6 +7,8 @@
 #include "heatscale.h"
 #include "keyheatmap.h"
 #include "lessoncatalogue.h"
+#include "modalanswerer.h"
+#include "pdftext.h"
 #include "progresschart.h"
 #include "stage.h"
 #include "traineedatabase.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -284,6 +287,72 @@ private Q_SLOTS:
         QVERIFY(keep("Ali", attempt(Attempt::Kind::Practice, 45, 10, 0, 100)));
         m_progress->activate();
         QCOMPARE(m_progress->attempts().size(), 2);
+    }
+
+    void printsTheReportAndOffersTheCertificateOnceEarned_data()
+    {
+        QTest::addColumn<double>("lastScore");
+        QTest::addColumn<bool>("earned");
+        QTest::newRow("every test passed") << LessonProgress::PassingScore << true;
+        QTest::newRow("the last test failed") << LessonProgress::PassingScore - 0.5 << false;
+    }
+
+    void printsTheReportAndOffersTheCertificateOnceEarned()
+    {
+        QFETCH(double, lastScore);
+        QFETCH(bool, earned);
+        {
+            TraineeDatabase trainees(folder());
+            QVERIFY(trainees.OpenTraineeTable());
+            for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
+                const Attempt test = attempt(Attempt::Kind::PassTest, 90, 100, 2, 100);
+                QVERIFY(trainees.RecordTestScore(QStringLiteral("Ali"), lesson,
+                    lesson == LessonCatalogue::LessonCount ? lastScore : 75,
+                    LessonCatalogue::progress(), &test));
+            }
+        }
+        open(QStringLiteral("ali"));
+        auto *print = child<QPushButton>("cmdPrint");
+        auto *save = child<QPushButton>("cmdSavePdf");
+        auto *certificate = child<QPushButton>("cmdCertificate");
+        for (QPushButton *button : { print, save, certificate }) {
+            QCOMPARE(button->accessibleName(), button->text());
+            QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+        }
+        QVERIFY(print->isVisibleTo(m_progress));
+        QVERIFY(save->isVisibleTo(m_progress));
+        QCOMPARE(certificate->isVisibleTo(m_progress), earned);
+
+        // The print dialog is answered with a printer that prints into a file.
+        const QString printed = folder() + QStringLiteral("printed.pdf");
+        m_progress->setPrinterAsker([&](QPrinter &printer, QWidget *) {
+            if (printer.pageLayout().pageSize().id() != QPageSize::A4)
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        print->click();
+        QVERIFY2(pdfText(printed).contains(QStringLiteral("Ali")), qPrintable(pdfText(printed)));
+
+        QStringList asked;
+        const QString saved = folder() + QStringLiteral("saved.pdf");
+        m_progress->setSavePathAsker([&](QWidget *, const QString &suggested) {
+            asked << suggested;
+            return saved;
+        });
+        ModalAnswerer answerer;
+        save->click();
+        QVERIFY(pdfText(saved).contains(QStringLiteral("75%")));
+        m_progress->cmdCertificate_Click();
+        QCOMPARE(asked.size(), earned ? 2 : 1);
+        if (earned) {
+            QVERIFY(asked.last().endsWith(QStringLiteral("Ali.pdf")));
+            QVERIFY(pdfText(saved).contains(normalisedPdfText(QStringLiteral("شهادة إتمام"))));
+        } else {
+            QVERIFY2(answerer.messages.last().contains(QStringLiteral("إلا في 13 من 14")),
+                qPrintable(answerer.messages.join(QLatin1Char('\n'))));
+        }
     }
 
     void exitGoesBackToTheScreenBehind()

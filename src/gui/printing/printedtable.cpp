@@ -1,0 +1,133 @@
+#include "printedtable.h"
+
+#include "printedtext.h"
+#include "theme.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int CellText = 13;
+constexpr qreal Padding = 6;
+constexpr qreal LeastRow = 24;
+const QColor OddRow(0xF2, 0xF2, 0xFC);
+const QColor Rule(0xB8, 0xB8, 0xE0);
+
+} // namespace
+
+PrintedTable::PrintedTable(const QStringList &titles, const QVector<QStringList> &rows,
+    const QVector<QVector<QColor>> &colours)
+    : m_titles(titles)
+    , m_rows(rows)
+    , m_colours(colours)
+{
+}
+
+void PrintedTable::layout(QPainter &painter, qreal width)
+{
+    const int columns = int(m_titles.size());
+    // Each column as wide as its widest text on one line.
+    QVector<qreal> natural(columns, 0);
+    painter.setFont(PrintedText::font(CellText));
+    for (int column = 0; column < columns; ++column)
+        natural[column] = PrintedText::width(painter, m_titles.at(column));
+    painter.setFont(PrintedText::font(CellText, false));
+    for (const QStringList &row : std::as_const(m_rows)) {
+        for (int column = 0; column < columns && column < row.size(); ++column)
+            natural[column]
+                = std::max(natural[column], PrintedText::width(painter, row.at(column)));
+    }
+    for (qreal &wanted : natural)
+        wanted += 2 * Padding + 1;
+
+    // Room left over is shared out by the columns' widths; too little room is taken from the
+    // columns wider than an even share, which then wrap.
+    m_widths = natural;
+    const qreal total = std::accumulate(natural.cbegin(), natural.cend(), 0.0);
+    if (total <= width) {
+        for (qreal &column : m_widths)
+            column += (width - total) * column / total;
+    } else {
+        const qreal share = width / columns;
+        qreal narrow = 0;
+        qreal wide = 0;
+        for (const qreal column : natural)
+            (column <= share ? narrow : wide) += column;
+        for (qreal &column : m_widths) {
+            if (column > share)
+                column = (width - narrow) * column / wide;
+        }
+    }
+
+    const auto heightOf = [&](const QStringList &cells) {
+        qreal height = LeastRow;
+        for (int column = 0; column < columns && column < cells.size(); ++column) {
+            height = std::max(height,
+                PrintedText::height(painter, m_widths.at(column) - 2 * Padding, cells.at(column))
+                    + Padding);
+        }
+        return height;
+    };
+    painter.setFont(PrintedText::font(CellText));
+    m_headerHeight = heightOf(m_titles) + 2;
+    painter.setFont(PrintedText::font(CellText, false));
+    m_rowHeights.clear();
+    for (const QStringList &row : std::as_const(m_rows))
+        m_rowHeights.append(heightOf(row));
+}
+
+int PrintedTable::rowsFitting(int first, qreal height) const
+{
+    qreal used = m_headerHeight;
+    int count = 0;
+    while (first + count < rowCount() && used + m_rowHeights.at(first + count) <= height) {
+        used += m_rowHeights.at(first + count);
+        ++count;
+    }
+    return std::max(count, std::min(1, rowCount() - first));
+}
+
+qreal PrintedTable::paint(QPainter &painter, const QPointF &topLeft, int first, int count) const
+{
+    painter.save();
+    qreal top = topLeft.y();
+    top += paintRow(painter, top, topLeft.x(), m_titles, {}, m_headerHeight, true);
+    for (int row = first; row < first + count && row < rowCount(); ++row) {
+        QVector<QColor> colours = m_colours.value(row);
+        colours.resize(m_titles.size());
+        for (QColor &colour : colours) {
+            if (!colour.isValid() && row % 2 == 1)
+                colour = OddRow;
+        }
+        top += paintRow(
+            painter, top, topLeft.x(), m_rows.at(row), colours, m_rowHeights.at(row), false);
+    }
+    painter.setPen(QPen(Theme::Navy, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    const qreal width = std::accumulate(m_widths.cbegin(), m_widths.cend(), 0.0);
+    painter.drawRect(QRectF(topLeft, QSizeF(width, top - topLeft.y())));
+    painter.restore();
+    return top - topLeft.y();
+}
+
+qreal PrintedTable::paintRow(QPainter &painter, qreal top, qreal left, const QStringList &cells,
+    const QVector<QColor> &colours, qreal height, bool header) const
+{
+    // The first column on the right, as the page reads.
+    qreal right = left + std::accumulate(m_widths.cbegin(), m_widths.cend(), 0.0);
+    painter.setFont(PrintedText::font(CellText, header));
+    for (int column = 0; column < m_titles.size(); ++column) {
+        const QRectF cell(right - m_widths.at(column), top, m_widths.at(column), height);
+        const QColor fill = header ? Theme::Navy : colours.value(column);
+        painter.setPen(QPen(Rule, 0.8));
+        painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+        painter.drawRect(cell);
+        painter.setPen(header ? QColor(Qt::white) : QColor(Qt::black));
+        PrintedText::draw(painter, cell.adjusted(Padding, 0, -Padding, 0), cells.value(column),
+            Qt::AlignRight | Qt::AlignVCenter);
+        right = cell.left();
+    }
+    return height;
+}

@@ -1,0 +1,66 @@
+#include "printedtext.h"
+
+#include "theme.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+namespace {
+
+QTextOption rightToLeft(Qt::Alignment alignment)
+{
+    QTextOption option(alignment | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Room enough for any text on a page.
+constexpr qreal Unbounded = 100000;
+
+} // namespace
+
+QFont PrintedText::font(int pixelSize, bool bold)
+{
+    QFont font(Theme::ArabicTransparent);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont PrintedText::headingFont(int pixelSize)
+{
+    QFont font(Theme::SimplifiedArabic);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+void PrintedText::draw(
+    QPainter &painter, const QRectF &rect, const QString &text, Qt::Alignment alignment)
+{
+    painter.drawText(rect, text, rightToLeft(alignment));
+}
+
+qreal PrintedText::height(QPainter &painter, qreal width, const QString &text)
+{
+    return painter.boundingRect(QRectF(0, 0, width, Unbounded), text, rightToLeft(Qt::AlignRight))
+        .height();
+}
+
+qreal PrintedText::width(QPainter &painter, const QString &text)
+{
+    QTextOption option = rightToLeft(Qt::AlignRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    return painter.boundingRect(QRectF(0, 0, Unbounded, Unbounded), text, option).width();
+}
+
+QString PrintedText::isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+QString PrintedText::leftToRight(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}

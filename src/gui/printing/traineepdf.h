@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pdffile.h"
+
+#include <QDate>
+
+class RecordsLocation;
+
+// A trainee's report or certificate written as PDF straight from the records, as the command
+// line asks for it: no screen is shown, and the records are only read.
+class TraineePdf
+{
+public:
+    enum class Kind { Report, Certificate };
+
+    static PdfFile::Result write(const RecordsLocation &records, const QString &trainee,
+        const QString &path, Kind kind, const QDate &date = QDate::currentDate());
+};
