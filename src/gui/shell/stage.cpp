@@ -7,7 +7,9 @@
 #include "readingorder.h"
 #include "screen.h"
 #include "svgpicture.h"
+#include "texttospeechoutput.h"
 #include "theme.h"
+#include "voiceguide.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,11 +26,13 @@ constexpr int DesignHeight = 600;
 
 } // namespace
 
-Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound)
+Stage::Stage(
+    ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound, SpeechOutput *speech)
     : m_keyboard(keyboard)
     , m_mode(mode)
     , m_programFolder(QCoreApplication::applicationDirPath())
     , m_sound(sound ? sound : new DeviceSoundOutput(this))
+    , m_voice(new VoiceGuide(speech ? *speech : *new TextToSpeechOutput(this), this))
 {
     setObjectName(QStringLiteral("frm_back_ground"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -65,10 +69,12 @@ void Stage::makeCurrent(Screen *screen)
     screen->raise();
     if (m_layoutIndicator)
         m_layoutIndicator->raise();
+    m_voice->screenOpening(screen->accessibleName());
     screen->setFocus(Qt::OtherFocusReason);
     screen->activate();
     // After activation, which may show, hide or lock the screen's controls.
     ReadingOrder::apply(screen);
+    m_voice->screenOpened(screen->focusWidget() != screen ? screen->focusWidget() : nullptr);
     Q_EMIT screenActivated(screen);
 }
 

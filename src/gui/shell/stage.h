@@ -12,10 +12,12 @@ class ArabicKeyboardFilter;
 class LayoutIndicator;
 class Screen;
 class SoundOutput;
+class SpeechOutput;
+class VoiceGuide;
 
 // The backdrop: the one top-level window of the run, navy, full screen. It hosts the current
-// screen centred on it, keeps screens that stay open behind another, holds the hand cursor and
-// the sound output, and opens every screen by its id.
+// screen centred on it, keeps screens that stay open behind another, holds the hand cursor, the
+// sound output and the voice, and opens every screen by its id.
 class Stage : public QWidget
 {
     Q_OBJECT
@@ -26,9 +28,10 @@ public:
     // over it, which stays open behind.
     enum class Opening { Instead, Over };
 
-    // Without a sound output of its own the stage plays through the system's.
+    // Without a sound output of its own the stage plays through the system's; without a speech
+    // output of its own it speaks through the desktop's speech service.
     explicit Stage(ArabicKeyboardFilter *keyboard, WindowMode mode = WindowMode::Windowed,
-        SoundOutput *sound = nullptr);
+        SoundOutput *sound = nullptr, SpeechOutput *speech = nullptr);
     ~Stage() override;
 
     // Where the sections enter their screens.
@@ -48,6 +51,7 @@ public:
     Screen *openScreen(ScreenId id) const;
 
     SoundOutput &sound() const { return *m_sound; }
+    VoiceGuide &voice() const { return *m_voice; }
 
     // Starts rendering the backdrop for the first frame of a stage in mode, on a thread of its
     // own, before the stage itself is made: start-up calls it as soon as the display is known.
@@ -84,6 +88,7 @@ private:
     QString m_programFolder;
     ScreenDirectory m_directory;
     SoundOutput *m_sound;
+    VoiceGuide *m_voice;
     // Open screens from the bottom (oldest) to the top (current).
     QVector<QPointer<Screen>> m_screens;
     LayoutIndicator *m_layoutIndicator = nullptr;
