@@ -4,7 +4,8 @@
 
 // What each character of the keyboard is called aloud: the letters, the marks, the lam-alef
 // pairs, the digits and the signs, by their Arabic names. A pupil who cannot see the next letter
-// hears its name, since a lone mark or a sign read out as itself says nothing.
+// hears its name, since a lone mark or a sign read out as itself says nothing. A name carries the
+// vowel marks a speech synthesizer needs where it would otherwise misread the word.
 class LetterNames
 {
 public:

@@ -60,7 +60,7 @@ Utterances switched(bool on)
 
 QString unavailableNotice()
 {
-    return QStringLiteral("التوجيه الصوتي غير متاح: لا تعمل خدمة النطق على هذا الجهاز");
+    return QStringLiteral("التوجيه الصوتي غير متاح: لا تعمل خدمة النطق");
 }
 
 QString nextKey(const TypingGuidance &guidance, const QString &currentLine)

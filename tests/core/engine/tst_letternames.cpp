@@ -36,8 +36,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("letter") << QStringLiteral("ش") << QStringLiteral("شين");
-        QTest::newRow("mark") << QStringLiteral("ّ") << QStringLiteral("شدّة");
-        QTest::newRow("lam-alef") << QStringLiteral("لإ") << QStringLiteral("لام ألف تحتها همزة");
+        QTest::newRow("mark") << QStringLiteral("ّ") << QStringLiteral("شَدَّة");
+        QTest::newRow("lam-alef") << QStringLiteral("لإ") << QStringLiteral("لام أَلِف تحتها همزة");
         QTest::newRow("key caption")
             << QStringLiteral("مسطرة المسافة") << QStringLiteral("مسطرة المسافة");
     }

@@ -39,9 +39,9 @@ private Q_SLOTS:
         QTest::newRow("right keys, a wrong key, Enter")
             << QStringList { QStringLiteral("شلا") } << QStringLiteral("شxلا\r")
             << QStringList { QStringLiteral("شلا"), QStringLiteral("+ شين، خنصر اليد اليسرى"),
-                   QStringLiteral("لام ألف، سبابة اليد اليسرى"), QStringLiteral("sound"),
-                   QStringLiteral("+ لام ألف، سبابة اليد اليسرى"),
-                   QStringLiteral("ألف، سبابة اليد اليمنى"),
+                   QStringLiteral("لام أَلِف، سبابة اليد اليسرى"), QStringLiteral("sound"),
+                   QStringLiteral("+ لام أَلِف، سبابة اليد اليسرى"),
+                   QStringLiteral("أَلِف، سبابة اليد اليمنى"),
                    QStringLiteral("مفتاح الإدخال، خنصر اليد اليمنى") };
         // The next line's first key comes from the line, not from the Enter still lit.
         QTest::newRow("a mark and the next line")
@@ -49,7 +49,7 @@ private Q_SLOTS:
             << QStringList { QStringLiteral("بَ"), QStringLiteral("+ باء، سبابة اليد اليسرى"),
                    QStringLiteral("فتحة، خنصر اليد اليسرى"),
                    QStringLiteral("مفتاح الإدخال، خنصر اليد اليمنى"), QStringLiteral("لا"),
-                   QStringLiteral("+ لام ألف، سبابة اليد اليسرى") };
+                   QStringLiteral("+ لام أَلِف، سبابة اليد اليسرى") };
         QTest::newRow("a line begun by a space")
             << QStringList { QStringLiteral(" ب") } << QString()
             << QStringList { QStringLiteral(" ب"), QStringLiteral("+ مسافة، إبهام اليد اليسرى") };

@@ -136,8 +136,8 @@ private Q_SLOTS:
         TypingScreenKeys::type(screen, QStringLiteral("لا"));
         QCOMPARE(m_speech.take().mid(0, 7),
             (QStringList { "تاء، سبابة اليد اليمنى", "stop", "+ تاء، سبابة اليد اليمنى",
-                "مفتاح الإدخال، خنصر اليد اليمنى", "لا", "+ لام ألف، سبابة اليد اليسرى",
-                "ألف، سبابة اليد اليمنى" }));
+                "مفتاح الإدخال، خنصر اليد اليمنى", "لا", "+ لام أَلِف، سبابة اليد اليسرى",
+                "أَلِف، سبابة اليد اليمنى" }));
         QCOMPARE(m_sound.beeps, 1);
 
         TypingScreenKeys::pressEnter(screen);
