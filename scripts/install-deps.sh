@@ -10,6 +10,10 @@ packages=(
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libxcb1-dev libxcb-randr0-dev libxcb-damage0-dev
     espeak-ng
+    # Qt's text-to-speech module; its CMake package asks for QmlIntegration, which Debian 12
+    # ships in the declarative package without making qt6-speech-dev depend on it.
+    qt6-speech-dev qt6-declarative-dev
+    qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
     fonts-noto-core fonts-dejavu-core
     xvfb xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0

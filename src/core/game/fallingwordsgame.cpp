@@ -150,6 +150,7 @@ void FallingWordsGame::catchWord(Slot &slot, Keystroke &result)
 {
     ++CorrectCount;
     ++result.caught;
+    result.word = slot.caption;
     const SpeedStage *next = m_stage + 1;
     if (next != SpeedStages.data() + SpeedStages.size() && next->correctCount == CorrectCount) {
         m_stage = next;

@@ -73,6 +73,8 @@ public:
     {
         // Words caught by this character (a space); two equal showing words are both caught.
         int caught = 0;
+        // The word caught, when caught is not 0.
+        QString word;
         // A catch reached a new speed stage: the intervals and the stage changed.
         bool stageReached = false;
     };

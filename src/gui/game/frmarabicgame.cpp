@@ -12,6 +12,8 @@
 #include "theme.h"
 #include "twips.h"
 #include "typingbox.h"
+#include "voiceguide.h"
+#include "voicescript.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -286,8 +288,10 @@ void FrmArabicGame::TmrPutWord_Timer()
     if (m_messageOpen)
         return;
     const FallingWordsGame::Drop drop = m_game.dropTick();
-    if (drop.slot >= 0)
-        showSlot(drop.slot);
+    if (drop.slot < 0)
+        return;
+    showSlot(drop.slot);
+    stage().voice().speak(VoiceScript::wordFalling(m_game.slot(drop.slot).caption));
 }
 
 void FrmArabicGame::TmrDownWord_Timer()
@@ -312,6 +316,8 @@ void FrmArabicGame::fall(int steps)
         if (!fall.moved)
             continue;
         moved[size_t(fall.slot)] = true;
+        if (fall.lost)
+            stage().voice().speak(VoiceScript::wordMissed(m_game.slot(fall.slot).caption));
         lost = lost || fall.lost;
         gameOver = fall.gameOver;
     }
@@ -340,6 +346,7 @@ void FrmArabicGame::TxtInput_KeyPress(QChar character)
     showTypedWord();
     if (keystroke.caught == 0)
         return;
+    stage().voice().speak(VoiceScript::wordCaught(keystroke.word));
     for (int slot = 0; slot < FallingWordsGame::SlotCount; ++slot)
         showSlot(slot);
     showCounters();

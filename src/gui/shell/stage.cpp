@@ -8,7 +8,9 @@
 #include "readingorder.h"
 #include "screen.h"
 #include "svgpicture.h"
+#include "texttospeechoutput.h"
 #include "theme.h"
+#include "voiceguide.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -25,11 +27,13 @@ constexpr int DesignHeight = 600;
 
 } // namespace
 
-Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound)
+Stage::Stage(
+    ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound, SpeechOutput *speech)
     : m_keyboard(keyboard)
     , m_mode(mode)
     , m_programFolder(QCoreApplication::applicationDirPath())
     , m_sound(sound ? sound : new DeviceSoundOutput(this))
+    , m_voice(new VoiceGuide(speech ? *speech : *new TextToSpeechOutput(this), this))
 {
     setObjectName(QStringLiteral("frm_back_ground"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -61,6 +65,15 @@ void Stage::setSettings(ProgramSettings *settings)
     m_sound->setRecordingVolume(m_settings->recordingVolume());
     connect(m_settings, &ProgramSettings::recordingVolumeChanged, this,
         [this](int volume) { m_sound->setRecordingVolume(volume); });
+    // The voice follows the stored setting, and F4 is remembered for the next run as the settings
+    // screen's box is: a pupil who cannot see the screen should not have to find the key again.
+    m_voice->setEnabled(m_settings->spokenGuidance());
+    connect(m_settings, &ProgramSettings::spokenGuidanceChanged, m_voice, &VoiceGuide::setEnabled);
+    disconnect(m_voice, &VoiceGuide::enabledChanged, this, nullptr);
+    connect(m_voice, &VoiceGuide::enabledChanged, this, [this](bool on) {
+        if (m_settings->spokenGuidance() != on)
+            m_settings->setSpokenGuidance(on);
+    });
 }
 
 void Stage::adopt(Screen *screen)
@@ -77,10 +90,12 @@ void Stage::makeCurrent(Screen *screen)
     screen->raise();
     if (m_layoutIndicator)
         m_layoutIndicator->raise();
+    m_voice->screenOpening(screen->accessibleName());
     screen->setFocus(Qt::OtherFocusReason);
     screen->activate();
     // After activation, which may show, hide or lock the screen's controls.
     ReadingOrder::apply(screen);
+    m_voice->screenOpened(screen->focusWidget() != screen ? screen->focusWidget() : nullptr);
     Q_EMIT screenActivated(screen);
 }
 

@@ -13,10 +13,12 @@ class LayoutIndicator;
 class ProgramSettings;
 class Screen;
 class SoundOutput;
+class SpeechOutput;
+class VoiceGuide;
 
 // The backdrop: the one top-level window of the run, navy, full screen. It hosts the current
-// screen centred on it, keeps screens that stay open behind another, holds the hand cursor and
-// the sound output, and opens every screen by its id.
+// screen centred on it, keeps screens that stay open behind another, holds the hand cursor, the
+// sound output and the voice, and opens every screen by its id.
 class Stage : public QWidget
 {
     Q_OBJECT
@@ -27,9 +29,10 @@ public:
     // over it, which stays open behind.
     enum class Opening { Instead, Over };
 
-    // Without a sound output of its own the stage plays through the system's.
+    // Without a sound output of its own the stage plays through the system's; without a speech
+    // output of its own it speaks through the desktop's speech service.
     explicit Stage(ArabicKeyboardFilter *keyboard, WindowMode mode = WindowMode::Windowed,
-        SoundOutput *sound = nullptr);
+        SoundOutput *sound = nullptr, SpeechOutput *speech = nullptr);
     ~Stage() override;
 
     // Where the sections enter their screens.
@@ -49,6 +52,7 @@ public:
     Screen *openScreen(ScreenId id) const;
 
     SoundOutput &sound() const { return *m_sound; }
+    VoiceGuide &voice() const { return *m_voice; }
 
     // The program's settings as the run uses them. A stage starts with the defaults kept for the
     // run alone; the program gives it the settings read from the files. The recordings' volume
@@ -92,6 +96,7 @@ private:
     ScreenDirectory m_directory;
     SoundOutput *m_sound;
     ProgramSettings *m_settings = nullptr;
+    VoiceGuide *m_voice;
     // Open screens from the bottom (oldest) to the top (current).
     QVector<QPointer<Screen>> m_screens;
     LayoutIndicator *m_layoutIndicator = nullptr;

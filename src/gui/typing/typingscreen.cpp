@@ -8,6 +8,8 @@
 #include "twips.h"
 #include "typingbox.h"
 #include "typingpanel.h"
+#include "voiceguide.h"
+#include "voicescript.h"
 
 #include <QTimer>
 
@@ -74,6 +76,7 @@ void TypingScreen::activate()
         m_exercise.start(m_sentences);
         m_panel->showLine(m_exercise.text().ExamWords(), m_exercise.text().TxtExam);
         showGuidance();
+        stage().voice().speak(VoiceScript::lineStarted(m_exercise.text().TxtExam));
     }
     m_panel->typingBox()->setFocus(Qt::OtherFocusReason);
 }
@@ -101,6 +104,8 @@ void TypingScreen::TxtType_KeyPress(QChar character)
     if (result.newLine)
         m_panel->showLine(m_exercise.text().ExamWords(), m_exercise.text().TxtExam);
     showGuidance();
+    stage().voice().speak(
+        VoiceScript::keystroke(result, m_exercise.guidance(), m_exercise.text().TxtExam));
     keystrokeHandled(result);
     if (result.exerciseFinished) {
         stopTimers();

@@ -6,8 +6,10 @@
 #include "keptattempts.h"
 #include "keyedstatusbar.h"
 #include "modalanswerer.h"
+#include "recordingspeechoutput.h"
 #include "stage.h"
 #include "twips.h"
+#include "voiceguide.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -59,6 +61,7 @@ class TestGameScreen : public QObject
 {
     Q_OBJECT
 private:
+    RecordingSpeechOutput m_speech;
     Stage *m_stage = nullptr;
     FallingWordsRun *m_run = nullptr;
     QPointer<FrmArabicGame> m_game;
@@ -125,7 +128,8 @@ private Q_SLOTS:
     {
         appState() = AppState();
         m_hubOpenings = 0;
-        m_stage = new Stage(nullptr);
+        m_speech.said.clear();
+        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, nullptr, &m_speech);
         m_stage->directory().enter(ScreenId::Hub, [this](Stage &stage) {
             ++m_hubOpenings;
             return new Screen(stage, ScreenId::Hub, QString());
@@ -297,6 +301,29 @@ private Q_SLOTS:
         QCOMPARE(m_hubOpenings, 1);
         QCOMPARE(m_stage->current()->id(), ScreenId::Hub);
         QTRY_VERIFY(!m_game);
+    }
+
+    // Each new word is queued behind the last, so that two dropping close together are both
+    // heard; a catch and a miss cut in.
+    void theVoiceCallsEachWordAsItFallsAndEnds()
+    {
+        open(QStringLiteral("levels6"));
+        m_stage->voice().setEnabled(true);
+        m_speech.take();
+        const int caught = dropWord();
+        QVERIFY(caught >= 0);
+        const QString caughtWord = word(caught)->text();
+        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("+ ") + caughtWord });
+        type(caughtWord + QLatin1Char(' '));
+        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("أحسنت، ") + caughtWord });
+
+        const int missed = dropWord();
+        QVERIFY(missed >= 0);
+        const QString missedWord = word(missed)->text();
+        m_speech.take();
+        while (game().slot(missed).showing)
+            m_game->TmrDownWord_Timer();
+        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("فاتتك، ") + missedWord });
     }
 
     void answeringNoToTheExitQuestionGoesOnWithTheTypedTextCleared()

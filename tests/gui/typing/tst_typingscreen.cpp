@@ -1,9 +1,13 @@
 #include "appstate.h"
 #include "fakesoundoutput.h"
+#include "messagebox.h"
+#include "modalanswerer.h"
 #include "programsettings.h"
+#include "recordingspeechoutput.h"
 #include "stage.h"
 #include "typingscreen.h"
 #include "typingscreenkeys.h"
+#include "voiceguide.h"
 
 #include <QPointer>
 #include <QTest>
@@ -40,6 +44,27 @@ protected:
     }
 };
 
+// A dictation of two short lines, each typed once, whose verdict is its message, as the real
+// screens show theirs.
+class VerdictScreen : public TypingScreen
+{
+public:
+    static inline const QString Verdict = QStringLiteral("لقد نجحت في الاختبار");
+
+    explicit VerdictScreen(Stage &stage)
+        : TypingScreen(stage, ScreenId::Dictation, QString(), TypingVariant::dictation(),
+            TypingLayout::passTest(), QFont(), { QStringLiteral("كت"), QStringLiteral("لا") })
+    {
+    }
+
+protected:
+    void finishExercise() override
+    {
+        ShowMessageBox(Verdict, QStringLiteral("ok"));
+        returnToHub();
+    }
+};
+
 } // namespace
 
 class TestTypingScreen : public QObject
@@ -47,6 +72,7 @@ class TestTypingScreen : public QObject
     Q_OBJECT
 private:
     FakeSoundOutput m_sound;
+    RecordingSpeechOutput m_speech;
     Stage *m_stage = nullptr;
     int m_hubsMade = 0;
 
@@ -55,7 +81,9 @@ private Q_SLOTS:
     {
         appState() = AppState();
         m_hubsMade = 0;
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound);
+        m_speech.said.clear();
+        m_sound.beeps = 0;
+        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound, &m_speech);
         m_stage->directory().enter(ScreenId::Hub, [this](Stage &stage) {
             ++m_hubsMade;
             return new Screen(stage, ScreenId::Hub, QString());
@@ -112,6 +140,32 @@ private Q_SLOTS:
         QVERIFY(!screen->clockRanAtFinish);
         QCOMPARE(m_hubsMade, 1);
         QCOMPARE(m_stage->current()->id(), ScreenId::Hub);
+    }
+
+    // What a pupil who cannot see the screen hears through a short test: the title, each line
+    // and the key after each keystroke, the wrong key's sound with the key asked for again,
+    // the verdict.
+    void theVoiceGuidesEveryKeystroke()
+    {
+        m_stage->voice().setEnabled(true);
+        auto *screen = new VerdictScreen(*m_stage);
+        m_stage->present(screen, Stage::Opening::Instead);
+        QCOMPARE(m_speech.take(), (QStringList { "الإملاء", "+ كت", "+ كاف، خنصر اليد اليمنى" }));
+
+        ModalAnswerer answerer;
+        TypingScreenKeys::type(screen, QStringLiteral("كxت"));
+        TypingScreenKeys::pressEnter(screen);
+        TypingScreenKeys::type(screen, QStringLiteral("لا"));
+        QCOMPARE(m_speech.take().mid(0, 7),
+            (QStringList { "تاء، سبابة اليد اليمنى", "stop", "+ تاء، سبابة اليد اليمنى",
+                "مفتاح الإدخال، خنصر اليد اليمنى", "لا", "+ لام أَلِف، سبابة اليد اليسرى",
+                "أَلِف، سبابة اليد اليمنى" }));
+        QCOMPARE(m_sound.beeps, 1);
+
+        TypingScreenKeys::pressEnter(screen);
+        QCOMPARE(answerer.messages, QStringList { VerdictScreen::Verdict });
+        QCOMPARE(m_speech.said.value(m_speech.said.indexOf("مفتاح الإدخال، خنصر اليد اليمنى") + 1),
+            VerdictScreen::Verdict);
     }
 };
 

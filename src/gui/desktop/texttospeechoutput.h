@@ -1,0 +1,39 @@
+#pragma once
+
+#include "speechoutput.h"
+
+class QThread;
+class SpeechWorker;
+
+// Speech through Qt's text-to-speech module on the desktop's speech service (speech-dispatcher,
+// which the desktop's screen reader shares), in Arabic. Nothing is started until the first word:
+// a program whose voice stays off never connects to the service. The service is driven from a
+// thread of its own, so that one that is slow to answer, or starts only when asked, never holds
+// up a screen.
+class TextToSpeechOutput : public SpeechOutput
+{
+    Q_OBJECT
+public:
+    // About one and a half times the service's usual rate: a letter's name and its finger take
+    // about as long as a keystroke at two letters a second, and stay clear.
+    static constexpr double DefaultRate = 0.4;
+
+    explicit TextToSpeechOutput(QObject *parent = nullptr,
+        const QString &engine = QStringLiteral("speechd"), double rate = DefaultRate);
+    ~TextToSpeechOutput() override;
+
+    void say(const QString &text, Utterance::Delivery delivery) override;
+    void stop() override;
+    bool available() const override { return m_available; }
+
+private:
+    static constexpr int ShutdownWaitMs = 2000;
+
+    void start();
+
+    QString m_engine;
+    double m_rate;
+    QThread *m_thread = nullptr;
+    SpeechWorker *m_worker = nullptr;
+    bool m_available = true;
+};

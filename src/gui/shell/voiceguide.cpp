@@ -1,0 +1,144 @@
+#include "voiceguide.h"
+
+#include "messagebox.h"
+#include "speechoutput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace {
+
+// What a control is called aloud: its accessible name, else a button's caption.
+QString spokenName(const QWidget *widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text().remove(QLatin1Char('&'));
+    return QString();
+}
+
+} // namespace
+
+VoiceGuide::VoiceGuide(SpeechOutput &speech, QObject *parent)
+    : QObject(parent)
+    , m_speech(speech)
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &VoiceGuide::focusChanged);
+    connect(&m_speech, &SpeechOutput::unavailable, this, &VoiceGuide::tellUnavailable,
+        Qt::QueuedConnection);
+}
+
+VoiceGuide::~VoiceGuide()
+{
+    qApp->removeEventFilter(this);
+}
+
+void VoiceGuide::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return;
+    m_enabled = on;
+    if (!on)
+        m_speech.stop();
+    Q_EMIT enabledChanged(on);
+}
+
+void VoiceGuide::toggle()
+{
+    const bool on = !m_enabled;
+    m_enabled = true;
+    speak(VoiceScript::switched(on));
+    m_enabled = on;
+    Q_EMIT enabledChanged(on);
+}
+
+void VoiceGuide::speak(const VoiceScript::Utterances &utterances)
+{
+    if (!m_enabled)
+        return;
+    for (const Utterance &utterance : utterances) {
+        if (m_opening)
+            m_spokeWhileOpening = true;
+        if (utterance.kind == Utterance::Kind::WrongKeySound) {
+            // The screen sounds the wrong key itself; no word may cover it.
+            m_speech.stop();
+            continue;
+        }
+        const Utterance::Delivery delivery
+            = m_opening ? Utterance::Delivery::Queue : utterance.delivery;
+        m_speech.say(utterance.text, delivery);
+    }
+}
+
+void VoiceGuide::screenOpening(const QString &title)
+{
+    speak(VoiceScript::screenOpened(title));
+    m_opening = true;
+    m_spokeWhileOpening = false;
+}
+
+void VoiceGuide::screenOpened(QWidget *focus)
+{
+    // Still opening: the control follows the title rather than cutting it short.
+    if (!m_spokeWhileOpening && focus)
+        speak(VoiceScript::focusMoved(spokenName(focus)));
+    m_opening = false;
+}
+
+void VoiceGuide::focusChanged(QWidget *, QWidget *now)
+{
+    // While a screen opens the focus moves as it is set up; the stage says where it ends.
+    if (!m_enabled || m_opening || !now)
+        return;
+    const VoiceScript::Utterances said = VoiceScript::focusMoved(spokenName(now));
+    if (m_announcedWindow && now->window() == m_announcedWindow) {
+        m_announcedWindow = nullptr;
+        for (const Utterance &utterance : said)
+            m_speech.say(utterance.text, Utterance::Delivery::Queue);
+        return;
+    }
+    speak(said);
+}
+
+void VoiceGuide::announceWindow(QWidget *window)
+{
+    const auto *dialog = qobject_cast<QDialog *>(window);
+    if (!dialog)
+        return;
+    const auto *box = qobject_cast<const QMessageBox *>(dialog);
+    const QString text = box ? box->text() : dialog->accessibleName();
+    if (text.trimmed().isEmpty())
+        return;
+    speak(VoiceScript::message(text));
+    m_announcedWindow = window;
+}
+
+bool VoiceGuide::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == SwitchKey && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                toggle();
+            return true;
+        }
+    } else if (m_enabled && event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow())
+            announceWindow(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void VoiceGuide::tellUnavailable()
+{
+    if (m_toldUnavailable)
+        return;
+    m_toldUnavailable = true;
+    ShowMessageBox(VoiceScript::unavailableNotice(), QStringLiteral("ok"));
+}

@@ -1,0 +1,53 @@
+#include "keytable.h"
+#include "letternames.h"
+
+#include <QHash>
+#include <QTest>
+
+class TestLetterNames : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Whatever the keyboard types, a pupil who cannot see it hears it named; two characters
+    // with one name could not be told apart.
+    void everyTypedCharacterHasItsOwnName()
+    {
+        QStringList typed { QStringLiteral(" "), QString(QChar(13)) };
+        for (const KeyDefinition &key : KeyTable::keys()) {
+            for (const bool shift : { false, true }) {
+                const QString text = KeyTable::typedText(key, shift);
+                if (!text.isEmpty())
+                    typed << text;
+            }
+        }
+        QHash<QString, QString> characterByName;
+        for (const QString &text : std::as_const(typed)) {
+            const QString name = LetterNames::arabic(text);
+            QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("no name for ") + text));
+            QVERIFY2(!characterByName.contains(name),
+                qPrintable(name + QStringLiteral(" names ") + text + QStringLiteral(" and ")
+                    + characterByName.value(name)));
+            characterByName.insert(name, text);
+        }
+    }
+
+    void spokenFallsBackToTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("letter") << QStringLiteral("ش") << QStringLiteral("شين");
+        QTest::newRow("mark") << QStringLiteral("ّ") << QStringLiteral("شَدَّة");
+        QTest::newRow("lam-alef") << QStringLiteral("لإ") << QStringLiteral("لام أَلِف تحتها همزة");
+        QTest::newRow("key caption")
+            << QStringLiteral("مسطرة المسافة") << QStringLiteral("مسطرة المسافة");
+    }
+    void spokenFallsBackToTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        QCOMPARE(LetterNames::spoken(text), spoken);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLetterNames)
+#include "tst_letternames.moc"

@@ -1,0 +1,132 @@
+#include "appstate.h"
+#include "fakesoundoutput.h"
+#include "messagebox.h"
+#include "modalanswerer.h"
+#include "recordingspeechoutput.h"
+#include "screen.h"
+#include "stage.h"
+#include "voiceguide.h"
+#include "voicescript.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A screen with two buttons, the first taking the keys as it opens.
+class TwoButtons : public Screen
+{
+public:
+    explicit TwoButtons(Stage &stage)
+        : Screen(stage, ScreenId::About, QString())
+    {
+        first = new QPushButton(QStringLiteral("ابدأ"), this);
+        second = new QPushButton(QStringLiteral("خروج"), this);
+        second->move(0, 40);
+        setTabOrder(first, second);
+    }
+    void activate() override { first->setFocus(Qt::OtherFocusReason); }
+
+    QPushButton *first;
+    QPushButton *second;
+};
+
+const QString SwitchedOn = QStringLiteral("التوجيه الصوتي مفعّل");
+const QString SwitchedOff = QStringLiteral("التوجيه الصوتي متوقف");
+
+} // namespace
+
+class TestVoiceGuide : public QObject
+{
+    Q_OBJECT
+private:
+    FakeSoundOutput m_sound;
+    RecordingSpeechOutput m_speech;
+    Stage *m_stage = nullptr;
+
+    TwoButtons *open()
+    {
+        auto *screen = new TwoButtons(*m_stage);
+        m_stage->present(screen, Stage::Opening::Instead);
+        return screen;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        appState() = AppState();
+        m_speech.said.clear();
+        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound, &m_speech);
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+    }
+
+    void cleanup() { delete m_stage; }
+
+    // F4, on any screen: the voice says it is on, speaks from then on, says it is off and
+    // falls silent.
+    void theSwitchKeyTurnsTheVoiceOnAndOff()
+    {
+        TwoButtons *screen = open();
+        QVERIFY(m_speech.take().isEmpty());
+
+        QTest::keyClick(screen->first, Qt::Key_F4);
+        QVERIFY(m_stage->voice().enabled());
+        QCOMPARE(m_speech.take(), QStringList { SwitchedOn });
+        QTest::keyClick(screen->first, Qt::Key_Tab);
+        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("خروج") });
+
+        QTest::keyClick(screen->second, Qt::Key_F4);
+        QVERIFY(!m_stage->voice().enabled());
+        QCOMPARE(m_speech.take(), (QStringList { SwitchedOff }));
+        open();
+        QVERIFY(m_speech.take().isEmpty());
+    }
+
+    // The title cuts in; the control with the keys follows it rather than cutting it short, and
+    // a later move of the keys cuts in again.
+    void aScreenIsAnnouncedByItsTitleThenItsFocusedControl()
+    {
+        m_stage->voice().setEnabled(true);
+        TwoButtons *screen = open();
+        QCOMPARE(m_speech.take(),
+            (QStringList { QStringLiteral("حول البرنامج"), QStringLiteral("+ ابدأ") }));
+        QTest::keyClick(screen->first, Qt::Key_Tab);
+        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("خروج") });
+    }
+
+    // The box's text cuts in, its lines read as one; its button, once it has the keys, follows.
+    void aMessageBoxIsReadThenItsButton()
+    {
+        m_stage->voice().setEnabled(true);
+        open();
+        m_speech.take();
+        QStringList saidWhileOpen;
+        ModalAnswerer answerer;
+        answerer.onMessage = [&](const QString &) {
+            QTRY_VERIFY(QApplication::focusWidget()
+                && QApplication::focusWidget()->window() == QApplication::activeModalWidget());
+            saidWhileOpen = m_speech.take();
+        };
+        ShowMessageBox(QStringLiteral("لقد انتهى الدرس\r\nأحسنت"), QStringLiteral("ok"));
+        QCOMPARE(saidWhileOpen,
+            (QStringList { QStringLiteral("لقد انتهى الدرس، أحسنت"), QStringLiteral("+ حسنا") }));
+    }
+
+    // Without a speech service the program says so once, in its message box, and goes on.
+    void aMissingServiceIsToldOnce()
+    {
+        m_stage->voice().setEnabled(true);
+        ModalAnswerer answerer;
+        m_speech.fail();
+        m_speech.fail();
+        QTRY_COMPARE(answerer.messages, QStringList { VoiceScript::unavailableNotice() });
+        QTest::qWait(50);
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY(open());
+    }
+};
+
+QTEST_MAIN(TestVoiceGuide)
+#include "tst_voiceguide.moc"
