@@ -22,7 +22,8 @@
     SCREEN(KeyboardParts, "FrmTestKeyBoard")                                                       \
     SCREEN(Fingers, "FrmTestHand")                                                                 \
     SCREEN(Game, "FrmArabicGame")                                                                  \
-    SCREEN(Progress, "FrmProgress")
+    SCREEN(Progress, "FrmProgress")                                                                \
+    SCREEN(ClassOverview, "FrmClassOverview")
 
 #define RAQIM_SCREEN_ID(id, name) id,
 enum class ScreenId { RAQIM_SCREENS(RAQIM_SCREEN_ID) };

@@ -35,6 +35,8 @@ QString screenTitle(ScreenId id)
         return QStringLiteral("لعبة الكلمات");
     case ScreenId::Progress:
         return QStringLiteral("تقدمي");
+    case ScreenId::ClassOverview:
+        return QStringLiteral("نظرة على الصف");
     }
     return QString();
 }
