@@ -54,13 +54,15 @@ QSqlError readTrainees(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, Places
     return query.lastError();
 }
 
-QSqlError readBestScores(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, const Places &places)
+QSqlError readBestScores(QSqlDatabase &db, const QString &straight, QVector<ClassOverviewRow> *rows,
+    const Places &places)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT trainee_key, item, MAX(score) FROM attempt_history "
+    if (!query.prepare(QStringLiteral("SELECT trainee_key, item, MAX(score) FROM attempt_history%1 "
                                       "WHERE kind = ? AND score IS NOT NULL "
-                                      "GROUP BY trainee_key, item")))
+                                      "GROUP BY trainee_key, item")
+                           .arg(straight)))
         return query.lastError();
     query.addBindValue(Attempt::kindName(Attempt::Kind::PassTest));
     if (!query.exec())
@@ -85,14 +87,17 @@ QSqlError readLatest(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, const Pl
     const AttemptHistory::Filter known;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral(
-            "SELECT trainee_key, net_lpm, typed_letters, errors FROM ("
-            "SELECT trainee_key, attempt_number, net_lpm, typed_letters, errors, "
-            "ROW_NUMBER() OVER (PARTITION BY trainee_key ORDER BY attempt_number DESC) AS back "
-            "FROM attempt_history WHERE %1) AS latest "
-            "WHERE back <= %2 ORDER BY trainee_key, attempt_number")
-                           .arg(known.condition(QString()))
-                           .arg(ClassOverview::TrendLength)))
+    // Each trainee's latest attempt number, read off the index, then the attempts up to
+    // TrendLength before it, looked up in the same index.
+    if (!query.prepare(
+            QStringLiteral("SELECT h.trainee_key, h.net_lpm, h.typed_letters, h.errors FROM ("
+                           "SELECT trainee_key, MAX(attempt_number) AS latest FROM attempt_history "
+                           "GROUP BY trainee_key) AS m JOIN attempt_history h "
+                           "ON h.trainee_key = m.trainee_key AND h.attempt_number > m.latest - %1 "
+                           "AND h.attempt_number <= m.latest "
+                           "WHERE %2 ORDER BY h.trainee_key, h.attempt_number")
+                .arg(ClassOverview::TrendLength)
+                .arg(known.condition(QStringLiteral("h.")))))
         return query.lastError();
     known.bind(query);
     if (!query.exec())
@@ -113,16 +118,16 @@ QSqlError readLatest(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, const Pl
     return query.lastError();
 }
 
-QSqlError readWeek(
-    QSqlDatabase &db, const QDateTime &now, QVector<ClassOverviewRow> *rows, const Places &places)
+QSqlError readWeek(QSqlDatabase &db, const QString &straight, const QDateTime &now,
+    QVector<ClassOverviewRow> *rows, const Places &places)
 {
     const AttemptHistory::Filter known;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT trainee_key, COUNT(*) FROM attempt_history "
-                                      "WHERE %1 AND started_at >= ? AND started_at <= ? "
+    if (!query.prepare(QStringLiteral("SELECT trainee_key, COUNT(*) FROM attempt_history%1 "
+                                      "WHERE %2 AND started_at >= ? AND started_at <= ? "
                                       "GROUP BY trainee_key")
-                           .arg(known.condition(QString()))))
+                           .arg(straight, known.condition(QString()))))
         return query.lastError();
     known.bind(query);
     // Times are kept in UTC as ISO 8601 text, which sorts as the times do.
@@ -139,8 +144,8 @@ QSqlError readWeek(
     return query.lastError();
 }
 
-QSqlError readWeakestKeys(
-    QSqlDatabase &db, bool totals, QVector<ClassOverviewRow> *rows, const Places &places)
+QSqlError readWeakestKeys(QSqlDatabase &db, const QString &straight, bool totals,
+    QVector<ClassOverviewRow> *rows, const Places &places)
 {
     // Added up as the attempts were kept (AttemptTables::keyTotalsStatements); records the
     // program could not bring to that version are added up here.
@@ -148,33 +153,28 @@ QSqlError readWeakestKeys(
     query.setForwardOnly(true);
     const QString sums = totals
         ? QStringLiteral("SELECT trainee_key, expected_char, typed_char, times "
-                         "FROM attempt_key_totals ORDER BY trainee_key")
+                         "FROM attempt_key_totals%1")
+              .arg(straight)
         : QStringLiteral("SELECT h.trainee_key, k.expected_char, k.typed_char, SUM(k.times) "
                          "FROM attempt_history h JOIN attempt_keys k "
                          "ON k.attempt_id = h.attempt_id "
-                         "GROUP BY h.trainee_key, k.expected_char, k.typed_char "
-                         "ORDER BY h.trainee_key");
+                         "GROUP BY h.trainee_key, k.expected_char, k.typed_char");
     if (!query.exec(sums))
         return query.lastError();
-    QString current;
-    AttemptStatistics keys;
-    const auto settle = [&] {
-        const int place = places.value(current, -1);
-        if (place >= 0)
-            (*rows)[place].weakestKeys = WeakestKeys::of(keys, ClassOverview::WeakestKeyCount);
-        keys = AttemptStatistics();
-    };
+    QVector<AttemptStatistics> keys(rows->size());
     while (query.next()) {
-        const QString key = query.value(0).toString();
-        if (key != current) {
-            settle();
-            current = key;
-        }
-        keys.add(QChar(char16_t(query.value(1).toInt())), QChar(char16_t(query.value(2).toInt())),
-            query.value(3).toInt());
+        const int place = places.value(query.value(0).toString(), -1);
+        if (place < 0)
+            continue;
+        keys[place].add(QChar(char16_t(query.value(1).toInt())),
+            QChar(char16_t(query.value(2).toInt())), query.value(3).toInt());
     }
-    settle();
-    return query.lastError();
+    if (query.lastError().isValid())
+        return query.lastError();
+    for (int place = 0; place < rows->size(); ++place)
+        (*rows)[place].weakestKeys
+            = WeakestKeys::of(keys.at(place), ClassOverview::WeakestKeyCount);
+    return QSqlError();
 }
 
 } // namespace
@@ -192,6 +192,11 @@ bool ClassOverview::read(const QDateTime &now, QVector<ClassOverviewRow> *rows)
     if (!m_trainees.tableExists(AttemptTables::AttemptTable, &history)
         || (history && !m_trainees.tableExists(AttemptTables::KeyTotalsTable, &totals)))
         return false;
+    // SQLite would walk the trainees' index to group the attempts and look each row up out of
+    // order; straight through the table, then sorting what is left, is several times faster.
+    // A server's planner chooses for itself.
+    const QString straight
+        = m_trainees.location().isServer() ? QString() : QStringLiteral(" NOT INDEXED");
     return m_trainees.read([&](QSqlDatabase &db) {
         rows->clear();
         Places places;
@@ -199,13 +204,13 @@ bool ClassOverview::read(const QDateTime &now, QVector<ClassOverviewRow> *rows)
         if (!history)
             return error;
         if (!error.isValid())
-            error = readBestScores(db, rows, places);
+            error = readBestScores(db, straight, rows, places);
         if (!error.isValid())
             error = readLatest(db, rows, places);
         if (!error.isValid())
-            error = readWeek(db, now, rows, places);
+            error = readWeek(db, straight, now, rows, places);
         if (!error.isValid())
-            error = readWeakestKeys(db, totals, rows, places);
+            error = readWeakestKeys(db, straight, totals, rows, places);
         return error;
     });
 }
