@@ -11,6 +11,8 @@ const QString ClassOverviewModel::SpaceBarName = QStringLiteral("المسافة"
 namespace {
 
 const QString Separator = QStringLiteral("، ");
+// What a cell shows when there is nothing to show yet.
+const QString Nothing = QStringLiteral("—");
 
 QString percent(double share)
 {
@@ -159,16 +161,16 @@ QString ClassOverviewModel::text(const ClassOverviewRow &row, int column) const
     case Lesson:
         return QString::number(row.lesson);
     case Speed:
-        return row.latestSpeed ? QString::number(*row.latestSpeed) : QString();
+        return row.latestSpeed ? QString::number(*row.latestSpeed) : Nothing;
     case Accuracy:
-        return row.latestAccuracy ? percent(*row.latestAccuracy) : QString();
+        return row.latestAccuracy ? percent(*row.latestAccuracy) : Nothing;
     case ThisWeek:
         return QString::number(row.attemptsThisWeek);
     case WeakestKeys: {
         QStringList keys;
         for (const QChar key : row.weakestKeys)
             keys << keyName(key);
-        return keys.join(QLatin1Char(' '));
+        return keys.isEmpty() ? Nothing : keys.join(QLatin1Char(' '));
     }
     default:
         return {};

@@ -27,8 +27,9 @@ void TrendSparklineDelegate::paint(
     const QRectF area = QRectF(option.rect).adjusted(8, 5, -8, -5);
     const int count = int(speeds.size());
     const auto point = [&](int i) {
+        // Read right to left, as the progress screen's chart: the latest at the left.
         const double x
-            = count == 1 ? area.center().x() : area.left() + area.width() * i / (count - 1);
+            = count == 1 ? area.center().x() : area.right() - area.width() * i / (count - 1);
         const double share
             = highest == lowest ? 0.5 : double(speeds.at(i).toInt() - lowest) / (highest - lowest);
         return QPointF(x, area.bottom() - share * area.height());

@@ -2,8 +2,9 @@
 
 #include <QStyledItemDelegate>
 
-// A trainee's latest net speeds as a small line, oldest at the left as on the progress screen's
-// chart, the latest marked with a dot: green when it is above the first, dark red when below.
+// A trainee's latest net speeds as a small line, the oldest at the right and the latest at the
+// left as on the progress screen's chart, the latest marked with a dot: green when it is above the
+// first, dark red when below.
 class TrendSparklineDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
