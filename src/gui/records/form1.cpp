@@ -36,6 +36,7 @@ const QColor Form1::Yellow(255, 255, 0);
 const QColor Form1::Green(0, 255, 0);
 const QString Form1::ProgressCaption = QStringLiteral("تقدّم الطالب");
 const QString Form1::ExportCaption = QStringLiteral("تصدير المحاولات");
+const QString Form1::ClassCaption = QStringLiteral("نظرة على الصف");
 const QString Form1::NoGrade = QStringLiteral("لا نتيجة");
 const QString Form1::ExportedMessage = QStringLiteral("حُفظت محاولات المتدربين (%1) في الملف");
 const QString Form1::ExportingCaption = QStringLiteral("جارٍ تصدير محاولات المتدربين…");
@@ -170,8 +171,17 @@ Form1::Form1(Stage &stage)
     m_progress->setEnabled(false);
     m_askSavePath = askSavePath;
 
+    // Beside the title, where the teacher starts: the whole class.
+    m_class = new QPushButton(ClassCaption, this);
+    m_class->setObjectName(QStringLiteral("cmdClass"));
+    m_class->setGeometry(20, 24, 170, 36);
+    m_class->setFont(arabicTransparent());
+    m_class->setCursor(stage.handCursor());
+    m_class->setStyleSheet(Theme::navyButtonStyle());
+
     connect(m_progress, &QPushButton::clicked, this, &Form1::cmdProgress_Click);
     connect(m_export, &QPushButton::clicked, this, &Form1::cmdExport_Click);
+    connect(m_class, &QPushButton::clicked, this, &Form1::cmdClass_Click);
     connect(m_search, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_name, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     // A name picked from the list is looked up at once.
@@ -245,6 +255,12 @@ void Form1::cmdProgress_Click()
         return;
     // The report stays open behind, with its search, for the way back.
     stage().open(ScreenId::Progress, Stage::Opening::Over, ScreenRequest::progressOf(m_found));
+}
+
+void Form1::cmdClass_Click()
+{
+    // The report stays open behind, with its search, for the way back.
+    stage().open(ScreenId::ClassOverview, Stage::Opening::Over);
 }
 
 void Form1::cmdExport_Click()

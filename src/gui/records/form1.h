@@ -15,7 +15,8 @@ class QPushButton;
 
 // The student report: looks a trainee up by name and shows the fourteen pass-test grades,
 // green for a pass and yellow otherwise. It only reads the trainee records. It also opens the
-// progress of the trainee found, and exports every trainee's attempts for a spreadsheet.
+// progress of the trainee found and the overview of the whole class, and exports every trainee's
+// attempts for a spreadsheet.
 class Form1 : public Screen
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     static const QColor Green;
     static const QString ProgressCaption;
     static const QString ExportCaption;
+    static const QString ClassCaption;
     static const QString ExportedMessage;
     static const QString ExportingCaption;
     static const QString CancelCaption;
@@ -43,6 +45,8 @@ public:
     // Asks where to save, then writes every attempt kept as CSV there, off the screen's thread,
     // showing how far it has come; Cancel leaves the file that was there.
     void cmdExport_Click();
+    // Opens the class overview over the report.
+    void cmdClass_Click();
 
     // Where the export is saved, asked with the save dialog; tests answer it themselves.
     using SavePathAsker = std::function<QString(QWidget *parent)>;
@@ -60,6 +64,7 @@ private:
     ImageHotspot *m_exit;
     QPushButton *m_progress;
     QPushButton *m_export;
+    QPushButton *m_class;
     // The stored name of the trainee the last search found; empty when it found none.
     QString m_found;
     // Whether the teacher was told this screen that the server's records are of an earlier

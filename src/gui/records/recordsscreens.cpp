@@ -1,6 +1,7 @@
 #include "recordsscreens.h"
 
 #include "form1.h"
+#include "frmclassoverview.h"
 #include "frmuserstate.h"
 #include "screendirectory.h"
 
@@ -8,4 +9,5 @@ void RecordsScreens::enterInto(ScreenDirectory &directory)
 {
     directory.enter<FrmUserState>(ScreenId::SignIn);
     directory.enter<Form1>(ScreenId::Report);
+    directory.enter<FrmClassOverview>(ScreenId::ClassOverview);
 }

@@ -23,7 +23,8 @@
     SCREEN(Fingers, "FrmTestHand")                                                                 \
     SCREEN(Game, "FrmArabicGame")                                                                  \
     SCREEN(Progress, "FrmProgress")                                                                \
-    SCREEN(Settings, "FrmSettings")
+    SCREEN(Settings, "FrmSettings")                                                                \
+    SCREEN(ClassOverview, "FrmClassOverview")
 
 #define RAQIM_SCREEN_ID(id, name) id,
 enum class ScreenId { RAQIM_SCREENS(RAQIM_SCREEN_ID) };

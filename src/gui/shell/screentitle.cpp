@@ -37,6 +37,8 @@ QString screenTitle(ScreenId id)
         return QStringLiteral("تقدمي");
     case ScreenId::Settings:
         return QStringLiteral("الإعدادات");
+    case ScreenId::ClassOverview:
+        return QStringLiteral("نظرة على الصف");
     }
     return QString();
 }

@@ -1,4 +1,5 @@
 #include "attemptstatistics.h"
+#include "weakestkeys.h"
 #include "weakkeypractice.h"
 
 #include <QTest>
@@ -18,6 +19,19 @@ int wordsWith(const QStringList &lines, QChar c)
             count += word.contains(c) ? 1 : 0;
     }
     return count;
+}
+
+// Counts written as "expected typed times" triples separated by spaces, "_" for the space bar and
+// "|" for Enter: "شس4" is ش asked for and س typed, four times.
+AttemptStatistics counts(const QString &written)
+{
+    const auto character = [](QChar c) {
+        return c == QLatin1Char('_') ? QChar(u' ') : c == QLatin1Char('|') ? QChar(13) : c;
+    };
+    AttemptStatistics keys;
+    for (const QString &count : written.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        keys.add(character(count.at(0)), character(count.at(1)), count.mid(2).toInt());
+    return keys;
 }
 
 } // namespace
@@ -83,6 +97,31 @@ private Q_SLOTS:
                 qPrintable(weighted.join(QLatin1Char('|'))));
             QVERIFY(wordsWith(weighted, QChar(u'ض')) > wordsWith(even, QChar(u'ض')));
         }
+    }
+
+    // The teacher's list of a trainee's weakest keys ranks them by the practice's own weakness.
+    void namesTheWeakestKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("weakest");
+        QTest::newRow("weakest first")
+            << QStringLiteral("شش30 شس4 ةه1 مم9 مب1 كك10") << QStringLiteral("ةشم");
+        QTest::newRow("one slip on a rare key is not the weakest")
+            << QStringLiteral("بت1 تت3 تن5") << QStringLiteral("تب");
+        QTest::newRow("three at most")
+            << QStringLiteral("بت1 تن1 نت1 سش1 شس2") << QStringLiteral("شبت");
+        QTest::newRow("the space bar counts, Enter and other characters do not")
+            << QStringLiteral("__1 _ك2 |ن5 €b3 ||1") << QStringLiteral(" ");
+        QTest::newRow("none when nothing went wrong") << QStringLiteral("شش30 __4") << QString();
+    }
+    void namesTheWeakestKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, weakest);
+        QString named;
+        for (const QChar key : WeakestKeys::of(counts(keys), 3))
+            named += key;
+        QCOMPARE(named, weakest);
     }
 
     void makesNothingWithoutWords()

@@ -4,8 +4,10 @@
 #include "attemptcsv.h"
 #include "attempthistory.h"
 #include "checks.h"
+#include "classoverviewmodel.h"
 #include "form1.h"
 #include "frm_main.h"
+#include "frmclassoverview.h"
 #include "frmexplainarabic.h"
 #include "frmprogress.h"
 #include "frmuserstate.h"
@@ -20,17 +22,22 @@
 #include "traineename.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStringListModel>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -617,6 +624,116 @@ private Q_SLOTS:
         name->setText(QStringLiteral("nobody"));
         report->Command1_Click();
         QVERIFY(!progress->isEnabled());
+    }
+
+    FrmClassOverview *openClassOverview(Form1 *report)
+    {
+        auto *button = report->findChild<QPushButton *>(QStringLiteral("cmdClass"));
+        if (!button || button->text() != Form1::ClassCaption)
+            return nullptr;
+        button->click();
+        auto *overview = qobject_cast<FrmClassOverview *>(m_stage->current());
+        if (overview && !QTest::qWaitFor([&] { return overview->isRead(); }))
+            return nullptr;
+        return overview;
+    }
+
+    static QStringList shownNames(const FrmClassOverview *overview)
+    {
+        QStringList names;
+        for (int row = 0; row < overview->model()->rowCount(); ++row)
+            names << overview->model()->traineeAt(row);
+        return names;
+    }
+
+    // The report opens the class, which shows a row per trainee, sorts by a heading's click or
+    // by the keys, keeps to the names typed, opens a trainee's progress and goes back.
+    void theReportOpensTheClassOverview()
+    {
+        QVERIFY(store(QStringLiteral("omar"), 1));
+        QVERIFY(store(QStringLiteral("سارة"), 2, { { 1, 95 } }));
+        QVERIFY(store(QStringLiteral("Ali"), 3, { { 1, 80 }, { 2, 70 } }));
+        {
+            TraineeDatabase trainees(RecordsAccess::location());
+            QVERIFY(trainees.OpenTraineeTable());
+            AttemptHistory history(trainees);
+            Attempt attempt;
+            attempt.startedAt = QDateTime::currentDateTimeUtc().addDays(-1);
+            attempt.typedLetters = 90;
+            attempt.errors = 10;
+            attempt.netLettersPerMinute = 42;
+            QVERIFY(history.record(QStringLiteral("Ali"), attempt));
+        }
+        Form1 *report = openReport();
+        FrmClassOverview *overview = openClassOverview(report);
+        QVERIFY(overview);
+        QTableView *table = overview->table();
+        QCOMPARE(shownNames(overview),
+            (QStringList {
+                QStringLiteral("سارة"), QStringLiteral("Ali"), QStringLiteral("omar") }));
+        auto *count = overview->findChild<QLabel *>(QStringLiteral("LblCount"));
+        QCOMPARE(count->text(), QStringLiteral("المتدرّبون: 3"));
+        // A cell says whose it is and what it holds.
+        QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(cells && cells->tableInterface());
+        QCOMPARE(
+            cells->tableInterface()->cellAt(1, ClassOverviewModel::Speed)->text(QAccessible::Name),
+            QStringLiteral("Ali، السرعة، 42 حرفًا في الدقيقة"));
+        QCOMPARE(cells->tableInterface()
+                     ->cellAt(1, ClassOverviewModel::Accuracy)
+                     ->text(QAccessible::Name),
+            QStringLiteral("Ali، الدقة، 90٪"));
+
+        // A click on the speed's heading: the trainee with a speed first, then the others.
+        QHeaderView *header = table->horizontalHeader();
+        const QPoint speed(
+            header->sectionViewportPosition(ClassOverviewModel::Speed) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, speed);
+        QCOMPARE(shownNames(overview).first(), QStringLiteral("Ali"));
+        // The keys: the sort box to the lesson, the order button to the highest first.
+        auto *sortBox = overview->findChild<QComboBox *>(QStringLiteral("CmbSort"));
+        QCOMPARE(sortBox->currentIndex(), int(ClassOverviewModel::Speed));
+        sortBox->setFocus();
+        QTest::keyClick(sortBox, Qt::Key_Up);
+        QTest::keyClick(sortBox, Qt::Key_Up);
+        QCOMPARE(header->sortIndicatorSection(), int(ClassOverviewModel::Lesson));
+        auto *order = overview->findChild<QPushButton *>(QStringLiteral("cmdSortOrder"));
+        order->setFocus();
+        QTest::keyClick(order, Qt::Key_Space);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(shownNames(overview),
+            (QStringList {
+                QStringLiteral("Ali"), QStringLiteral("سارة"), QStringLiteral("omar") }));
+
+        // The name box keeps to the names holding what is typed, letter case aside.
+        auto *filter = overview->findChild<QLineEdit *>(QStringLiteral("TxtFilter"));
+        QTest::keyClicks(filter, QStringLiteral("AL"));
+        QCOMPARE(shownNames(overview), QStringList { QStringLiteral("Ali") });
+        QCOMPARE(count->text(), QStringLiteral("المتدرّبون: 1 من 3"));
+
+        // Enter on the row opens the trainee's progress; its exit comes back here, Escape goes
+        // back to the report.
+        table->setFocus();
+        table->setCurrentIndex(overview->model()->index(0, ClassOverviewModel::Name));
+        QTest::keyClick(table, Qt::Key_Return);
+        auto *progress = qobject_cast<FrmProgress *>(m_stage->current());
+        QVERIFY(progress);
+        QCOMPARE(progress->trainee(), QStringLiteral("Ali"));
+        progress->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        QCOMPARE(m_stage->current(), overview);
+        QCOMPARE(shownNames(overview), QStringList { QStringLiteral("Ali") });
+        QTest::keyClick(table, Qt::Key_Escape);
+        QCOMPARE(m_stage->current(), report);
+    }
+
+    void anEmptyClassSaysSo()
+    {
+        FrmClassOverview *overview = openClassOverview(openReport());
+        QVERIFY(overview);
+        QCOMPARE(overview->model()->rowCount(), 0);
+        auto *state = overview->findChild<QLabel *>(QStringLiteral("LblState"));
+        QVERIFY(!state->isHidden());
+        QCOMPARE(state->text(), FrmClassOverview::EmptyCaption);
     }
 
     void theReportExportsEveryTraineesAttempts()

@@ -1,0 +1,260 @@
+// The class overview at a lab's scale: makes 1 000 trainees with 100 000 attempts (20 key rows
+// each, a pass test in every ten) in Text.mdb or on a PostgreSQL database, and prints the time to
+// open the overview as the teacher meets it: the screen made over the report in a shown window,
+// the class read on its thread, and the table's first drawing. Beside it, measured in the same
+// run, the floor: opening the report itself, which reads the 1 000 names for its name box.
+//
+//   bench_classoverview --records FOLDER [--server URI]
+//
+// FOLDER keeps Text.mdb (made when missing, reused otherwise; keep it outside the repository).
+// With --server the records are made on that PostgreSQL database instead (empty, or made by an
+// earlier run). A screen is shown, so run it on a display (xvfb-run will do).
+#include "allscreens.h"
+#include "appstate.h"
+#include "attempthistory.h"
+#include "classoverview.h"
+#include "classoverviewmodel.h"
+#include "form1.h"
+#include "frmclassoverview.h"
+#include "recordslocation.h"
+#include "stage.h"
+#include "traineedatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Trainees = 1000;
+constexpr int Attempts = 100000;
+constexpr int Runs = 8;
+
+struct Arguments
+{
+    QString records;
+    QString server;
+};
+
+RecordsLocation locationOf(const Arguments &arguments)
+{
+    if (!arguments.server.isEmpty())
+        return RecordsLocation::onServer(
+            arguments.server, arguments.records + QStringLiteral("/queue"));
+    return RecordsLocation::inFolder(arguments.records + QLatin1Char('/'));
+}
+
+bool exec(QSqlQuery &query, const QString &statement)
+{
+    if (statement.isEmpty() || query.exec(statement))
+        return true;
+    std::fprintf(stderr, "bench_classoverview: %s\n  %s\n", qPrintable(query.lastError().text()),
+        qPrintable(statement.left(200)));
+    return false;
+}
+
+// Makes the records with the program's own tables, then fills them in the database itself, as
+// bench_records does: a test of what the program does with them, not of filling them.
+bool make(const Arguments &arguments)
+{
+    const RecordsLocation location = locationOf(arguments);
+    {
+        TraineeDatabase trainees(location);
+        if (!trainees.OpenTraineeTable()) {
+            std::fprintf(
+                stderr, "bench_classoverview: %s\n", qPrintable(trainees.englishFailure()));
+            return false;
+        }
+    }
+    const bool server = location.isServer();
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), QStringLiteral("make"));
+    if (server) {
+        const QUrl url(arguments.server);
+        db.setHostName(url.host());
+        db.setPort(url.port(5432));
+        db.setDatabaseName(url.path().mid(1));
+        db.setUserName(url.userName());
+    } else {
+        db.setDatabaseName(arguments.records + QStringLiteral("/Text.mdb"));
+    }
+    if (!db.open()) {
+        std::fprintf(stderr, "bench_classoverview: %s\n", qPrintable(db.lastError().text()));
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!exec(query, QStringLiteral("SELECT COUNT(*) FROM attempt_history")) || !query.next())
+        return false;
+    const int kept = query.value(0).toInt();
+    query.finish();
+    if (kept == Attempts)
+        return true;
+    if (kept != 0) {
+        std::fprintf(
+            stderr, "bench_classoverview: the records hold %d attempts, not %d\n", kept, Attempts);
+        return false;
+    }
+    std::printf("making %d attempts of %d trainees...\n", Attempts, Trainees);
+    std::fflush(stdout);
+    QElapsedTimer clock;
+    clock.start();
+    const auto numbers = [&](int last) {
+        return server ? QStringLiteral("generate_series(0, %1) AS n(i)").arg(last)
+                      : QStringLiteral("n");
+    };
+    const auto counting = [&](int last) {
+        return server ? QString()
+                      : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                                       "FROM n WHERE i < %1) ")
+                            .arg(last);
+    };
+    // Attempt i is trainee i % Trainees's attempt number i / Trainees + 1; every tenth a pass
+    // test of a lesson, the others lessons; spread over the days of a term.
+    const QString trainee = QStringLiteral("'trainee ' || (i % 1000)");
+    QStringList scores;
+    for (int test = 1; test <= 14; ++test)
+        scores << QStringLiteral("(i * %1) % 50 + 50").arg(test);
+    const QStringList statements {
+        server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"),
+        server ? QStringLiteral("SET LOCAL session_replication_role = replica") : QString(),
+        counting(Trainees - 1)
+            + QStringLiteral("INSERT INTO \"جدول1\" (\"User Name\", \"Level\", \"NameKey\", "
+                             "\"Test1\", \"Test2\", \"Test3\", \"Test4\", \"Test5\", \"Test6\", "
+                             "\"Test7\", \"Test8\", \"Test9\", \"Test10\", \"Test11\", \"Test12\", "
+                             "\"Test13\", \"Test14\") SELECT 'trainee ' || i, 1 + i % 15, "
+                             "'trainee ' || i, %1 FROM %2")
+                  .arg(scores.join(QStringLiteral(", ")), numbers(Trainees - 1)),
+        counting(Attempts - 1)
+            + QStringLiteral(
+                "INSERT INTO attempt_history SELECT 'a' || i, %1, %1, i / 1000 + 1, "
+                "CASE WHEN i %% 10 = 0 THEN 'pass-test' ELSE 'lesson' END, "
+                "CAST(1 + (i / 10) %% 14 AS TEXT), "
+                "'2025-03-' || (CASE WHEN i %% 28 < 9 THEN '0' ELSE '' END) || "
+                "CAST(1 + i %% 28 AS TEXT) || 'T09:00:00Z', 300, 600, 12 + i %% 9, 80 + i %% 60, "
+                "CASE WHEN i %% 10 = 0 THEN 40 + i %% 60 ELSE 88 END, 120 FROM %2")
+                  .arg(trainee, numbers(Attempts - 1))
+                  .replace(QStringLiteral("%%"), QStringLiteral("%")),
+        counting(Attempts - 1)
+            + QStringLiteral("INSERT INTO attempt_keys SELECT 'a' || i, 1569 + k, "
+                             "1569 + k + (CASE WHEN (k + i) %% 7 = 0 THEN 1 ELSE 0 END), 15 "
+                             "FROM %1, "
+                             "(SELECT 0 AS k UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL "
+                             "SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 "
+                             "UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9 UNION ALL "
+                             "SELECT 10 UNION ALL SELECT 11 UNION ALL SELECT 12 UNION ALL SELECT "
+                             "13 UNION ALL SELECT 14 UNION ALL SELECT 15 UNION ALL SELECT 16 "
+                             "UNION ALL SELECT 17 UNION ALL SELECT 18 UNION ALL SELECT 19) AS ks")
+                  .arg(numbers(Attempts - 1))
+                  .replace(QStringLiteral("%%"), QStringLiteral("%")),
+        // On the server the keys' sums are made at the end in one statement, not by the trigger
+        // row by row: the tests' server lets its superuser skip triggers.
+        server ? QStringLiteral("INSERT INTO attempt_key_totals SELECT h.trainee_key, "
+                                "k.expected_char, k.typed_char, SUM(k.times) FROM attempt_history "
+                                "h JOIN attempt_keys k ON k.attempt_id = h.attempt_id GROUP BY "
+                                "h.trainee_key, k.expected_char, k.typed_char")
+               : QString(),
+        QStringLiteral("COMMIT"),
+    };
+    for (const QString &statement : statements) {
+        if (!exec(query, statement))
+            return false;
+    }
+    exec(query, server ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
+    std::printf("  made in %.0f s\n", clock.elapsed() / 1000.0);
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    // The first opening reads the records from the disk; the figure is the warm one.
+    values.erase(values.begin());
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Arguments arguments;
+    const QStringList list = app.arguments();
+    for (int i = 1; i + 1 < list.size(); i += 2) {
+        if (list.at(i) == QLatin1String("--records"))
+            arguments.records = list.at(i + 1);
+        else if (list.at(i) == QLatin1String("--server"))
+            arguments.server = list.at(i + 1);
+    }
+    if (arguments.records.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_classoverview --records FOLDER [--server URI]\n");
+        return 2;
+    }
+    if (!make(arguments))
+        return 1;
+    const RecordsLocation location = locationOf(arguments);
+
+    // What the screen reads, alone.
+    std::vector<double> reads;
+    QElapsedTimer clock;
+    for (int run = 0; run < Runs; ++run) {
+        TraineeDatabase trainees(location);
+        trainees.setReadOnlyUse();
+        trainees.OpenTraineeTable();
+        QVector<ClassOverviewRow> rows;
+        clock.restart();
+        if (!ClassOverview(trainees).read(QDateTime::currentDateTimeUtc(), &rows)
+            || rows.size() != Trainees)
+            std::fprintf(stderr, "bench_classoverview: read %d rows: %s\n", int(rows.size()),
+                qPrintable(trainees.englishFailure()));
+        reads.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    appState() = AppState();
+    if (location.isServer())
+        appState().RecordsDatabase = arguments.server;
+    else
+        appState().RecordsFolder = location.folder();
+    appState().VisitorMode = true;
+    Stage stage(nullptr);
+    AllScreens::enterInto(stage.directory());
+    stage.present(new Screen(stage, ScreenId::Hub, QString()), Stage::Opening::Instead);
+    stage.QWidget::show();
+    QApplication::processEvents();
+
+    std::vector<double> reports;
+    std::vector<double> overviews;
+    for (int run = 0; run < Runs; ++run) {
+        clock.restart();
+        Screen *report = stage.open(ScreenId::Report, Stage::Opening::Over);
+        report->repaint();
+        reports.push_back(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        auto *overview = static_cast<FrmClassOverview *>(
+            stage.open(ScreenId::ClassOverview, Stage::Opening::Over));
+        while (!overview->isRead())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        overview->repaint();
+        overviews.push_back(clock.nsecsElapsed() / 1e6);
+        if (overview->model()->rowCount() != Trainees)
+            std::fprintf(stderr, "bench_classoverview: the overview shows %d rows\n",
+                overview->model()->rowCount());
+        stage.close(overview);
+        stage.close(report);
+        QApplication::processEvents();
+    }
+
+    std::printf("%d trainees, %d attempts, %s (median of %d, warm)\n", Trainees, Attempts,
+        location.isServer() ? "PostgreSQL" : "SQLite", Runs - 1);
+    std::printf("  floor: the report opened and drawn   %8.1f ms\n", median(reports));
+    std::printf("  the class read alone                 %8.1f ms\n", median(reads));
+    std::printf("  the class overview opened and drawn  %8.1f ms\n", median(overviews));
+    return 0;
+}

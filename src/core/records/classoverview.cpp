@@ -1,0 +1,216 @@
+#include "classoverview.h"
+
+#include "attempthistory.h"
+#include "attemptstatistics.h"
+#include "attempttables.h"
+#include "lessoncatalogue.h"
+#include "recordsschema.h"
+#include "traineedatabase.h"
+#include "traineename.h"
+#include "weakestkeys.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A row's place by the trainee's name key, as the history keeps it.
+using Places = QHash<QString, int>;
+
+QSqlError readTrainees(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, Places *places)
+{
+    QStringList columns;
+    for (const QString &column : RecordsSchema::recordColumns())
+        columns << RecordsSchema::quoted(column);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2")
+                        .arg(columns.join(QStringLiteral(", ")),
+                            RecordsSchema::quoted(RecordsSchema::TraineeTable))))
+        return query.lastError();
+    const LessonProgress progress = LessonCatalogue::progress();
+    const QString visitor = TraineeName::matchKey(TraineeName::VisitorName);
+    while (query.next()) {
+        ClassOverviewRow row;
+        row.name = TraineeName::trimmed(query.value(0).toString());
+        const QString key = TraineeName::matchKey(row.name);
+        if (row.name.isEmpty() || key == visitor || places->contains(key))
+            continue;
+        row.lesson
+            = std::max(1, progress.hubLevel(progress.signInLevel(query.value(1).toInt()), false));
+        for (int lesson = 1; lesson <= ClassOverviewRow::LessonCount; ++lesson) {
+            const QVariant score = query.value(1 + lesson);
+            if (!score.isNull())
+                row.bestScores[size_t(lesson - 1)] = score.toDouble();
+        }
+        places->insert(key, int(rows->size()));
+        rows->append(row);
+    }
+    return query.lastError();
+}
+
+QSqlError readBestScores(QSqlDatabase &db, const QString &straight, QVector<ClassOverviewRow> *rows,
+    const Places &places)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT trainee_key, item, MAX(score) FROM attempt_history%1 "
+                                      "WHERE kind = ? AND score IS NOT NULL "
+                                      "GROUP BY trainee_key, item")
+                           .arg(straight)))
+        return query.lastError();
+    query.addBindValue(Attempt::kindName(Attempt::Kind::PassTest));
+    if (!query.exec())
+        return query.lastError();
+    while (query.next()) {
+        const int place = places.value(query.value(0).toString(), -1);
+        bool number = false;
+        const int lesson = query.value(1).toString().toInt(&number);
+        if (place < 0 || !number || lesson < 1 || lesson > ClassOverviewRow::LessonCount)
+            continue;
+        // Rounded as the record keeps a score, so that the two compare.
+        const double best = std::round(query.value(2).toDouble() * 100) / 100;
+        std::optional<double> &score = (*rows)[place].bestScores[size_t(lesson - 1)];
+        if (!score || best > *score)
+            score = best;
+    }
+    return query.lastError();
+}
+
+QSqlError readLatest(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, const Places &places)
+{
+    const AttemptHistory::Filter known;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Each trainee's latest attempt number, read off the index, then the attempts up to
+    // TrendLength before it, looked up in the same index.
+    if (!query.prepare(
+            QStringLiteral("SELECT h.trainee_key, h.net_lpm, h.typed_letters, h.errors FROM ("
+                           "SELECT trainee_key, MAX(attempt_number) AS latest FROM attempt_history "
+                           "GROUP BY trainee_key) AS m JOIN attempt_history h "
+                           "ON h.trainee_key = m.trainee_key AND h.attempt_number > m.latest - %1 "
+                           "AND h.attempt_number <= m.latest "
+                           "WHERE %2 ORDER BY h.trainee_key, h.attempt_number")
+                .arg(ClassOverview::TrendLength)
+                .arg(known.condition(QStringLiteral("h.")))))
+        return query.lastError();
+    known.bind(query);
+    if (!query.exec())
+        return query.lastError();
+    while (query.next()) {
+        const int place = places.value(query.value(0).toString(), -1);
+        if (place < 0)
+            continue;
+        ClassOverviewRow &row = (*rows)[place];
+        Attempt attempt;
+        attempt.netLettersPerMinute = query.value(1).toInt();
+        attempt.typedLetters = query.value(2).toInt();
+        attempt.errors = query.value(3).toInt();
+        row.trend.append(attempt.netLettersPerMinute);
+        row.latestSpeed = attempt.netLettersPerMinute;
+        row.latestAccuracy = attempt.accuracy();
+    }
+    return query.lastError();
+}
+
+QSqlError readWeek(QSqlDatabase &db, const QString &straight, const QDateTime &now,
+    QVector<ClassOverviewRow> *rows, const Places &places)
+{
+    const AttemptHistory::Filter known;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT trainee_key, COUNT(*) FROM attempt_history%1 "
+                                      "WHERE %2 AND started_at >= ? AND started_at <= ? "
+                                      "GROUP BY trainee_key")
+                           .arg(straight, known.condition(QString()))))
+        return query.lastError();
+    known.bind(query);
+    // Times are kept in UTC as ISO 8601 text, which sorts as the times do.
+    const QDateTime end = now.toUTC();
+    query.addBindValue(end.addDays(-ClassOverview::WeekDays).toString(Qt::ISODate));
+    query.addBindValue(end.toString(Qt::ISODate));
+    if (!query.exec())
+        return query.lastError();
+    while (query.next()) {
+        const int place = places.value(query.value(0).toString(), -1);
+        if (place >= 0)
+            (*rows)[place].attemptsThisWeek = query.value(1).toInt();
+    }
+    return query.lastError();
+}
+
+QSqlError readWeakestKeys(QSqlDatabase &db, const QString &straight, bool totals,
+    QVector<ClassOverviewRow> *rows, const Places &places)
+{
+    // Added up as the attempts were kept (AttemptTables::keyTotalsStatements); records the
+    // program could not bring to that version are added up here.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString sums = totals
+        ? QStringLiteral("SELECT trainee_key, expected_char, typed_char, times "
+                         "FROM attempt_key_totals%1")
+              .arg(straight)
+        : QStringLiteral("SELECT h.trainee_key, k.expected_char, k.typed_char, SUM(k.times) "
+                         "FROM attempt_history h JOIN attempt_keys k "
+                         "ON k.attempt_id = h.attempt_id "
+                         "GROUP BY h.trainee_key, k.expected_char, k.typed_char");
+    if (!query.exec(sums))
+        return query.lastError();
+    QVector<AttemptStatistics> keys(rows->size());
+    while (query.next()) {
+        const int place = places.value(query.value(0).toString(), -1);
+        if (place < 0)
+            continue;
+        keys[place].add(QChar(char16_t(query.value(1).toInt())),
+            QChar(char16_t(query.value(2).toInt())), query.value(3).toInt());
+    }
+    if (query.lastError().isValid())
+        return query.lastError();
+    for (int place = 0; place < rows->size(); ++place)
+        (*rows)[place].weakestKeys
+            = WeakestKeys::of(keys.at(place), ClassOverview::WeakestKeyCount);
+    return QSqlError();
+}
+
+} // namespace
+
+ClassOverview::ClassOverview(TraineeDatabase &trainees)
+    : m_trainees(trainees)
+{
+}
+
+bool ClassOverview::read(const QDateTime &now, QVector<ClassOverviewRow> *rows)
+{
+    rows->clear();
+    bool history = false;
+    bool totals = false;
+    if (!m_trainees.tableExists(AttemptTables::AttemptTable, &history)
+        || (history && !m_trainees.tableExists(AttemptTables::KeyTotalsTable, &totals)))
+        return false;
+    // SQLite would walk the trainees' index to group the attempts and look each row up out of
+    // order; straight through the table, then sorting what is left, is several times faster.
+    // A server's planner chooses for itself.
+    const QString straight
+        = m_trainees.location().isServer() ? QString() : QStringLiteral(" NOT INDEXED");
+    return m_trainees.read([&](QSqlDatabase &db) {
+        rows->clear();
+        Places places;
+        QSqlError error = readTrainees(db, rows, &places);
+        if (!history)
+            return error;
+        if (!error.isValid())
+            error = readBestScores(db, straight, rows, places);
+        if (!error.isValid())
+            error = readLatest(db, rows, places);
+        if (!error.isValid())
+            error = readWeek(db, straight, now, rows, places);
+        if (!error.isValid())
+            error = readWeakestKeys(db, straight, totals, rows, places);
+        return error;
+    });
+}

@@ -1,0 +1,13 @@
+#include "classoverviewrow.h"
+
+#include "lessonprogress.h"
+
+int ClassOverviewRow::passedTests() const
+{
+    int passed = 0;
+    for (const std::optional<double> &score : bestScores) {
+        if (score && LessonProgress::passes(*score))
+            ++passed;
+    }
+    return passed;
+}

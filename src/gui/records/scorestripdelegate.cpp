@@ -1,0 +1,62 @@
+#include "scorestripdelegate.h"
+
+#include "classoverviewmodel.h"
+#include "form1.h"
+#include "lessonprogress.h"
+#include "theme.h"
+
+#include <QPainter>
+#include <cmath>
+
+void ScoreStripDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // The row's background and selection, without text.
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    plain.text.clear();
+    plain.widget->style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+
+    const QVariantList scores = index.data(ClassOverviewModel::ScoresRole).toList();
+    if (scores.isEmpty())
+        return;
+    const int count = int(scores.size());
+    const int width = count * CellWidth + (count - 1) * Gap;
+    const QRect area = option.rect.adjusted(2, 3, -2, -3);
+    const int left = area.center().x() - width / 2;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QFont font = option.font;
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter->setFont(font);
+    for (int lesson = 1; lesson <= count; ++lesson) {
+        // Lesson 1 first in reading order: at the right.
+        const int x = left + (count - lesson) * (CellWidth + Gap);
+        const QRectF cell(x, area.top(), CellWidth, area.height());
+        const QVariant score = scores.at(lesson - 1);
+        if (score.isNull()) {
+            painter->setPen(QPen(Theme::Lilac, 1));
+            painter->setBrush(QColor(0xF4, 0xF4, 0xFF));
+            painter->drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            continue;
+        }
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Theme::Navy);
+        painter->drawRoundedRect(cell, 3, 3);
+        const double value = score.toDouble();
+        painter->setPen(LessonProgress::passes(value) ? Form1::Green : Form1::Yellow);
+        // Whole numbers fit the cell; the table's tip and the screen reader give the decimals.
+        painter->drawText(cell, Qt::AlignCenter, QString::number(int(std::floor(value))));
+    }
+    painter->restore();
+}
+
+QSize ScoreStripDelegate::sizeHint(
+    const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int count = int(index.data(ClassOverviewModel::ScoresRole).toList().size());
+    return QSize(
+        count * (CellWidth + Gap) + 6, QStyledItemDelegate::sizeHint(option, index).height());
+}
