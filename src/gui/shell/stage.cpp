@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QShortcut>
 
@@ -21,6 +22,16 @@ namespace {
 const QString Backdrop = QStringLiteral(":/assets/backdrop.svg");
 constexpr int DesignWidth = 800;
 constexpr int DesignHeight = 600;
+
+// Where the backdrop shows on a stage of size: around the screens, which are all of the design's
+// size and stand in its middle.
+QRegion aroundScreens(const QSize &size)
+{
+    QRegion shown(QRect(QPoint(), size));
+    shown -= QRect(QPoint((size.width() - DesignWidth) / 2, (size.height() - DesignHeight) / 2),
+        QSize(DesignWidth, DesignHeight));
+    return shown;
+}
 
 } // namespace
 
@@ -35,6 +46,9 @@ Stage::Stage(ArabicKeyboardFilter *keyboard, WindowMode mode, SoundOutput *sound
     setMinimumSize(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight);
     setCursor(handCursor());
+    // paintEvent covers all it is asked to paint: the window's own background, which Qt would
+    // otherwise fill first, is never seen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setContext(Qt::ApplicationShortcut);
@@ -152,7 +166,7 @@ void Stage::renderBackdropAhead(WindowMode mode)
     // The size showBackdrop gives the stage.
     const QSize size = mode == WindowMode::FullScreen ? display->geometry().size()
                                                       : QSize(DesignWidth, DesignHeight);
-    SvgPicture::renderAhead(Backdrop, size, display->devicePixelRatio());
+    SvgPicture::renderPartsAhead(Backdrop, size, display->devicePixelRatio(), aroundScreens(size));
     // The stage puts on the hand cursor as it is made: its picture is read back meanwhile.
     HandCursor::renderAhead(display->devicePixelRatio());
 }
@@ -165,7 +179,7 @@ void Stage::showBackdrop()
             setGeometry(display->geometry());
     }
     m_firstFramePending = true;
-    SvgPicture::renderAhead(Backdrop, size(), devicePixelRatioF());
+    SvgPicture::renderPartsAhead(Backdrop, size(), devicePixelRatioF(), aroundScreens(size()));
     for (const QPointer<Screen> &screen : std::as_const(m_screens)) {
         if (screen)
             screen->renderBackgroundAhead();
