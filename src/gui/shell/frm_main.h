@@ -38,5 +38,5 @@ private:
     ImageHotspot *m_about;
     ImageHotspot *m_product;
     ImageHotspot *m_exit;
-    QWidget *m_hiddenPicture;
+    QLabel *m_hiddenPicture;
 };
