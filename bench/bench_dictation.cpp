@@ -6,6 +6,11 @@
 //
 //   bench_dictation [keystrokes, default 200] [milliseconds between keys, default 60]
 //
+// Beside each time, the processor time the keystroke took on the screen's thread and the page
+// faults it made: a keystroke that waits on nothing yet takes longer at a trainee's pace than back
+// to back runs the same instructions more slowly, and a fault counts memory the kernel had to make
+// for it anew.
+//
 // The recording is passage 1 read at the medium speed, from the program's built media folder;
 // it plays through the sound module on the system's sound output, or, on a machine without one,
 // keeps its time by the clock (the line printed first says which). The platform is the one Qt is
@@ -30,6 +35,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -42,6 +49,20 @@ QChar nextKey(const TypingExercise &exercise)
     if (text.LetterIndex > text.LineLength)
         return QChar(13);
     return text.letterAt(text.LetterIndex);
+}
+
+double threadMicros()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1000.0;
+}
+
+long threadFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 
 double percentile(const std::vector<double> &sorted, double share)
@@ -63,6 +84,8 @@ void measure(Stage &stage, bool withRecording, int keystrokes, int pace)
     QWindow *window = stage.windowHandle();
 
     std::vector<double> costs;
+    std::vector<double> processor;
+    long faults = 0;
     for (int n = 1; n <= keystrokes && !test->exercise().guidance().exerciseFinished; ++n) {
         const QChar key = nextKey(test->exercise());
         if (key != QChar(13) && !KeyTable::typesCharacter(key)) {
@@ -72,24 +95,31 @@ void measure(Stage &stage, bool withRecording, int keystrokes, int pace)
         }
         const Qt::Key code = key == QChar(13) ? Qt::Key_Return : Qt::Key(key.unicode());
         const QString text = key == QChar(13) ? QString() : QString(key);
+        const double processorBefore = threadMicros();
+        const long faultsBefore = threadFaults();
         QElapsedTimer timer;
         timer.start();
         QTest::sendKeyEvent(QTest::Press, window, code, text, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, window, code, text, Qt::NoModifier);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         costs.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        processor.push_back(threadMicros() - processorBefore);
+        faults += threadFaults() - faultsBefore;
         QTest::qWait(pace);
     }
     const QString playing = stage.sound().recordingFile();
     const QString shown = test->findChild<QLabel *>(QStringLiteral("MediaPlayer1"))->text();
     std::sort(costs.begin(), costs.end());
+    std::sort(processor.begin(), processor.end());
     std::printf("%s (%s, the player shows %s): %zu keystrokes, median %.0f us, 99th percentile "
-                "%.0f us, worst %.0f us\n",
+                "%.0f us, worst %.0f us; processor time median %.0f us, 99th percentile %.0f us; "
+                "%.2f page faults a keystroke\n",
         withRecording ? "with the recording playing" : "without a recording",
         !withRecording || playing.isEmpty() ? "none loaded"
                                             : qPrintable(playing.section(QLatin1Char('/'), -2)),
         qPrintable(shown), costs.size(), percentile(costs, 0.5), percentile(costs, 0.99),
-        costs.back());
+        costs.back(), percentile(processor, 0.5), percentile(processor, 0.99),
+        double(faults) / double(costs.size()));
     std::fflush(stdout);
     stage.sound().stopRecording();
 }

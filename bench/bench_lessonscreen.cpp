@@ -16,6 +16,9 @@
 // run on a 1920 x 1080 display (QT_SCALE_FACTOR=1.8) unless QT_SCALE_FACTOR is set; under X the
 // stage fills the display as the program does, offscreen it is given the display's size.
 //
+// Beside the times, the processor time of the program's thread for the keystroke: the
+// machine's other loads stretch the times, far less that.
+//
 // The keys follow the lesson: every letter of each line, then Enter, and every 20th key a wrong
 // one (which beeps). The first keystroke is printed apart: it is the one that finds out what the
 // screen did not prepare when it opened.
@@ -37,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <vector>
 #include <xcb/xcb.h>
@@ -73,6 +77,13 @@ Q_NEVER_INLINE void typeOneKey(QWindow *window, QChar key)
     QTest::sendKeyEvent(QTest::Press, window, code, text, Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, window, code, text, Qt::NoModifier);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+double threadMicros()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1000.0;
 }
 
 double percentile(const std::vector<double> &sorted, double share)
@@ -118,6 +129,7 @@ int main(int argc, char **argv)
 
     std::vector<double> costs;
     std::vector<double> withServer;
+    std::vector<double> processor;
     std::vector<const char *> kinds;
     double first = 0;
     int paints = 0;
@@ -156,10 +168,12 @@ int main(int argc, char **argv)
     for (int n = 1; n <= keystrokes && !lesson->exercise().guidance().exerciseFinished; ++n) {
         // A wrong key: the lesson never asks for a Latin letter.
         const QChar key = n % 20 == 0 ? QLatin1Char('q') : nextKey(lesson->exercise());
+        const double processorBefore = threadMicros();
         QElapsedTimer timer;
         timer.start();
         typeOneKey(window, key);
         const double micros = double(timer.nsecsElapsed()) / 1000.0;
+        processor.push_back(threadMicros() - processorBefore);
         roundTrip();
         if (n == 1)
             first = micros;
@@ -185,6 +199,10 @@ int main(int argc, char **argv)
                 "first keystroke %.0f us\n",
         sorted.size(), double(paints) / double(sorted.size()), percentile(sorted, 0.5),
         percentile(sorted, 0.99), sorted.back(), first);
+    std::sort(processor.begin(), processor.end());
+    std::printf("processor time of the program's thread: median %.0f us, 99th percentile %.0f us, "
+                "worst %.0f us\n",
+        percentile(processor, 0.5), percentile(processor, 0.99), processor.back());
     std::printf("the worst was keystroke %zu, %s\n", worst + 1, kinds[worst]);
     for (const char *kind : { "a letter", "Enter", "a wrong key" }) {
         std::vector<double> ofKind;

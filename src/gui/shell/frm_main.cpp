@@ -38,8 +38,7 @@ frm_main::frm_main(Stage &stage)
     picture->setObjectName(QStringLiteral("Image2"));
     picture->setGeometry(twipsRect(5370, 8805, 30, 45));
     picture->setScaledContents(true);
-    picture->setPixmap(
-        SvgPicture::pixmap(QStringLiteral(":/assets/hidden_photo.svg"), QSize(30, 45), 2.0));
+    // Its picture is rendered when it shows: the first frame of a run has no use for it.
     picture->setAccessibleName(QStringLiteral("صورة"));
     picture->hide();
     m_hiddenPicture = picture;
@@ -76,8 +75,12 @@ void frm_main::keyPressEvent(QKeyEvent *event)
     }
     QString &buffer = appState().KeyBuffer;
     buffer += text;
-    if (buffer == HiddenKeySequence)
+    if (buffer == HiddenKeySequence) {
+        if (m_hiddenPicture->pixmap().isNull())
+            m_hiddenPicture->setPixmap(SvgPicture::pixmap(
+                QStringLiteral(":/assets/hidden_photo.svg"), QSize(30, 45), 2.0));
         m_hiddenPicture->show();
+    }
 }
 
 void frm_main::ImgArabicClick_Click()

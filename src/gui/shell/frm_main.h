@@ -39,5 +39,5 @@ private:
     ImageHotspot *m_product;
     ImageHotspot *m_settings;
     ImageHotspot *m_exit;
-    QWidget *m_hiddenPicture;
+    QLabel *m_hiddenPicture;
 };

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QShortcut>
 
@@ -24,6 +25,16 @@ namespace {
 const QString Backdrop = QStringLiteral(":/assets/backdrop.svg");
 constexpr int DesignWidth = 800;
 constexpr int DesignHeight = 600;
+
+// Where the backdrop shows on a stage of size: around the screens, which are all of the design's
+// size and stand in its middle.
+QRegion aroundScreens(const QSize &size)
+{
+    QRegion shown(QRect(QPoint(), size));
+    shown -= QRect(QPoint((size.width() - DesignWidth) / 2, (size.height() - DesignHeight) / 2),
+        QSize(DesignWidth, DesignHeight));
+    return shown;
+}
 
 } // namespace
 
@@ -41,6 +52,9 @@ Stage::Stage(
     resize(DesignWidth, DesignHeight);
     setCursor(handCursor());
     setSettings(new ProgramSettings(ProgramSettings::Storage::RunOnly, this));
+    // paintEvent covers all it is asked to paint: the window's own background, which Qt would
+    // otherwise fill first, is never seen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setContext(Qt::ApplicationShortcut);
@@ -179,7 +193,7 @@ void Stage::renderBackdropAhead(WindowMode mode)
     // The size showBackdrop gives the stage.
     const QSize size = mode == WindowMode::FullScreen ? display->geometry().size()
                                                       : QSize(DesignWidth, DesignHeight);
-    SvgPicture::renderAhead(Backdrop, size, display->devicePixelRatio());
+    SvgPicture::renderPartsAhead(Backdrop, size, display->devicePixelRatio(), aroundScreens(size));
     // The stage puts on the hand cursor as it is made: its picture is read back meanwhile.
     HandCursor::renderAhead(display->devicePixelRatio());
 }
@@ -192,7 +206,7 @@ void Stage::showBackdrop()
             setGeometry(display->geometry());
     }
     m_firstFramePending = true;
-    SvgPicture::renderAhead(Backdrop, size(), devicePixelRatioF());
+    SvgPicture::renderPartsAhead(Backdrop, size(), devicePixelRatioF(), aroundScreens(size()));
     for (const QPointer<Screen> &screen : std::as_const(m_screens)) {
         if (screen)
             screen->renderBackgroundAhead();

@@ -26,18 +26,27 @@ struct Header
 } // namespace
 
 RenderedArtworkFile::RenderedArtworkFile(
-    const QString &folder, const QString &resource, const QSize &pixels)
-    : m_pixels(pixels)
+    const QString &folder, const QString &resource, const QSize &pixels, const QRect &part)
+    : m_pixels(part.isNull() ? pixels : part.size())
 {
-    m_path = QStringLiteral("%1/%2-%3x%4.argb")
+    const bool whole = part.isNull() || part == QRect(QPoint(), pixels);
+    m_path = QStringLiteral("%1/%2-%3x%4")
                  .arg(folder, QFileInfo(resource).completeBaseName())
                  .arg(pixels.width())
                  .arg(pixels.height());
+    QByteArray where;
+    if (!whole) {
+        where = QByteArray::number(part.x()) + ',' + QByteArray::number(part.y()) + '-'
+            + QByteArray::number(part.width()) + 'x' + QByteArray::number(part.height());
+        m_path += QLatin1Char('-') + QString::fromLatin1(where);
+    }
+    m_path += QStringLiteral(".argb");
     QCryptographicHash key(QCryptographicHash::Sha1);
     QFile artwork(resource);
     if (artwork.open(QIODevice::ReadOnly))
         key.addData(artwork.readAll());
     key.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
+    key.addData(where);
     key.addData(QByteArray(qVersion()));
     m_key = key.result();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 // A picture rendered from artwork, kept on disk for the next runs. Rendering the backdrop and
@@ -9,11 +10,13 @@
 // back takes a few milliseconds. The file holds the pixels exactly as rendered, under a key made
 // of the artwork's own bytes, the size and the Qt version, so that a picture is only ever read
 // back for exactly what would be rendered; one file per artwork and size, replaced when the key
-// no longer matches.
+// no longer matches. A file may hold a part of the picture only (the backdrop's sides).
 class RenderedArtworkFile
 {
 public:
-    RenderedArtworkFile(const QString &folder, const QString &resource, const QSize &pixels);
+    // The picture of the artwork at resource rendered at pixels, or its part in those pixels.
+    RenderedArtworkFile(const QString &folder, const QString &resource, const QSize &pixels,
+        const QRect &part = QRect());
 
     // The picture an earlier run kept, or a null image.
     QImage load() const;
@@ -27,5 +30,6 @@ public:
 private:
     QString m_path;
     QByteArray m_key;
+    // The size of what the file holds: the whole picture or its part.
     QSize m_pixels;
 };

@@ -29,6 +29,25 @@ QString keyFor(const QString &resource, const QSize &pixels)
     return QStringLiteral("%1@%2x%3").arg(resource).arg(pixels.width()).arg(pixels.height());
 }
 
+QString keyFor(const QString &resource, const QSize &pixels, const QRect &part)
+{
+    return keyFor(resource, pixels)
+        + QStringLiteral("#%1,%2,%3x%4")
+              .arg(part.x())
+              .arg(part.y())
+              .arg(part.width())
+              .arg(part.height());
+}
+
+// The pixels of a picture of pixels at ratio that part (in the units of the picture's target,
+// from its top left) covers, widened to whole pixels.
+QRect pixelsCovering(const QRectF &part, qreal ratio, const QSize &pixels)
+{
+    return QRect(QPoint(int(std::floor(part.left() * ratio)), int(std::floor(part.top() * ratio))),
+        QPoint(int(std::ceil(part.right() * ratio)) - 1, int(std::ceil(part.bottom() * ratio)) - 1))
+        .intersected(QRect(QPoint(), pixels));
+}
+
 // Where what is rendered ahead is kept between runs; set once at start-up.
 QString &keptAheadFolder()
 {
@@ -117,6 +136,23 @@ void drawOneForOne(QPainter &painter, const QPoint &topLeft, const Picture &pict
         [&](const QPointF &at) { draw(painter, source.translated(at), picture, source); });
 }
 
+// A part of a picture of pixels at ratio, cut at offset in its pixels, drawn where drawing the
+// whole picture with its top left at topLeft puts those pixels.
+void drawPart(QPainter &painter, const QPoint &topLeft, const QSize &pixels, qreal ratio,
+    const QImage &part, const QPoint &offset)
+{
+    const QRectF source(QPointF(), QSizeF(part.size()));
+    const QTransform device = painter.deviceTransform();
+    if (!drawsOneForOne(device, pixels, ratio)) {
+        painter.drawImage(QRectF(QPointF(topLeft) + QPointF(offset) / ratio, source.size() / ratio),
+            part, source);
+        return;
+    }
+    drawUnscaled(painter, device, topLeft, [&](const QPointF &at) {
+        painter.drawImage(source.translated(at + QPointF(offset)), part, source);
+    });
+}
+
 } // namespace
 
 QImage SvgPicture::render(const QString &resource, const QSize &pixels, const QRect &clip)
@@ -155,6 +191,42 @@ void SvgPicture::renderAhead(const QString &resource, const QSize &size, qreal d
             markIfOpaque(picture);
             return picture;
         }));
+}
+
+void SvgPicture::renderPartsAhead(
+    const QString &resource, const QSize &size, qreal devicePixelRatio, const QRegion &region)
+{
+    const QSize pixels = pixelsFor(size, devicePixelRatio);
+    const QRectF whole { QPointF(), QSizeF(size) };
+    for (const QRect &rect : region) {
+        const QRect part
+            = pixelsCovering(QRectF(rect).intersected(whole), devicePixelRatio, pixels);
+        const QString key = keyFor(resource, pixels, part);
+        if (part.isEmpty() || renderedAhead().count(key))
+            continue;
+        renderedAhead().emplace(key,
+            std::async(std::launch::async, [resource, pixels, part, folder = keptAheadFolder()] {
+                // Rendered from the left edge of the part's rows, as a paint renders it, then cut.
+                const auto renderPart = [&] {
+                    return renderHere(
+                        resource, pixels, QRect(0, part.top(), part.right() + 1, part.height()))
+                        .copy(part);
+                };
+                QImage picture;
+                if (folder.isEmpty()) {
+                    picture = renderPart();
+                } else {
+                    const RenderedArtworkFile file(folder, resource, pixels, part);
+                    picture = file.load();
+                    if (picture.isNull()) {
+                        picture = renderPart();
+                        file.store(picture);
+                    }
+                }
+                markIfOpaque(picture);
+                return picture;
+            }));
+    }
 }
 
 void SvgPicture::keepRenderedAheadIn(const QString &folder)
@@ -232,15 +304,29 @@ void SvgPicture::paintPart(
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = pixelsFor(target.size(), ratio);
-    const QRectF part = QRectF(region.boundingRect().translated(-target.topLeft()))
-                            .intersected(QRectF(QPointF(), QSizeF(target.size())));
+    const QRectF whole { QPointF(), QSizeF(target.size()) };
+    // Parts rendered ahead for exactly these rectangles are drawn as they are; the rest is
+    // rendered here, in one go.
+    QRegion rest;
+    for (const QRect &rect : region) {
+        const QRect cut = pixelsCovering(
+            QRectF(rect.translated(-target.topLeft())).intersected(whole), ratio, pixels);
+        const auto ahead = cut.isEmpty() ? renderedAhead().end()
+                                         : renderedAhead().find(keyFor(resource, pixels, cut));
+        if (ahead == renderedAhead().end()) {
+            rest += rect;
+            continue;
+        }
+        const QImage picture = ahead->second.get();
+        renderedAhead().erase(ahead);
+        drawPart(painter, target.topLeft(), pixels, ratio, picture, cut.topLeft());
+    }
+    const QRectF part
+        = QRectF(rest.boundingRect().translated(-target.topLeft())).intersected(whole);
     if (part.isEmpty())
         return;
     // The part in the picture's pixels, widened to whole pixels.
-    const QRect clip = QRect(
-        QPoint(int(std::floor(part.left() * ratio)), int(std::floor(part.top() * ratio))),
-        QPoint(int(std::ceil(part.right() * ratio)) - 1, int(std::ceil(part.bottom() * ratio)) - 1))
-                           .intersected(QRect(QPoint(), pixels));
+    const QRect clip = pixelsCovering(part, ratio, pixels);
     QImage picture = render(resource, pixels, clip);
     picture.setDevicePixelRatio(ratio);
     drawPixelForPixel(painter, target.topLeft(), picture);

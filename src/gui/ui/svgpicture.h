@@ -43,6 +43,11 @@ public:
     // on the one thread. The next request for that picture at that size takes the result,
     // waiting for it if need be.
     static void renderAhead(const QString &resource, const QSize &size, qreal devicePixelRatio);
+    // The same for only the parts of the picture filling size that region covers, one for each
+    // of its rectangles, for a paintPart with those rectangles: the backdrop shows at the sides
+    // of a screen, and its middle need be neither rendered nor read back.
+    static void renderPartsAhead(
+        const QString &resource, const QSize &size, qreal devicePixelRatio, const QRegion &region);
     // Waits for the renders started ahead and drops what no paint took.
     static void dropRenderedAhead();
     // Keeps what is rendered ahead in folder for the next runs (see RenderedArtworkFile), and

@@ -132,7 +132,10 @@ private Q_SLOTS:
         arabic->setFocus(Qt::TabFocusReason);
         for (QChar c : frm_main::HiddenKeySequence)
             typeCharacter(arabic, c);
-        QVERIFY(menu()->findChild<QWidget *>(QStringLiteral("Image2"))->isVisible());
+        const auto *picture = menu()->findChild<QLabel *>(QStringLiteral("Image2"));
+        QVERIFY(picture->isVisible());
+        // Rendered as it shows, not with the menu.
+        QVERIFY(!picture->pixmap().isNull());
     }
 
     void speedAnswers_data()

@@ -77,6 +77,24 @@ private:
         return image;
     }
 
+    // The pixels inside part (at ratio) in which partly differs from whole; pixels only partly
+    // inside are left to their neighbours. compared counts the pixels looked at.
+    static int differingInside(
+        const QRegion &part, qreal ratio, const QImage &whole, const QImage &partly, int *compared)
+    {
+        int differing = 0;
+        for (const QRect &rect : QTransform::fromScale(ratio, ratio).map(part)) {
+            const QRect inner = rect.adjusted(1, 1, -1, -1).intersected(whole.rect());
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    ++*compared;
+                    differing += whole.pixel(x, y) != partly.pixel(x, y);
+                }
+            }
+        }
+        return differing;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -107,23 +125,44 @@ private Q_SLOTS:
         QFETCH(qreal, ratio);
         QFETCH(QRegion, part);
         const QSize size(1067, 600);
-        const QImage whole = painted(ratio, size, nullptr);
-        const QImage partly = painted(ratio, size, &part);
-        const QRegion pixels = QTransform::fromScale(ratio, ratio).map(part);
-        int differing = 0;
         int compared = 0;
-        for (const QRect &rect : pixels) {
-            // Pixels only partly inside the part are left to their neighbours.
-            const QRect inner = rect.adjusted(1, 1, -1, -1).intersected(whole.rect());
-            for (int y = inner.top(); y <= inner.bottom(); ++y) {
-                for (int x = inner.left(); x <= inner.right(); ++x) {
-                    ++compared;
-                    differing += whole.pixel(x, y) != partly.pixel(x, y);
-                }
-            }
-        }
+        QCOMPARE(differingInside(part, ratio, painted(ratio, size, nullptr),
+                     painted(ratio, size, &part), &compared),
+            0);
         QVERIFY(compared > 0);
-        QCOMPARE(differing, 0);
+    }
+
+    void partsRenderedAheadArePaintedAsTheWhole_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRegion>("sides");
+        QRegion sides(0, 0, 133, 600);
+        sides += QRect(933, 0, 134, 600);
+        QTest::newRow("full screen at 1.8") << 1.8 << sides;
+        QTest::newRow("an odd ratio") << 1.28 << sides;
+    }
+
+    // The backdrop's sides are rendered ahead apart, and kept apart on disk: painted from there,
+    // they give the pixels painting the whole picture gives.
+    void partsRenderedAheadArePaintedAsTheWhole()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QRegion, sides);
+        const QSize size(1067, 600);
+        const QImage whole = painted(ratio, size, nullptr);
+        QTemporaryDir kept;
+        SvgPicture::keepRenderedAheadIn(kept.path());
+        for (const char *run : { "first run", "next run, from disk" }) {
+            SvgPicture::renderPartsAhead(m_artwork, size, ratio, sides);
+            int compared = 0;
+            QVERIFY2(
+                differingInside(sides, ratio, whole, painted(ratio, size, &sides), &compared) == 0,
+                run);
+            QVERIFY(compared > 0);
+        }
+        // One file for each side, none for the middle nor the whole.
+        QCOMPARE(QDir(kept.path()).entryList(QDir::Files).size(), 2);
+        SvgPicture::keepRenderedAheadIn(QString());
     }
 
     // The first frame's pictures are rendered on threads of their own, and kept on disk for the
