@@ -6,13 +6,13 @@
 #include "attemptschartmodule.h"
 #include "certificateprintout.h"
 #include "confusionlist.h"
-#include "documentprinter.h"
 #include "imagehotspot.h"
 #include "keyerrorrates.h"
 #include "keyheatmap.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
 #include "pageframe.h"
+#include "printchoices.h"
 #include "recordsaccess.h"
 #include "stage.h"
 #include "theme.h"
@@ -22,11 +22,7 @@
 #include "twips.h"
 #include "weakkeypractice.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -36,12 +32,7 @@ const QString FrmProgress::NoAttemptsCaption
 const QString FrmProgress::VisitorCaption
     = QStringLiteral("لا تُحفظ محاولات الزوار: ادخل باسمك لتُحفظ محاولاتك وترى تقدّمك هنا");
 const QString FrmProgress::PracticeCaption = QStringLiteral("تدريب على المفاتيح الأضعف");
-const QString FrmProgress::PrintCaption = QStringLiteral("طباعة");
-const QString FrmProgress::SavePdfCaption = QStringLiteral("حفظ PDF");
 const QString FrmProgress::CertificateCaption = QStringLiteral("شهادة");
-const QString FrmProgress::SavedMessage = QStringLiteral("حُفظ الملف");
-const QString FrmProgress::PrintFailedMessage
-    = QStringLiteral("تعذّرت الطباعة على الطابعة المختارة");
 
 namespace {
 
@@ -71,44 +62,6 @@ QString lightButtonStyle()
         "QPushButton:focus { border: 3px solid %3; }"
         "QPushButton:pressed { background: #B2B2F6; }")
         .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame), Theme::css(Theme::FocusRing));
-}
-
-// The save dialog of the report screen's export, for a PDF.
-QString askSavePath(QWidget *parent, const QString &suggested)
-{
-    QFileDialog dialog(parent, FrmProgress::SavePdfCaption, QDir::home().filePath(suggested),
-        QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    // The program's own dialog, right to left like every screen; a file name is typed with the
-    // desktop's layout, in which paths are written.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool askPrinter(QPrinter &printer, QWidget *parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(FrmProgress::PrintCaption);
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-// A file name from the trainee's name, without what a file name cannot hold.
-QString fileName(const QString &what, const QString &trainee)
-{
-    QString name = TraineeName::trimmed(trainee);
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return what + QLatin1Char('-') + name + QStringLiteral(".pdf");
 }
 
 } // namespace
@@ -186,11 +139,11 @@ FrmProgress::FrmProgress(Stage &stage, const ScreenRequest &request)
         button->setStyleSheet(lightButtonStyle());
         return button;
     };
-    m_print = lightButton(QStringLiteral("cmdPrint"), PrintCaption, 6525);
-    m_savePdf = lightButton(QStringLiteral("cmdSavePdf"), SavePdfCaption, 4695);
+    m_print = lightButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 6525);
+    m_savePdf = lightButton(QStringLiteral("cmdSavePdf"), PrintChoices::SavePdfCaption, 4695);
     m_certificate = lightButton(QStringLiteral("cmdCertificate"), CertificateCaption, 2865);
-    m_askSavePath = askSavePath;
-    m_askPrinter = askPrinter;
+    m_askSavePath = PrintChoices::askSavePath;
+    m_askPrinter = PrintChoices::askPrinter;
 
     m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7935, 2475, 465),
         QStringLiteral("خروج"), this);
@@ -283,14 +236,7 @@ void FrmProgress::cmdPrint_Click()
     if (m_report.trainee.isEmpty())
         return;
     TraineeReportPrintout printout(m_report);
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(printout.title());
-    DocumentPrinter::setUp(printer, printout);
-    if (!m_askPrinter(printer, this))
-        return;
-    const PageFrame frame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
-    if (!DocumentPrinter::print(printout, frame, printer))
-        ShowMessageBox(PrintFailedMessage, QStringLiteral("ok"));
+    tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
 }
 
 void FrmProgress::cmdSavePdf_Click()
@@ -298,7 +244,7 @@ void FrmProgress::cmdSavePdf_Click()
     if (m_report.trainee.isEmpty())
         return;
     TraineeReportPrintout printout(m_report);
-    savePdf(printout, fileName(QStringLiteral("تقرير"), m_report.trainee));
+    savePdf(printout, PrintChoices::fileName(QStringLiteral("تقرير"), m_report.trainee));
 }
 
 void FrmProgress::cmdCertificate_Click()
@@ -310,23 +256,23 @@ void FrmProgress::cmdCertificate_Click()
         return;
     }
     CertificatePrintout printout(m_report, QDate::currentDate());
-    savePdf(printout, fileName(QStringLiteral("شهادة"), m_report.trainee));
+    savePdf(printout, PrintChoices::fileName(QStringLiteral("شهادة"), m_report.trainee));
 }
 
 void FrmProgress::savePdf(PrintedDocument &document, const QString &suggested)
 {
-    const QString path = m_askSavePath(this, suggested);
-    if (path.isEmpty())
-        return;
-    const PageFrame frame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
-    const PdfFile::Result result = PdfFile::write(document, frame, path);
-    if (!result.done) {
-        ShowMessageBox(result.message, QStringLiteral("ok"));
-        return;
-    }
-    ShowMessageBox(SavedMessage + QStringLiteral("\r\n") + QChar(0x202A)
-            + QDir::toNativeSeparators(path) + QChar(0x202C),
-        QStringLiteral("ok"));
+    tell(PrintChoices::savePdf(document, pageFrame(), this, suggested, m_askSavePath));
+}
+
+PageFrame FrmProgress::pageFrame()
+{
+    return PageFrame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
+}
+
+void FrmProgress::tell(const QString &message)
+{
+    if (!message.isEmpty())
+        ShowMessageBox(message, QStringLiteral("ok"));
 }
 
 void FrmProgress::cmdPractice_Click()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attempthistory.h"
-#include "pdffile.h"
+#include "printchoices.h"
 #include "screen.h"
 #include "screenrequest.h"
 #include "traineereport.h"
@@ -12,6 +12,7 @@
 class ConfusionList;
 class ImageHotspot;
 class KeyHeatMap;
+class PageFrame;
 class AttemptsChart;
 class QLabel;
 class PrintedDocument;
@@ -31,11 +32,7 @@ public:
     static const QString NoAttemptsCaption;
     static const QString VisitorCaption;
     static const QString PracticeCaption;
-    static const QString PrintCaption;
-    static const QString SavePdfCaption;
     static const QString CertificateCaption;
-    static const QString SavedMessage;
-    static const QString PrintFailedMessage;
 
     explicit FrmProgress(Stage &stage, const ScreenRequest &request = {});
 
@@ -65,14 +62,16 @@ public:
 
     // Where a PDF is saved, asked with the save dialog (suggested: the file name offered); and
     // whether to print, and where, asked with the print dialog. Tests answer them themselves.
-    using SavePathAsker = std::function<QString(QWidget *parent, const QString &suggested)>;
+    using SavePathAsker = PrintChoices::SavePathAsker;
     void setSavePathAsker(SavePathAsker asker) { m_askSavePath = std::move(asker); }
-    using PrinterAsker = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    using PrinterAsker = PrintChoices::PrinterAsker;
     void setPrinterAsker(PrinterAsker asker) { m_askPrinter = std::move(asker); }
 
 private:
     void load();
     void savePdf(PrintedDocument &document, const QString &suggested);
+    static PageFrame pageFrame();
+    static void tell(const QString &message);
     void ImgExitClick_Click();
     bool showsTraineeSignedIn() const;
 

@@ -1,0 +1,78 @@
+#include "printchoices.h"
+
+#include "arabickeyboardfilter.h"
+#include "documentprinter.h"
+#include "pdffile.h"
+#include "printeddocument.h"
+#include "traineename.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+const QString PrintChoices::PrintCaption = QStringLiteral("طباعة");
+const QString PrintChoices::SavePdfCaption = QStringLiteral("حفظ PDF");
+const QString PrintChoices::SavedMessage = QStringLiteral("حُفظ الملف");
+const QString PrintChoices::PrintFailedMessage
+    = QStringLiteral("تعذّرت الطباعة على الطابعة المختارة");
+
+QString PrintChoices::askSavePath(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(
+        parent, SavePdfCaption, QDir::home().filePath(suggested), QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The program's own dialog, right to left like every screen; a file name is typed with the
+    // desktop's layout, in which paths are written.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool PrintChoices::askPrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(PrintCaption);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString PrintChoices::print(PrintedDocument &document, const PageFrame &frame, QWidget *parent,
+    const PrinterAsker &askPrinter)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(document.title());
+    DocumentPrinter::setUp(printer, document);
+    if (!askPrinter(printer, parent))
+        return {};
+    return DocumentPrinter::print(document, frame, printer) ? QString() : PrintFailedMessage;
+}
+
+QString PrintChoices::savePdf(PrintedDocument &document, const PageFrame &frame, QWidget *parent,
+    const QString &suggested, const SavePathAsker &askSavePath)
+{
+    const QString path = askSavePath(parent, suggested);
+    if (path.isEmpty())
+        return {};
+    const PdfFile::Result result = PdfFile::write(document, frame, path);
+    if (!result.done)
+        return result.message;
+    return SavedMessage + QStringLiteral("\r\n") + QChar(0x202A) + QDir::toNativeSeparators(path)
+        + QChar(0x202C);
+}
+
+QString PrintChoices::fileName(const QString &what, const QString &whose)
+{
+    QString name = TraineeName::trimmed(whose);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return what + QLatin1Char('-') + name + QStringLiteral(".pdf");
+}
