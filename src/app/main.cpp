@@ -2,6 +2,7 @@
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
 #include "attemptexport.h"
+#include "classoverviewprintout.h"
 #include "databasesetting.h"
 #include "displayrequirement.h"
 #include "displayscaling.h"
@@ -104,7 +105,9 @@ struct Options
     QCommandLineOption reportPdf { QStringLiteral("report-pdf"),
         QStringLiteral("Write the report of the trainee named by --trainee (the fourteen pass-test "
                        "scores, the speed and accuracy chart, the keys' map, the confusions) to "
-                       "<file> as PDF and exit, without opening a window."),
+                       "<file> as PDF and exit, without opening a window; without --trainee, the "
+                       "class overview: every trainee's lesson, best scores, speed, accuracy and "
+                       "weakest keys."),
         QStringLiteral("file") };
     QCommandLineOption certificatePdf { QStringLiteral("certificate-pdf"),
         QStringLiteral("Write the certificate of the trainee named by --trainee to <file> as PDF "
@@ -234,9 +237,9 @@ int writePdfs(int argc, char **argv)
     const Options options;
     options.addTo(parser);
     parser.process(app);
-    if (!parser.isSet(options.trainee)) {
-        std::cerr << "raqim: --report-pdf and --certificate-pdf print one trainee's pages: name "
-                     "the trainee with --trainee NAME."
+    if (parser.isSet(options.certificatePdf) && !parser.isSet(options.trainee)) {
+        std::cerr << "raqim: --certificate-pdf prints one trainee's certificate: name the trainee "
+                     "with --trainee NAME."
                   << std::endl;
         return 2;
     }
@@ -244,6 +247,17 @@ int writePdfs(int argc, char **argv)
     const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
     const RecordsLocation records = RecordsLocation::chosen(
         layout.recordsFolder(), DatabaseSetting::chosen(parser.value(options.database)));
+    if (!parser.isSet(options.trainee)) {
+        const QString path = QDir::current().absoluteFilePath(parser.value(options.reportPdf));
+        const PdfFile::Result result = ClassOverviewPrintout::writePdf(records, path);
+        if (!result.done) {
+            std::cerr << "raqim: " << qPrintable(result.englishMessage) << "." << std::endl;
+            return 1;
+        }
+        std::cout << "raqim: class overview written to "
+                  << qPrintable(QDir::toNativeSeparators(path)) << std::endl;
+        return 0;
+    }
     const std::pair<QCommandLineOption, TraineePdf::Kind> asked[]
         = { { options.reportPdf, TraineePdf::Kind::Report },
               { options.certificatePdf, TraineePdf::Kind::Certificate } };

@@ -74,6 +74,20 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("82.5%")));
     }
 
+    // Without a trainee named, the report is the class's: each trainee on a row, their best
+    // pass-test scores in the lessons' columns.
+    void writesTheClassOverviewWithoutATrainee()
+    {
+        const Run run = raqim({ QStringLiteral("--report-pdf"), QStringLiteral("class.pdf") });
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains(QStringLiteral("class overview written")));
+        const QString text = pdfText(m_program.filePath(QStringLiteral("class.pdf")));
+        QVERIFY2(
+            text.contains(normalisedPdfText(QStringLiteral("نظرة على الصف"))), qPrintable(text));
+        QVERIFY(text.contains(normalisedPdfText(QStringLiteral("نور"))));
+        QVERIFY(text.contains(QStringLiteral("82")));
+    }
+
     void refusesWithItsReasonAndKeepsTheEarlierFile_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -86,8 +100,8 @@ private Q_SLOTS:
         QTest::newRow("no such trainee") << QStringList { QStringLiteral("--report-pdf"),
             QStringLiteral("kept.pdf"), QStringLiteral("--trainee"), QStringLiteral("Omar") }
                                          << 1 << QStringLiteral("no trainee named Omar");
-        QTest::newRow("no trainee named")
-            << QStringList { QStringLiteral("--report-pdf"), QStringLiteral("kept.pdf") } << 2
+        QTest::newRow("certificate with no trainee named")
+            << QStringList { QStringLiteral("--certificate-pdf"), QStringLiteral("kept.pdf") } << 2
             << QStringLiteral("--trainee NAME");
     }
 

@@ -2,11 +2,16 @@
 
 #include "classoverview.h"
 #include "classoverviewmodel.h"
+#include "classoverviewprintout.h"
 #include "form1.h"
 #include "imagehotspot.h"
+#include "messagebox.h"
+#include "pageframe.h"
+#include "printchoices.h"
 #include "recordsaccess.h"
 #include "scorestripdelegate.h"
 #include "stage.h"
+#include "tableprintout.h"
 #include "theme.h"
 #include "traineedatabase.h"
 #include "trendsparklinedelegate.h"
@@ -89,7 +94,7 @@ FrmClassOverview::FrmClassOverview(Stage &stage)
         = caption(QStringLiteral("LblFilter"), FilterCaption, QRect(276, 24, 104, 32), this);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("TxtFilter"));
-    m_filter->setGeometry(28, 24, 244, 32);
+    m_filter->setGeometry(156, 24, 116, 32);
     m_filter->setFont(arabicTransparent(12));
     m_filter->setLayoutDirection(Qt::RightToLeft);
     m_filter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -97,6 +102,23 @@ FrmClassOverview::FrmClassOverview(Stage &stage)
     m_filter->setAccessibleName(FilterCaption);
     m_filter->setStyleSheet(fieldStyle("QLineEdit"));
     filterCaption->setBuddy(m_filter);
+
+    // Beside the name box: the class as shown, printed or saved as PDF.
+    const auto smallButton
+        = [this, &stage](const QString &name, const QString &text, int left, int width) {
+              auto *button = new QPushButton(text, this);
+              button->setObjectName(name);
+              button->setAccessibleName(text);
+              button->setGeometry(left, 24, width, 32);
+              button->setFont(arabicTransparent(11));
+              button->setCursor(stage.handCursor());
+              button->setStyleSheet(Theme::navyButtonStyle());
+              return button;
+          };
+    m_print = smallButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 96, 56);
+    m_savePdf = smallButton(QStringLiteral("cmdSavePdf"), PrintChoices::SavePdfCaption, 24, 68);
+    m_askPrinter = PrintChoices::askPrinter;
+    m_askSavePath = PrintChoices::askSavePath;
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("TblClass"));
@@ -235,6 +257,8 @@ FrmClassOverview::FrmClassOverview(Stage &stage)
         [this](const QModelIndex &current) { m_progress->setEnabled(current.isValid()); });
     connect(m_progress, &QPushButton::clicked, this, &FrmClassOverview::cmdProgress_Click);
     connect(m_exit, &QAbstractButton::clicked, this, &FrmClassOverview::ImgExitClick_Click);
+    connect(m_print, &QPushButton::clicked, this, &FrmClassOverview::cmdPrint_Click);
+    connect(m_savePdf, &QPushButton::clicked, this, &FrmClassOverview::cmdSavePdf_Click);
     header->setSortIndicator(ClassOverviewModel::Name, Qt::AscendingOrder);
     setFocusProxy(m_table);
     showState();
@@ -252,6 +276,8 @@ void FrmClassOverview::activate()
     stage().applyHandCursor(m_exit);
     stage().applyHandCursor(m_progress);
     stage().applyHandCursor(m_sortOrder);
+    stage().applyHandCursor(m_print);
+    stage().applyHandCursor(m_savePdf);
     if (m_worker)
         return;
     m_reading = std::make_shared<Reading>();
@@ -308,6 +334,39 @@ void FrmClassOverview::showState()
                                   : QStringLiteral("المتدرّبون: %1 من %2").arg(shown).arg(all));
     m_count->setAccessibleName(m_count->text());
     m_progress->setEnabled(m_table->currentIndex().isValid());
+    m_print->setEnabled(shown > 0);
+    m_savePdf->setEnabled(shown > 0);
+}
+
+void FrmClassOverview::cmdPrint_Click()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    TablePrintout printout(ClassOverviewPrintout::Title, ClassOverviewPrintout::table(*m_model),
+        QPageLayout::Landscape);
+    tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
+}
+
+void FrmClassOverview::cmdSavePdf_Click()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    TablePrintout printout(ClassOverviewPrintout::Title, ClassOverviewPrintout::table(*m_model),
+        QPageLayout::Landscape);
+    tell(PrintChoices::savePdf(printout, pageFrame(), this,
+        QStringLiteral("الصف-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)),
+        m_askSavePath));
+}
+
+PageFrame FrmClassOverview::pageFrame()
+{
+    return PageFrame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
+}
+
+void FrmClassOverview::tell(const QString &message)
+{
+    if (!message.isEmpty())
+        ShowMessageBox(message, QStringLiteral("ok"));
 }
 
 void FrmClassOverview::sortBy(int column, Qt::SortOrder order)

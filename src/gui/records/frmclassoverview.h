@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classoverviewrow.h"
+#include "printchoices.h"
 #include "screen.h"
 
 #include <QVector>
@@ -8,6 +9,7 @@
 
 class ClassOverviewModel;
 class ImageHotspot;
+class PageFrame;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,13 @@ public:
     void cmdProgress_Click();
     // Back to the report.
     void ImgExitClick_Click();
+    // The class as shown, in its order: printed, or saved as PDF.
+    void cmdPrint_Click();
+    void cmdSavePdf_Click();
+
+    // Tests answer the print and save dialogs.
+    void setPrinterAsker(PrintChoices::PrinterAsker asker) { m_askPrinter = std::move(asker); }
+    void setSavePathAsker(PrintChoices::SavePathAsker asker) { m_askSavePath = std::move(asker); }
 
 Q_SIGNALS:
     // The rows are shown (or what kept them from showing).
@@ -66,6 +75,8 @@ private:
     void showReading();
     void showState();
     void sortBy(int column, Qt::SortOrder order);
+    static PageFrame pageFrame();
+    static void tell(const QString &message);
 
     ClassOverviewModel *m_model;
     QTableView *m_table;
@@ -75,6 +86,10 @@ private:
     QComboBox *m_sortColumn;
     QPushButton *m_sortOrder;
     QPushButton *m_progress;
+    QPushButton *m_print;
+    QPushButton *m_savePdf;
+    PrintChoices::PrinterAsker m_askPrinter;
+    PrintChoices::SavePathAsker m_askSavePath;
     ImageHotspot *m_exit;
     std::shared_ptr<Reading> m_reading;
     std::unique_ptr<QThread> m_worker;

@@ -14,6 +14,8 @@
 #include "lessoncatalogue.h"
 #include "lessondescriptions.h"
 #include "modalanswerer.h"
+#include "pdftext.h"
+#include "printchoices.h"
 #include "recordsaccess.h"
 #include "stage.h"
 #include "testdatabase.h"
@@ -710,6 +712,19 @@ private Q_SLOTS:
         QTest::keyClicks(filter, QStringLiteral("AL"));
         QCOMPARE(shownNames(overview), QStringList { QStringLiteral("Ali") });
         QCOMPARE(count->text(), QStringLiteral("المتدرّبون: 1 من 3"));
+
+        // Saved as PDF, the class is as shown: the rows kept to, with their scores.
+        QTemporaryDir saved;
+        const QString pdf = saved.filePath(QStringLiteral("class.pdf"));
+        overview->setSavePathAsker([&](QWidget *, const QString &) { return pdf; });
+        ModalAnswerer answerer;
+        overview->findChild<QPushButton *>(QStringLiteral("cmdSavePdf"))->click();
+        const QString printed = pdfText(pdf);
+        QVERIFY2(printed.contains(QStringLiteral("Ali")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("8070")));
+        QVERIFY(!printed.contains(QStringLiteral("omar")));
+        QCOMPARE(answerer.messages.size(), 1);
+        QVERIFY(answerer.messages.first().startsWith(PrintChoices::SavedMessage));
 
         // Enter on the row opens the trainee's progress; its exit comes back here, Escape goes
         // back to the report.
