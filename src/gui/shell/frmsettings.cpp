@@ -9,6 +9,7 @@
 #include "twips.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -177,4 +178,13 @@ void FrmSettings::report(ProgramSettings::Change change)
         return;
     const QString file = QDir::toNativeSeparators(settings().userFile());
     ShowMessageBox(NotStoredMessage.arg(leftToRight(file)), QStringLiteral("ok"));
+}
+
+void FrmSettings::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        m_exit->click();
+        return;
+    }
+    Screen::keyPressEvent(event);
 }

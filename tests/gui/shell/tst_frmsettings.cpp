@@ -91,6 +91,10 @@ private Q_SLOTS:
 
         control<QAbstractButton>("ImgExitClick")->click();
         QCOMPARE(screen()->objectName(), QStringLiteral("frm_main"));
+        // Escape leaves too, from whichever control has the keys.
+        openSettings();
+        QTest::keyClick(control<ThemedCheckBox>("ChkFullScreen"), Qt::Key_Escape);
+        QCOMPARE(screen()->objectName(), QStringLiteral("frm_main"));
     }
 
     void eachControlChangesItsSettingAtOnceAndStoresIt_data()
