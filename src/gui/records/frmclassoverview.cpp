@@ -94,7 +94,7 @@ FrmClassOverview::FrmClassOverview(Stage &stage)
         = caption(QStringLiteral("LblFilter"), FilterCaption, QRect(276, 24, 104, 32), this);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("TxtFilter"));
-    m_filter->setGeometry(156, 24, 116, 32);
+    m_filter->setGeometry(158, 24, 114, 32);
     m_filter->setFont(arabicTransparent(12));
     m_filter->setLayoutDirection(Qt::RightToLeft);
     m_filter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -115,8 +115,8 @@ FrmClassOverview::FrmClassOverview(Stage &stage)
               button->setStyleSheet(Theme::navyButtonStyle());
               return button;
           };
-    m_print = smallButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 96, 56);
-    m_savePdf = smallButton(QStringLiteral("cmdSavePdf"), PrintChoices::SavePdfCaption, 24, 68);
+    m_print = smallButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 102, 52);
+    m_savePdf = smallButton(QStringLiteral("cmdSavePdf"), PrintChoices::SavePdfCaption, 20, 78);
     m_askPrinter = PrintChoices::askPrinter;
     m_askSavePath = PrintChoices::askSavePath;
 
