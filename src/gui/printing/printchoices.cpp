@@ -1,13 +1,12 @@
 #include "printchoices.h"
 
-#include "arabickeyboardfilter.h"
 #include "documentprinter.h"
 #include "pdffile.h"
 #include "printeddocument.h"
+#include "savefiledialog.h"
 #include "traineename.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -19,23 +18,8 @@ const QString PrintChoices::PrintFailedMessage
 
 QString PrintChoices::askSavePath(QWidget *parent, const QString &suggested)
 {
-    QFileDialog dialog(
-        parent, SavePdfCaption, QDir::home().filePath(suggested), QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    // The program's own dialog, right to left like every screen; a file name is typed with the
-    // desktop's layout, in which paths are written.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return SaveFileDialog::ask(
+        parent, SavePdfCaption, suggested, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 
 bool PrintChoices::askPrinter(QPrinter &printer, QWidget *parent)

@@ -1,12 +1,12 @@
 #include "form1.h"
 
 #include "appstate.h"
-#include "arabickeyboardfilter.h"
 #include "attemptexport.h"
 #include "imagehotspot.h"
 #include "lessondescriptions.h"
 #include "messagebox.h"
 #include "recordsaccess.h"
+#include "savefiledialog.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "theme.h"
@@ -19,7 +19,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,24 +78,8 @@ QString embeddedPath(const QString &path)
 
 QString askSavePath(QWidget *parent)
 {
-    QFileDialog dialog(parent, Form1::ExportCaption,
-        QDir::home().filePath(QStringLiteral("raqim-attempts.csv")), QStringLiteral("CSV (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    // The program's own dialog, its captions in the program's language and laid out right to
-    // left like every screen; the paths in it keep their own direction. A file name is typed
-    // with the desktop's layout, in which paths are written.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("المجلد:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("اسم الملف:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return SaveFileDialog::ask(parent, Form1::ExportCaption, QStringLiteral("raqim-attempts.csv"),
+        QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
 }
 
 } // namespace
