@@ -163,6 +163,8 @@ copy_program() {
     cp -a "$PROGRAM_FOLDER/libraqimsound.so" "$PROGRAM/"
     # The charts module, which the progress screen loads when it is made.
     cp -a "$PROGRAM_FOLDER/libraqimcharts.so" "$PROGRAM/"
+    # The speech module, which the voice loads on its first word.
+    cp -a "$PROGRAM_FOLDER/libraqimspeech.so" "$PROGRAM/"
     # The media folder is only read, and its recordings are large: its files are linked.
     cp -as "$PROGRAM_FOLDER/media" "$PROGRAM/"
 }

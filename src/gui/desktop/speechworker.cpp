@@ -4,9 +4,10 @@
 #include <QTextToSpeech>
 #include <QVoice>
 
-SpeechWorker::SpeechWorker(const QString &engine, double rate)
+SpeechWorker::SpeechWorker(const QString &engine, double rate, Unavailable unavailable)
     : m_engineName(engine)
     , m_rate(rate)
+    , m_unavailable(std::move(unavailable))
 {
 }
 
@@ -18,13 +19,13 @@ bool SpeechWorker::ready()
         return false;
     if (!QTextToSpeech::availableEngines().contains(m_engineName)) {
         m_failed = true;
-        Q_EMIT unavailable(QStringLiteral("no %1 text-to-speech plugin").arg(m_engineName));
+        m_unavailable(QStringLiteral("no %1 text-to-speech plugin").arg(m_engineName));
         return false;
     }
     m_engine = new QTextToSpeech(m_engineName, this);
     if (m_engine->state() == QTextToSpeech::Error) {
         m_failed = true;
-        Q_EMIT unavailable(m_engine->errorString());
+        m_unavailable(m_engine->errorString());
         return false;
     }
     connect(m_engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
@@ -36,7 +37,7 @@ bool SpeechWorker::ready()
             m_waiting.clear();
             if (!m_failed && m_engine->state() == QTextToSpeech::Error) {
                 m_failed = true;
-                Q_EMIT unavailable(why);
+                m_unavailable(why);
             }
         });
     chooseArabicVoice();

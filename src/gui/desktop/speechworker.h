@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speechengine.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -7,19 +9,16 @@ class QTextToSpeech;
 
 // The desktop's speech service as the speech thread drives it: the engine is made on the first
 // request, with an Arabic voice at a rate that keeps up with the keys, and queued texts follow
-// one another. Its calls come from the program's thread, queued; it answers with unavailable().
-class SpeechWorker : public QObject
+// one another. Its calls come from the program's thread, queued; it answers through unavailable.
+class SpeechWorker : public QObject, public SpeechEngine
 {
     Q_OBJECT
 public:
-    // rate: from -1 (slowest) through 0 (the service's usual rate) to 1 (fastest).
-    SpeechWorker(const QString &engine, double rate);
+    SpeechWorker(const QString &engine, double rate, Unavailable unavailable);
 
-    void say(const QString &text, bool interrupt);
-    void stop();
-
-Q_SIGNALS:
-    void unavailable(const QString &why);
+    QObject *object() override { return this; }
+    void say(const QString &text, bool interrupt) override;
+    void stop() override;
 
 private:
     // Makes the engine on first use; false when the service does not answer.
@@ -29,6 +28,7 @@ private:
 
     QString m_engineName;
     double m_rate;
+    Unavailable m_unavailable;
     QTextToSpeech *m_engine = nullptr;
     bool m_failed = false;
     QStringList m_waiting;
