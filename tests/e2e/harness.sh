@@ -139,6 +139,9 @@ start_x_server() {
 start_buses() {
     mkdir -m 700 "$WORK/runtime"
     export XDG_RUNTIME_DIR="$WORK/runtime"
+    # The program's settings are the test's own: a run that switches the voice on (which is
+    # remembered) leaves the user's raqim.conf, and the tests running beside it, as they were.
+    export XDG_CONFIG_HOME="$WORK/config"
     {
         read -r DBUS_SESSION_BUS_ADDRESS
         read -r DBUS_PID
