@@ -211,8 +211,16 @@ RecordsSchemaSetup::Step RecordsSchemaSetup::createTable()
     QSqlQuery count(m_connection.db());
     if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         return m_connection.failed(count.lastError(), RecordsFailure::NotOurs);
-    if (!count.next() || count.value(0).toInt() != 0)
-        return m_connection.failed(RecordsFailure::NotOurs);
+    if (!count.next() || count.value(0).toInt() != 0) {
+        count.finish();
+        // Another copy of the program, starting on the same new file, may have made the tables
+        // (all in one transaction) since the trainees' table was looked for: then they are ours.
+        QSqlError error;
+        if (!m_connection.tableColumns(RecordsSchema::TraineeTable, &error).isEmpty())
+            return Step::Done;
+        return error.isValid() ? m_connection.failed(error, RecordsFailure::NotOurs)
+                               : m_connection.failed(RecordsFailure::NotOurs);
+    }
     count.finish();
 
     return m_connection.writeTransaction(
