@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
+#include <linux/magic.h>
 #include <sys/mman.h>
+#include <sys/vfs.h>
 
 namespace {
 
@@ -22,6 +24,93 @@ struct Header
     qint32 height;
     qint32 bytesPerLine;
 };
+
+// Pages of memory given back when the picture that lies in them is dropped.
+struct Pages
+{
+    void *address;
+    size_t length;
+};
+
+void release(void *info)
+{
+    auto *pages = static_cast<Pages *>(info);
+    munmap(pages->address, pages->length);
+    delete pages;
+}
+
+// A mapped file whose pages later fail to read stops the program (SIGBUS) rather than failing a
+// read. That cannot happen to a file on the PC's own disk that no one shortens in place (this
+// program only ever replaces its files whole, by renaming), but it can to one on a network
+// share or a user-space filesystem, which a school's home folders often are; only these known
+// local filesystems are mapped.
+bool safeToMap(int descriptor)
+{
+    struct statfs where
+    {
+    };
+    if (fstatfs(descriptor, &where) != 0)
+        return false;
+    switch (static_cast<unsigned long>(where.f_type)) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The pixels straight from the page cache: mapped at once, with no copy and no cleared pages of
+// the program's own; the file's pages are shared with every other run that shows them. The
+// mapping is private and writable, so that a page the program changes becomes its own copy and
+// the file stays as it is, while the picture remains an ordinary one that Qt does not copy
+// whole before setting its scale, as it copies pixels it was told are read-only.
+QImage mapped(QFile &file, qint64 offset, const QSize &pixels, qint64 bytesPerLine)
+{
+    const size_t length = size_t(file.size());
+    void *address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, file.handle(), 0);
+    if (address == MAP_FAILED)
+        return {};
+    // Mapped ahead for reading, many pages a fault; populating it for writing would copy them
+    // all. A kernel without this advice maps them as they are first read.
+    madvise(address, length, MADV_POPULATE_READ);
+    auto *pages = new Pages { address, length };
+    QImage picture(static_cast<uchar *>(address) + offset, pixels.width(), pixels.height(),
+        bytesPerLine, Format, release, pages);
+    if (picture.isNull())
+        release(pages);
+    return picture;
+}
+
+// The pixels read into memory of huge pages where the system offers them: a picture of the
+// display is a few thousand small pages, each of which the kernel would otherwise make on its
+// own as the read first touches it.
+QImage read(QFile &file, const QSize &pixels, qint64 bytesPerLine)
+{
+    const qint64 size = bytesPerLine * pixels.height();
+    constexpr size_t HugePage = size_t(2) << 20;
+    const size_t length = size_t(size) + HugePage;
+    void *address
+        = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (address == MAP_FAILED)
+        return {};
+    auto *aligned = reinterpret_cast<void *>(
+        (reinterpret_cast<quintptr>(address) + HugePage - 1) & ~quintptr(HugePage - 1));
+    madvise(aligned, size_t(size), MADV_HUGEPAGE);
+    auto *pages = new Pages { address, length };
+    if (file.read(static_cast<char *>(aligned), size) != size) {
+        release(pages);
+        return {};
+    }
+    QImage picture(static_cast<uchar *>(aligned), pixels.width(), pixels.height(), bytesPerLine,
+        Format, release, pages);
+    if (picture.isNull())
+        release(pages);
+    return picture;
+}
 
 } // namespace
 
@@ -65,38 +154,8 @@ QImage RenderedArtworkFile::load() const
         || std::memcmp(header.key, m_key.constData(), 20) != 0 || header.width != m_pixels.width()
         || header.height != m_pixels.height() || header.bytesPerLine != bytesPerLine)
         return {};
-    // The pixels are read into memory of huge pages where the system offers them: a picture of
-    // the display is a few thousand small pages, each of which the kernel would otherwise make
-    // on its own as the read first touches it.
-    constexpr size_t HugePage = size_t(2) << 20;
-    const size_t length = size_t(size) + HugePage;
-    void *mapped
-        = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return {};
-    auto *pixels = reinterpret_cast<void *>(
-        (reinterpret_cast<quintptr>(mapped) + HugePage - 1) & ~quintptr(HugePage - 1));
-    madvise(pixels, size_t(size), MADV_HUGEPAGE);
-    struct Pages
-    {
-        void *address;
-        size_t length;
-    };
-    const auto release = [](void *info) {
-        auto *pages = static_cast<Pages *>(info);
-        munmap(pages->address, pages->length);
-        delete pages;
-    };
-    auto *pages = new Pages { mapped, length };
-    if (file.read(static_cast<char *>(pixels), size) != size) {
-        release(pages);
-        return {};
-    }
-    QImage picture(static_cast<uchar *>(pixels), m_pixels.width(), m_pixels.height(), bytesPerLine,
-        Format, release, pages);
-    if (picture.isNull())
-        release(pages);
-    return picture;
+    return safeToMap(file.handle()) ? mapped(file, sizeof header, m_pixels, bytesPerLine)
+                                    : read(file, m_pixels, bytesPerLine);
 }
 
 bool RenderedArtworkFile::store(const QImage &picture) const

@@ -88,6 +88,28 @@ private Q_SLOTS:
         QVERIFY(file.load().isNull());
     }
 
+    // A picture read back may be painted on, and the kept file replaced while it is shown: each
+    // keeps its own pixels.
+    void aPictureReadBackAndTheFileStayApart()
+    {
+        const QSize size(64, 48);
+        const RenderedArtworkFile file(cache(), m_artwork, size);
+        const QImage kept = picture(size);
+        QVERIFY(file.store(kept));
+        QImage shown = file.load();
+        QVERIFY(!shown.isNull());
+
+        shown.setDevicePixelRatio(2);
+        shown.fill(Qt::red);
+        QCOMPARE(file.load(), kept);
+
+        const QImage shownAgain = file.load();
+        const QImage replacement = picture(size).mirrored(true, false);
+        QVERIFY(file.store(replacement));
+        QCOMPARE(shownAgain, kept);
+        QCOMPARE(file.load(), replacement);
+    }
+
     void onlyItsOwnKindOfPictureIsKept()
     {
         const QSize size(20, 10);
