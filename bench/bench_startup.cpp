@@ -8,8 +8,9 @@
 // exec of the program to the first drawing into one of its windows, as the X server sees it (its
 // DAMAGE extension). Processor time is all the program's threads' until it is ended, two seconds
 // after that drawing. Memory is the resident set (VmRSS) two seconds after that first drawing;
-// the private share and the proportional set are printed beside it. The ratios are taken pair by
-// pair, so that a machine whose speed drifts between pairs still compares like with like.
+// the private share, the proportional set and the peak resident set (VmHWM) are printed beside it.
+// The ratios are taken pair by pair, so that a machine whose speed drifts between pairs still
+// compares like with like.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -37,6 +38,7 @@ using Clock = std::chrono::steady_clock;
 struct Memory
 {
     long residentKb = 0;
+    long peakKb = 0;
     long privateKb = 0;
     long proportionalKb = 0;
 };
@@ -149,6 +151,7 @@ Memory memoryOf(pid_t pid)
     const std::string proc = "/proc/" + std::to_string(pid);
     Memory memory;
     memory.residentKb = statusField(proc + "/status", "VmRSS");
+    memory.peakKb = statusField(proc + "/status", "VmHWM");
     memory.privateKb = statusField(proc + "/smaps_rollup", "Private_Clean")
         + statusField(proc + "/smaps_rollup", "Private_Dirty");
     memory.proportionalKb = statusField(proc + "/smaps_rollup", "Pss");
@@ -306,9 +309,9 @@ int main(int argc, char **argv)
     runOnce(watcher, options.program, server.display, cache, options.cold);
     runOnce(watcher, options.floor, server.display, cache, false);
 
-    std::vector<double> mapped[2], startup[2], processor[2], resident[2], privateMb[2],
+    std::vector<double> mapped[2], startup[2], processor[2], resident[2], peak[2], privateMb[2],
         proportional[2];
-    std::vector<double> mappedRatio, startupRatio, processorRatio, residentRatio;
+    std::vector<double> mappedRatio, startupRatio, processorRatio, residentRatio, peakRatio;
     for (int i = 0; i < options.runs; ++i) {
         const Run program = runOnce(watcher, options.program, server.display, cache, options.cold);
         const Run floor = runOnce(watcher, options.floor, server.display, cache, false);
@@ -318,6 +321,7 @@ int main(int argc, char **argv)
             startup[k].push_back(run.startupMs);
             processor[k].push_back(run.processorMs);
             resident[k].push_back(run.memory.residentKb / 1024.0);
+            peak[k].push_back(run.memory.peakKb / 1024.0);
             privateMb[k].push_back(run.memory.privateKb / 1024.0);
             proportional[k].push_back(run.memory.proportionalKb / 1024.0);
             ++k;
@@ -326,6 +330,7 @@ int main(int argc, char **argv)
         startupRatio.push_back(program.startupMs / floor.startupMs);
         processorRatio.push_back(program.processorMs / floor.processorMs);
         residentRatio.push_back(double(program.memory.residentKb) / floor.memory.residentKb);
+        peakRatio.push_back(double(program.memory.peakKb) / floor.memory.peakKb);
         std::printf("run %2d: program %6.1f ms (mapped %5.1f) %6.1f MB   floor %6.1f ms (mapped "
                     "%5.1f) %6.1f MB\n",
             i + 1, program.startupMs, program.mappedMs, program.memory.residentKb / 1024.0,
@@ -340,6 +345,7 @@ int main(int argc, char **argv)
         printRow("start-up, exec to first drawing", startup[k], "ms");
         printRow("processor time, to 2 s after it", processor[k], "ms");
         printRow("resident memory (VmRSS) at 2 s", resident[k], "MB");
+        printRow("peak resident memory (VmHWM)", peak[k], "MB");
         printRow("private memory at 2 s", privateMb[k], "MB");
         printRow("proportional memory (Pss) at 2 s", proportional[k], "MB");
     }
@@ -348,6 +354,7 @@ int main(int argc, char **argv)
     printRow("start-up (first drawing)", startupRatio, "x");
     printRow("processor time", processorRatio, "x");
     printRow("resident memory", residentRatio, "x");
+    printRow("peak resident memory", peakRatio, "x");
     std::system(("rm -rf '" + cache + "'").c_str());
     return 0;
 }
