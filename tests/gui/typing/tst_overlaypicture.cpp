@@ -1,0 +1,85 @@
+#include "overlaypicture.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTest>
+
+namespace {
+
+// A lit key's look: antialiased edges and a soft fill, where a misplaced or resampled copy shows.
+void paintMark(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 0, 0), 1.5));
+    painter.setBrush(QColor(230, 30, 30));
+    painter.drawRoundedRect(QRectF(1.3, 1.7, 27.4, 19.1), 4, 4);
+}
+
+class Mark : public QWidget
+{
+public:
+    Mark(bool overlay, const QRect &geometry, QWidget *parent)
+        : QWidget(parent)
+        , m_overlay(overlay)
+    {
+        setGeometry(geometry);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (m_overlay)
+            m_picture.draw(painter, *this, paintMark);
+        else
+            paintMark(painter);
+    }
+
+private:
+    bool m_overlay;
+    OverlayPicture m_picture;
+};
+
+} // namespace
+
+// A picture of a widget, copied into place, looks exactly as the widget painting itself there.
+class TestOverlayPicture : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void looksAsPaintedInPlace_data()
+    {
+        QTest::addColumn<QPoint>("place");
+        // At this scale 10 falls on a pixel, 7 and 163 between two.
+        QTest::newRow("on a pixel") << QPoint(10, 10);
+        QTest::newRow("between pixels") << QPoint(7, 10);
+        QTest::newRow("between pixels both ways") << QPoint(163, 7);
+    }
+
+    void looksAsPaintedInPlace()
+    {
+        QFETCH(QPoint, place);
+        QWidget inPlace;
+        QWidget copied;
+        for (QWidget *window : { &inPlace, &copied }) {
+            window->resize(220, 60);
+            new Mark(window == &copied, QRect(place, QSize(30, 22)), window);
+        }
+        const QImage expected = inPlace.grab().toImage();
+        QCOMPARE(copied.grab().toImage(), expected);
+        // Drawn a second time from the picture kept.
+        QCOMPARE(copied.grab().toImage(), expected);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The scale of a full-screen run on a 1920 x 1080 display, where rounding shows.
+    qputenv("QT_SCALE_FACTOR", "1.8");
+    QApplication app(argc, argv);
+    TestOverlayPicture test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_overlaypicture.moc"
