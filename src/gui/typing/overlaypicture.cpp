@@ -1,5 +1,7 @@
 #include "overlaypicture.h"
 
+#include "svgpicture.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -37,18 +39,7 @@ void OverlayPicture::prepare(const QWidget &widget, const Paint &paint)
 void OverlayPicture::draw(QPainter &painter, const QWidget &widget, const Paint &paint)
 {
     prepare(widget, paint);
-    // The picture's first pixel is the whole pixel at or before the widget's origin.
-    const QTransform device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale || !qFuzzyCompare(device.m11(), m_ratio)
-        || !qFuzzyCompare(device.m22(), m_ratio)) {
-        painter.drawPixmap(-m_fraction / m_ratio, m_picture);
-        return;
-    }
-    // Copied pixel for pixel: with the painter's scale undone, the picture lands on whole device
-    // pixels and Qt blends it row by row instead of sampling it through the scale.
-    painter.save();
-    painter.setWorldTransform(QTransform::fromScale(1 / device.m11(), 1 / device.m22()), true);
-    const QRectF source(QPointF(), QSizeF(m_picture.size()));
-    painter.drawPixmap(source.translated(-m_fraction), m_picture, source);
-    painter.restore();
+    // The picture's first pixel is the whole pixel at or before the widget's origin; it is copied
+    // pixel for pixel rather than sampled through the painter's scale.
+    SvgPicture::drawPixelForPixel(painter, -m_fraction / m_ratio, m_picture);
 }

@@ -104,7 +104,7 @@ bool drawsOneForOne(const QTransform &device, const QSize &pixels, qreal ratio)
 // The painter's scale undone, so that a picture is drawn at its pixels' own size; draw is given
 // where the top left falls in those units.
 template<typename Draw>
-void drawUnscaled(QPainter &painter, const QTransform &device, const QPoint &topLeft, Draw draw)
+void drawUnscaled(QPainter &painter, const QTransform &device, const QPointF &topLeft, Draw draw)
 {
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / device.m11(), 1 / device.m22()), true);
@@ -124,7 +124,7 @@ void draw(QPainter &painter, const QRectF &target, const QImage &picture, const 
 
 // A picture drawn at topLeft, pixel for pixel where the painter's scale allows, else through it.
 template<typename Picture>
-void drawOneForOne(QPainter &painter, const QPoint &topLeft, const Picture &picture)
+void drawOneForOne(QPainter &painter, const QPointF &topLeft, const Picture &picture)
 {
     const QRectF source(QPointF(), QSizeF(picture.size()));
     const QTransform device = painter.deviceTransform();
@@ -332,12 +332,13 @@ void SvgPicture::paintPart(
     drawPixelForPixel(painter, target.topLeft(), picture);
 }
 
-void SvgPicture::drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QPixmap &picture)
+void SvgPicture::drawPixelForPixel(
+    QPainter &painter, const QPointF &topLeft, const QPixmap &picture)
 {
     drawOneForOne(painter, topLeft, picture);
 }
 
-void SvgPicture::drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QImage &picture)
+void SvgPicture::drawPixelForPixel(QPainter &painter, const QPointF &topLeft, const QImage &picture)
 {
     drawOneForOne(painter, topLeft, picture);
 }

@@ -30,13 +30,15 @@ public:
     static void paintPart(
         QPainter &painter, const QString &resource, const QRect &target, const QRegion &region);
 
-    // Draws picture, rendered for the painter's device pixels, with its top left at topLeft,
+    // Draws picture, rendered for the painter's device pixels, with its top left at topLeft
+    // (which may fall between two pixels, where the picture was rendered at that fraction),
     // pixel for pixel as drawing it at its ratio does. The painter's scale is undone for it, so
     // that its pixels are copied (or blended, where it has transparent ones) one for one, rather
     // than resampled at a scale of one, which costs several times as much for a picture the size
     // of a screen.
-    static void drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QPixmap &picture);
-    static void drawPixelForPixel(QPainter &painter, const QPoint &topLeft, const QImage &picture);
+    static void drawPixelForPixel(
+        QPainter &painter, const QPointF &topLeft, const QPixmap &picture);
+    static void drawPixelForPixel(QPainter &painter, const QPointF &topLeft, const QImage &picture);
 
     // Starts rendering the whole picture on a thread of its own, for a paint to come: the first
     // frame of a run, whose backdrop and screen would otherwise be rendered one after the other

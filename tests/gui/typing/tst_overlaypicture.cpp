@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTest>
 
 namespace {
 
-// A lit key's look: antialiased edges and a soft fill, where a misplaced or resampled copy shows.
+// A lit key's look: antialiased edges, where a misplaced or resampled copy shows.
 void paintMark(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
