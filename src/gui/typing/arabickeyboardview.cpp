@@ -2,6 +2,7 @@
 
 #include "keycappainter.h"
 #include "keytable.h"
+#include "litoverlay.h"
 #include "theme.h"
 #include "twips.h"
 
@@ -29,6 +30,9 @@ void ArabicKeyboardView::setKeyColours(const QHash<int, QColor> &keys, const QCo
     m_keyColours = keys;
     m_spaceBarColour = spaceBar;
     m_picture = QPixmap();
+    // The marks over the keys keep what they cover.
+    for (LitOverlay *mark : findChildren<LitOverlay *>(Qt::FindDirectChildrenOnly))
+        mark->forgetUnderlay();
     update();
 }
 

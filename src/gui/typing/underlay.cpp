@@ -1,0 +1,81 @@
+#include "underlay.h"
+
+#include <QBackingStore>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+namespace {
+
+// The window's own pixels when the painter draws onto them, as opposed to a picture of the widget
+// taken with QWidget::grab() or render(), whose pixels lie elsewhere.
+QImage *windowPixels(const QPainter &painter, const QWidget &widget)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    QBackingStore *store = widget.window()->backingStore();
+    if (!engine || !store || engine->paintDevice() != store->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<QImage *>(engine->paintDevice());
+}
+
+QPointF originOf(const QTransform &device)
+{
+    return device.map(QPointF(0, 0));
+}
+
+} // namespace
+
+bool Underlay::keep(QPainter &painter, const QWidget &widget, const QRegion &paintRegion)
+{
+    forget();
+    const QImage *window = windowPixels(painter, widget);
+    const QTransform device = painter.deviceTransform();
+    if (!window || device.type() > QTransform::TxScale || !paintRegion.contains(widget.rect()))
+        return false;
+    // What this paint may draw, in the window's pixels: the widget's place, rounded as Qt rounds
+    // it, and everything beneath already drawn there.
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (clip.rectCount() != 1 || !window->rect().contains(clip.boundingRect()))
+        return false;
+    m_rect = clip.boundingRect();
+    m_pixels = window->copy(m_rect);
+    // Drawn back in the window's pixels, one for one.
+    m_pixels.setDevicePixelRatio(1.0);
+    m_origin = originOf(device);
+    m_ratio = device.m11();
+    return true;
+}
+
+bool Underlay::fits(const QPainter &painter) const
+{
+    const QTransform device = painter.deviceTransform();
+    return device.m11() == m_ratio && originOf(device) == m_origin;
+}
+
+void Underlay::draw(QPainter &painter) const
+{
+    if (m_pixels.isNull())
+        return;
+    const QTransform device = painter.deviceTransform();
+    painter.save();
+    // Put back as they were: the painter's scale undone, and nothing blended with what the window
+    // holds there now.
+    painter.setWorldTransform(QTransform::fromScale(1 / device.m11(), 1 / device.m22()), true);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // At the same place from the widget's origin as when they were taken; where a picture of the
+    // widget is taken elsewhere, that place rounds to the nearest whole pixel.
+    painter.drawImage(QPointF(m_rect.topLeft()) - m_origin, m_pixels);
+    painter.restore();
+}
+
+bool Underlay::paintsOntoWindow(const QPainter &painter, const QWidget &widget)
+{
+    return windowPixels(painter, widget) != nullptr;
+}
+
+void Underlay::forget()
+{
+    m_pixels = QImage();
+}
