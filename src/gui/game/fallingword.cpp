@@ -1,6 +1,7 @@
 #include "fallingword.h"
 
 #include "fallingwordsgame.h"
+#include "svgpicture.h"
 #include "theme.h"
 #include "twips.h"
 
@@ -93,5 +94,7 @@ void FallingWord::paintEvent(QPaintEvent *)
     if (m_tile.isNull() || m_tile.devicePixelRatio() != ratio || m_tile.size() != size() * ratio)
         renderTile(ratio);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_tile);
+    // Copied pixel for pixel, not sampled through the painter's scale: at the last stage four
+    // tiles are copied sixty times a second.
+    SvgPicture::drawPixelForPixel(painter, QPointF(), m_tile);
 }
