@@ -90,6 +90,13 @@ void Screen::paintEvent(QPaintEvent *event)
         m_dropBackground->start();
 }
 
+// The screen draws no mark of its own when it holds the keys: Qt's default would repaint all of
+// it (the picture of a whole screen) each time it takes or gives up the focus, as it does once
+// just after it first shows.
+void Screen::focusInEvent(QFocusEvent *) { }
+
+void Screen::focusOutEvent(QFocusEvent *) { }
+
 void Screen::hideEvent(QHideEvent *event)
 {
     // A screen behind another gives its picture back; it renders it again when it shows.

@@ -37,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void setBackgroundColour(const QColor &colour) { m_background = colour; }
     // For a screen on which things change all the time (keys, falling words): its background is
     // rendered now and kept while it shows, so that not even the first change waits for it.

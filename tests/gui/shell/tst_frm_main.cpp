@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +125,38 @@ private Q_SLOTS:
         // Enter presses the button the keys are on.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmAbout"));
+    }
+
+    // The menu draws no mark of its own when it holds the keys, so taking them and handing them
+    // to a button repaints the button alone, not the picture of the whole screen.
+    void takingTheKeysRepaintsNothingOfTheScreen()
+    {
+        m_stage->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        QVERIFY(QTest::qWaitForWindowExposed(m_stage));
+        struct PaintedArea : QObject
+        {
+            qint64 pixels = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint) {
+                    for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                        pixels += qint64(rect.width()) * rect.height();
+                }
+                return false;
+            }
+        } painted;
+        QCoreApplication::processEvents();
+        menu()->installEventFilter(&painted);
+        auto *basic = menu()->findChild<QWidget *>(QStringLiteral("ImgBasicClick"));
+        for (QWidget *to :
+            { static_cast<QWidget *>(menu()), basic, static_cast<QWidget *>(menu()) }) {
+            to->setFocus(Qt::OtherFocusReason);
+            QCOMPARE(QApplication::focusWidget(), to);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(painted.pixels, qint64(basic->width()) * basic->height() * 2);
+        menu()->removeEventFilter(&painted);
     }
 
     void theHiddenSequenceStillCountsWhileAButtonHasTheKeys()
