@@ -78,13 +78,19 @@ void Screen::paintEvent(QPaintEvent *event)
         painter.fillRect(rect(), m_background);
         return;
     }
-    if (!event->region().contains(rect()))
+    const bool whole = event->region().contains(rect());
+    if (!whole)
         m_keepBackground = true;
     SvgPicture::keepFresh(m_backgroundPicture, m_backgroundResource, size(), devicePixelRatioF());
     // An opaque picture covers the colour.
     if (m_backgroundPicture.hasAlphaChannel())
         painter.fillRect(rect(), m_background);
-    SvgPicture::drawPixelForPixel(painter, QPoint(), m_backgroundPicture);
+    // A picture not kept is drawn whole a few times at most before it goes: its memory goes
+    // back to the system as it is drawn.
+    if (whole && !m_keepBackground)
+        SvgPicture::drawPixelForPixelOnce(painter, QPoint(), m_backgroundPicture);
+    else
+        SvgPicture::drawPixelForPixel(painter, QPoint(), m_backgroundPicture);
     // The first paints of a window come in twos and threes: the picture stays for a moment.
     if (!m_keepBackground)
         m_dropBackground->start();

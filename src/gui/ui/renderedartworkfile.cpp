@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
+#include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/mman.h>
 #include <sys/vfs.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -112,6 +115,23 @@ QImage read(QFile &file, const QSize &pixels, qint64 bytesPerLine)
     return picture;
 }
 
+// What the kernel says of each page of the program's memory (proc(5), /proc/pid/pagemap); -1
+// where it cannot be read.
+int pageMap()
+{
+    static const int descriptor = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    return descriptor;
+}
+
+// A page mapped from a file and still the file's: present, and a file page rather than the
+// program's own copy, which a written page of a private mapping becomes.
+bool isFilesOwnPage(quint64 entry)
+{
+    constexpr quint64 Present = quint64(1) << 63;
+    constexpr quint64 FilePage = quint64(1) << 61;
+    return (entry & Present) && (entry & FilePage);
+}
+
 } // namespace
 
 RenderedArtworkFile::RenderedArtworkFile(
@@ -179,4 +199,37 @@ bool RenderedArtworkFile::store(const QImage &picture) const
             != picture.sizeInBytes())
         return false;
     return file.commit();
+}
+
+void RenderedArtworkFile::giveBackRows(const QImage &picture, int firstRow, int rowCount)
+{
+    const int descriptor = pageMap();
+    const int rows = qMin(rowCount, picture.height() - firstRow);
+    if (descriptor < 0 || firstRow < 0 || rows <= 0)
+        return;
+    const quintptr pageSize = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<quintptr>(picture.constScanLine(firstRow));
+    const quintptr end = start + quintptr(picture.bytesPerLine()) * quintptr(rows);
+    // Whole pages only: a page shared with the rows around is still in use.
+    const quintptr first = (start + pageSize - 1) / pageSize;
+    const quintptr last = end / pageSize;
+    if (last <= first)
+        return;
+    std::vector<quint64> entries(last - first);
+    const auto bytes = qint64(entries.size() * sizeof(quint64));
+    if (pread(descriptor, entries.data(), size_t(bytes), off_t(first * sizeof(quint64))) != bytes)
+        return;
+    // Runs of the file's own pages, each given back in one call.
+    for (size_t i = 0; i < entries.size();) {
+        if (!isFilesOwnPage(entries[i])) {
+            ++i;
+            continue;
+        }
+        size_t run = i;
+        while (run < entries.size() && isFilesOwnPage(entries[run]))
+            ++run;
+        madvise(
+            reinterpret_cast<void *>((first + i) * pageSize), (run - i) * pageSize, MADV_DONTNEED);
+        i = run;
+    }
 }

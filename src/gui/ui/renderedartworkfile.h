@@ -27,6 +27,13 @@ public:
 
     QString path() const { return m_path; }
 
+    // Gives the memory of the picture's rows from firstRow on back to the system where it is
+    // still the kept file's own (a picture load() mapped, in pages no one wrote to): the system
+    // maps those pages again from its cache if the rows are read again. For a picture drawn once
+    // and then dropped, so that it never lies in the program's memory whole. Pages of any other
+    // memory are left alone.
+    static void giveBackRows(const QImage &picture, int firstRow, int rowCount);
+
 private:
     QString m_path;
     QByteArray m_key;

@@ -342,3 +342,27 @@ void SvgPicture::drawPixelForPixel(QPainter &painter, const QPointF &topLeft, co
 {
     drawOneForOne(painter, topLeft, picture);
 }
+
+void SvgPicture::drawPixelForPixelOnce(
+    QPainter &painter, const QPointF &topLeft, const QPixmap &picture)
+{
+    // The pixmap's own pixels, not a copy.
+    const QImage pixels = picture.toImage();
+    const QTransform device = painter.deviceTransform();
+    if (pixels.constBits() != picture.toImage().constBits()
+        || !drawsOneForOne(device, pixels.size(), picture.devicePixelRatio())) {
+        drawPixelForPixel(painter, topLeft, picture);
+        return;
+    }
+    // Bands of a few dozen pages: small beside the picture, large enough that the copy stays one
+    // straight run of rows.
+    constexpr int BandBytes = 256 * 1024;
+    const int band = qMax(1, BandBytes / int(pixels.bytesPerLine()));
+    drawUnscaled(painter, device, topLeft, [&](const QPointF &at) {
+        for (int row = 0; row < pixels.height(); row += band) {
+            const QRectF rows(0, row, pixels.width(), qMin(band, pixels.height() - row));
+            painter.drawImage(rows.translated(at), pixels, rows);
+            RenderedArtworkFile::giveBackRows(pixels, row, int(rows.height()));
+        }
+    });
+}

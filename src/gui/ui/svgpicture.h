@@ -39,6 +39,12 @@ public:
     static void drawPixelForPixel(
         QPainter &painter, const QPointF &topLeft, const QPixmap &picture);
     static void drawPixelForPixel(QPainter &painter, const QPointF &topLeft, const QImage &picture);
+    // The same for a picture drawn once and then dropped (a screen's background that is not
+    // kept), drawn a band of rows at a time: each band's memory is given back as soon as it is
+    // drawn where it is the kept file's own, so that the picture and the window's own pixels
+    // never both lie in the program's memory whole.
+    static void drawPixelForPixelOnce(
+        QPainter &painter, const QPointF &topLeft, const QPixmap &picture);
 
     // Starts rendering the whole picture on a thread of its own, for a paint to come: the first
     // frame of a run, whose backdrop and screen would otherwise be rendered one after the other

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 // Rendered pictures kept between runs: a picture comes back exactly as it was kept, and only for
 // the very artwork and size it was rendered from.
@@ -23,6 +25,24 @@ private:
                 image.setPixel(x, y, qPremultiply(qRgba(x * 7, y * 13, x ^ y, (x + y) % 256)));
         }
         return image;
+    }
+
+    // What the kernel says of the page that holds a picture's row: whether it is mapped, and
+    // whether it is a file's page rather than the program's own.
+    struct Page
+    {
+        bool present;
+        bool filesOwn;
+    };
+    static Page pageOf(const QImage &image, int row)
+    {
+        const int descriptor = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+        quint64 entry = 0;
+        const auto address = reinterpret_cast<quintptr>(image.constScanLine(row));
+        const off_t at = off_t(address / quintptr(sysconf(_SC_PAGESIZE)) * sizeof entry);
+        const bool read = pread(descriptor, &entry, sizeof entry, at) == sizeof entry;
+        close(descriptor);
+        return { read && (entry >> 63 & 1), read && (entry >> 61 & 1) };
     }
 
     bool writeArtwork(const QByteArray &text) const
@@ -108,6 +128,44 @@ private Q_SLOTS:
         QVERIFY(file.store(replacement));
         QCOMPARE(shownAgain, kept);
         QCOMPARE(file.load(), replacement);
+    }
+
+    // A picture drawn once gives its memory back as it goes: the rows read as before, and rows
+    // painted on keep what was painted.
+    void rowsGivenBackReadAsBeforeAndPaintedRowsStay()
+    {
+        // Four rows a page.
+        const QSize size(256, 64);
+        const RenderedArtworkFile file(cache(), m_artwork, size);
+        const QImage kept = picture(size);
+        QVERIFY(file.store(kept));
+        QImage shown = file.load();
+        QVERIFY(!shown.isNull());
+        const bool mapped = pageOf(shown, 32).filesOwn;
+
+        const QRect painted(0, 8, size.width(), 8);
+        QImage expected = kept;
+        for (QImage *image : { &shown, &expected }) {
+            for (int y = painted.top(); y <= painted.bottom(); ++y) {
+                for (int x = 0; x < size.width(); ++x)
+                    image->setPixel(x, y, qRgb(200, 0, x % 256));
+            }
+        }
+        RenderedArtworkFile::giveBackRows(shown, 0, size.height());
+
+        if (mapped) {
+            QVERIFY(!pageOf(shown, 32).present);
+            QVERIFY(pageOf(shown, painted.top()).present);
+        }
+        QCOMPARE(shown, expected);
+        // Given back twice, and a picture of the program's own memory, which is left alone.
+        RenderedArtworkFile::giveBackRows(shown, 0, size.height());
+        QImage own = kept.copy();
+        RenderedArtworkFile::giveBackRows(own, 0, size.height());
+        QCOMPARE(shown, expected);
+        QCOMPARE(own, kept);
+        if (!mapped)
+            QSKIP("the cache folder's filesystem is not one the pictures are mapped from");
     }
 
     void onlyItsOwnKindOfPictureIsKept()
