@@ -1,3 +1,4 @@
+#include "litkeylook.h"
 #include "litoverlay.h"
 
 #include <QApplication>
@@ -6,15 +7,6 @@
 #include <QTest>
 
 namespace {
-
-// A lit key's look: antialiased edges over what lies beneath, where a misplaced copy shows.
-void paintLook(QPainter &painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(120, 0, 0), 1.5));
-    painter.setBrush(QColor(230, 30, 30));
-    painter.drawRoundedRect(QRectF(1.3, 1.7, 27.4, 19.1), 4, 4);
-}
 
 // What lies beneath the marks, as the screen and the keyboard are: a background that changes
 // every few pixels, and a plate that leaves the background showing at its corners. (A gradient
@@ -61,7 +53,7 @@ public:
     }
 
 protected:
-    void paintLook(QPainter &painter) const override { ::paintLook(painter); }
+    void paintLook(QPainter &painter) const override { paintLitKeyLook(painter); }
 };
 
 // The same look painted in place whenever it is lit: what the marks must look like.
@@ -85,7 +77,7 @@ protected:
         if (!m_lit)
             return;
         QPainter painter(this);
-        ::paintLook(painter);
+        paintLitKeyLook(painter);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "litkeylook.h"
 #include "overlaypicture.h"
 
 #include <QApplication>
@@ -5,15 +6,6 @@
 #include <QTest>
 
 namespace {
-
-// A lit key's look: antialiased edges, where a misplaced or resampled copy shows.
-void paintMark(QPainter &painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(120, 0, 0), 1.5));
-    painter.setBrush(QColor(230, 30, 30));
-    painter.drawRoundedRect(QRectF(1.3, 1.7, 27.4, 19.1), 4, 4);
-}
 
 class Mark : public QWidget
 {
@@ -30,9 +22,9 @@ protected:
     {
         QPainter painter(this);
         if (m_overlay)
-            m_picture.draw(painter, *this, paintMark);
+            m_picture.draw(painter, *this, paintLitKeyLook);
         else
-            paintMark(painter);
+            paintLitKeyLook(painter);
     }
 
 private:
