@@ -1,5 +1,7 @@
 #include "underlay.h"
 
+#include "svgpicture.h"
+
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
@@ -41,10 +43,10 @@ bool Underlay::keep(QPainter &painter, const QWidget &widget, const QRegion &pai
         return false;
     m_rect = clip.boundingRect();
     m_pixels = window->copy(m_rect);
-    // Drawn back in the window's pixels, one for one.
-    m_pixels.setDevicePixelRatio(1.0);
     m_origin = originOf(device);
     m_ratio = device.m11();
+    // Drawn back one for one with the window's pixels.
+    m_pixels.setDevicePixelRatio(m_ratio);
     return true;
 }
 
@@ -58,15 +60,13 @@ void Underlay::draw(QPainter &painter) const
 {
     if (m_pixels.isNull())
         return;
-    const QTransform device = painter.deviceTransform();
     painter.save();
-    // Put back as they were: the painter's scale undone, and nothing blended with what the window
-    // holds there now.
-    painter.setWorldTransform(QTransform::fromScale(1 / device.m11(), 1 / device.m22()), true);
+    // Put back as they were, nothing blended with what the window holds there now, at the same
+    // place from the widget's origin as when they were taken. Where a picture of the widget is
+    // taken elsewhere, that place rounds to the nearest whole pixel.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // At the same place from the widget's origin as when they were taken; where a picture of the
-    // widget is taken elsewhere, that place rounds to the nearest whole pixel.
-    painter.drawImage(QPointF(m_rect.topLeft()) - m_origin, m_pixels);
+    SvgPicture::drawPixelForPixel(
+        painter, (QPointF(m_rect.topLeft()) - m_origin) / m_ratio, m_pixels);
     painter.restore();
 }
 

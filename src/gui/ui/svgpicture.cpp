@@ -346,11 +346,10 @@ void SvgPicture::drawPixelForPixel(QPainter &painter, const QPointF &topLeft, co
 void SvgPicture::drawPixelForPixelOnce(
     QPainter &painter, const QPointF &topLeft, const QPixmap &picture)
 {
-    // The pixmap's own pixels, not a copy.
+    // The pixmap's own pixels, not a copy: a raster pixmap shares them.
     const QImage pixels = picture.toImage();
     const QTransform device = painter.deviceTransform();
-    if (pixels.constBits() != picture.toImage().constBits()
-        || !drawsOneForOne(device, pixels.size(), picture.devicePixelRatio())) {
+    if (!drawsOneForOne(device, pixels.size(), picture.devicePixelRatio())) {
         drawPixelForPixel(painter, topLeft, picture);
         return;
     }
