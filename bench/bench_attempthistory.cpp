@@ -88,13 +88,13 @@ void measure(int attempts)
     {
         // The first attempt makes the tables (and the run's quick check passes then).
         TraineeDatabase trainees(records);
-        trainees.OpenTraineeTable();
+        trainees.openTraineeTable();
         AttemptHistory(trainees).record(traineeName(0), sample());
     }
     fill(records + TraineeDatabase::FileName, attempts);
 
     TraineeDatabase trainees(records);
-    trainees.OpenTraineeTable();
+    trainees.openTraineeTable();
     AttemptHistory history(trainees);
     constexpr int Writes = 20;
     QElapsedTimer clock;

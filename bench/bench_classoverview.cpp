@@ -14,9 +14,9 @@
 #include "attempthistory.h"
 #include "classoverview.h"
 #include "classoverviewmodel.h"
-#include "form1.h"
-#include "frmclassoverview.h"
+#include "classoverviewscreen.h"
 #include "recordslocation.h"
+#include "reportscreen.h"
 #include "stage.h"
 #include "traineedatabase.h"
 
@@ -67,7 +67,7 @@ bool make(const Arguments &arguments)
     const RecordsLocation location = locationOf(arguments);
     {
         TraineeDatabase trainees(location);
-        if (!trainees.OpenTraineeTable()) {
+        if (!trainees.openTraineeTable()) {
             std::fprintf(
                 stderr, "bench_classoverview: %s\n", qPrintable(trainees.englishFailure()));
             return false;
@@ -206,7 +206,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < Runs; ++run) {
         TraineeDatabase trainees(location);
         trainees.setReadOnlyUse();
-        trainees.OpenTraineeTable();
+        trainees.openTraineeTable();
         QVector<ClassOverviewRow> rows;
         clock.restart();
         if (!ClassOverview(trainees).read(QDateTime::currentDateTimeUtc(), &rows)
@@ -218,10 +218,10 @@ int main(int argc, char **argv)
 
     appState() = AppState();
     if (location.isServer())
-        appState().RecordsDatabase = arguments.server;
+        appState().recordsDatabase = arguments.server;
     else
-        appState().RecordsFolder = location.folder();
-    appState().VisitorMode = true;
+        appState().recordsFolder = location.folder();
+    appState().visitorMode = true;
     Stage stage(nullptr);
     AllScreens::enterInto(stage.directory());
     stage.present(new Screen(stage, ScreenId::Hub, QString()), Stage::Opening::Instead);
@@ -237,7 +237,7 @@ int main(int argc, char **argv)
         reports.push_back(clock.nsecsElapsed() / 1e6);
 
         clock.restart();
-        auto *overview = static_cast<FrmClassOverview *>(
+        auto *overview = static_cast<ClassOverviewScreen *>(
             stage.open(ScreenId::ClassOverview, Stage::Opening::Over));
         while (!overview->isRead())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);

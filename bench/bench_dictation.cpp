@@ -19,8 +19,8 @@
 #include "appstate.h"
 #include "devicesoundoutput.h"
 #include "dictationrecordings.h"
+#include "dictationscreen.h"
 #include "fontsubstitutions.h"
-#include "frmarabictests.h"
 #include "fullscreenstage.h"
 #include "keytable.h"
 #include "stage.h"
@@ -46,9 +46,9 @@ namespace {
 QChar nextKey(const TypingExercise &exercise)
 {
     const ExerciseText &text = exercise.text();
-    if (text.LetterIndex > text.LineLength)
+    if (text.letterIndex > text.lineLength)
         return QChar(13);
-    return text.letterAt(text.LetterIndex);
+    return text.letterAt(text.letterIndex);
 }
 
 double threadMicros()
@@ -73,12 +73,12 @@ double percentile(const std::vector<double> &sorted, double share)
 
 void measure(Stage &stage, bool withRecording, int keystrokes, int pace)
 {
-    appState().DictationSpeed = DictationRecordings::Normal;
+    appState().dictationSpeed = DictationRecordings::Normal;
     // A passage number without a recording leaves the test silent and untimed.
-    appState().SelectedTest = 1;
-    appState().MediaFolder
+    appState().selectedPassage = 1;
+    appState().mediaFolder
         = withRecording ? QStringLiteral("MEDIA/") : QStringLiteral("NO-SUCH-MEDIA/");
-    auto *test = new frmArabicTests(stage);
+    auto *test = new DictationScreen(stage);
     stage.present(test, Stage::Opening::Instead);
     QTest::qWait(200);
     QWindow *window = stage.windowHandle();
@@ -136,7 +136,7 @@ int main(int argc, char **argv)
     const int keystrokes = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
     const int pace = argc > 2 ? std::max(0, std::atoi(argv[2])) : 60;
 
-    appState().AppFolder = QStringLiteral(RAQIM_PROGRAM_FOLDER "/");
+    appState().appFolder = QStringLiteral(RAQIM_PROGRAM_FOLDER "/");
     DeviceSoundOutput sound(nullptr, { QStringLiteral(RAQIM_SOUND_MODULE_FOLDER) });
     sound.prepare();
     std::printf("platform %s, scale %s; sound output: %s\n",

@@ -16,8 +16,8 @@
 #include "appstate.h"
 #include "fallingwordsrun.h"
 #include "fontsubstitutions.h"
-#include "frmarabicgame.h"
 #include "fullscreenstage.h"
+#include "gamescreen.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -106,7 +106,7 @@ double processorSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void type(FrmArabicGame *game, const QString &text)
+void type(GameScreen *game, const QString &text)
 {
     QWidget *input = game->findChild<QWidget *>(QStringLiteral("TxtInput"));
     for (const QChar c : text)
@@ -122,14 +122,14 @@ int showing(const Game &game)
 }
 
 // Drops words until every slot shows one (a few drop ticks at most).
-void fillSlots(FrmArabicGame *game)
+void fillSlots(GameScreen *game)
 {
     for (int tick = 0; tick < 16 && showing(game->game()) < Game::SlotCount; ++tick)
-        game->TmrPutWord_Timer();
+        game->dropWord();
 }
 
 // Catches the words that have come down to the catch line.
-void catchLowWords(FrmArabicGame *game)
+void catchLowWords(GameScreen *game)
 {
     for (int slot = 0; slot < Game::SlotCount; ++slot) {
         const Game::Slot &word = game->game().slot(slot);
@@ -139,7 +139,7 @@ void catchLowWords(FrmArabicGame *game)
 }
 
 // Catches words dropped one by one, without the timers, until the game is at its last stage.
-void reachLastStage(FrmArabicGame *game)
+void reachLastStage(GameScreen *game)
 {
     const int last = Game::SpeedStages.back().correctCount;
     while (game->game().correct() < last) {
@@ -153,7 +153,7 @@ void reachLastStage(FrmArabicGame *game)
 
 void measure(Stage &stage, FallingWordsRun &run, bool lastStage, int seconds)
 {
-    auto *game = new FrmArabicGame(stage, run);
+    auto *game = new GameScreen(stage, run);
     stage.present(game, Stage::Opening::Instead);
     if (lastStage)
         reachLastStage(game);
@@ -228,7 +228,7 @@ int main(int argc, char **argv)
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
 
-    appState().GameLevelKey = QStringLiteral("levels6");
+    appState().gameLevelKey = QStringLiteral("levels6");
     Stage stage(nullptr, Stage::WindowMode::FullScreen);
     if (!FullScreenStage::show(stage)) {
         std::fprintf(stderr, "bench_game: the stage never showed\n");

@@ -25,8 +25,8 @@
 #include "appstate.h"
 #include "devicesoundoutput.h"
 #include "fontsubstitutions.h"
-#include "frmarabiclesson.h"
 #include "fullscreenstage.h"
+#include "lessonscreen.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -63,9 +63,9 @@ void roundTrip()
 QChar nextKey(const TypingExercise &exercise)
 {
     const ExerciseText &text = exercise.text();
-    if (text.LetterIndex > text.LineLength)
+    if (text.letterIndex > text.lineLength)
         return QChar(13);
-    return text.letterAt(text.LetterIndex);
+    return text.letterAt(text.letterIndex);
 }
 
 // One keystroke, pressed and released, and what it posts run. Kept apart so that a profiler can
@@ -108,8 +108,8 @@ int main(int argc, char **argv)
         : 400;
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
 
-    appState().TargetLettersPerMinute = QStringLiteral("120");
-    appState().SelectedLesson = 1;
+    appState().targetLettersPerMinute = QStringLiteral("120");
+    appState().selectedLesson = 1;
 
     // The sound module as the program has it beside itself.
     DeviceSoundOutput sound(nullptr, { QStringLiteral(RAQIM_SOUND_MODULE_FOLDER) });
@@ -118,7 +118,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_lessonscreen: the stage never showed\n");
         return 1;
     }
-    auto *lesson = new FrmArabicLesson(stage);
+    auto *lesson = new LessonScreen(stage);
     stage.present(lesson, Stage::Opening::Instead);
     // The screen as it shows once opened, before the first key.
     for (int i = 0; i < 5; ++i) {

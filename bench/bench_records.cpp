@@ -19,12 +19,12 @@
 #include "appstate.h"
 #include "attempthistory.h"
 #include "attemptschartmodule.h"
-#include "frmprogress.h"
 #include "lessoncatalogue.h"
 #include "progresschart.h"
+#include "progressscreen.h"
 #include "recordslocation.h"
-#include "screenrequest.h"
 #include "screen.h"
+#include "screenrequest.h"
 #include "stage.h"
 #include "traineedatabase.h"
 
@@ -120,7 +120,7 @@ bool make(const Arguments &arguments)
     const RecordsLocation location = locationOf(arguments);
     {
         TraineeDatabase trainees(location);
-        if (!trainees.OpenTraineeTable()) {
+        if (!trainees.openTraineeTable()) {
             std::fprintf(stderr, "bench_records: %s\n", qPrintable(trainees.englishFailure()));
             return false;
         }
@@ -250,15 +250,15 @@ int measure(const Arguments &arguments)
     // A sign-in a little before the first write, as a trainee signs in and takes a test.
     {
         TraineeDatabase trainees(location);
-        trainees.OpenTraineeTable();
-        trainees.FindTrainee(QStringLiteral("trainee 7"));
+        trainees.openTraineeTable();
+        trainees.findTrainee(QStringLiteral("trainee 7"));
     }
     QThread::msleep(arguments.signInWaitMs);
     {
         TraineeDatabase trainees(location);
-        trainees.OpenTraineeTable();
+        trainees.openTraineeTable();
         clock.start();
-        const bool written = trainees.RecordTestScore(
+        const bool written = trainees.recordTestScore(
             QStringLiteral("trainee 7"), 3, 75, LessonCatalogue::progress());
         report("first_write_ms", clock.nsecsElapsed() / 1e6);
         if (!written)
@@ -269,8 +269,8 @@ int measure(const Arguments &arguments)
     for (int i = 0; i < 21; ++i) {
         clock.restart();
         TraineeDatabase trainees(location);
-        trainees.OpenTraineeTable();
-        trainees.FindTrainee(QStringLiteral("Trainee %1").arg(i * 4099 % Trainees));
+        trainees.openTraineeTable();
+        trainees.findTrainee(QStringLiteral("Trainee %1").arg(i * 4099 % Trainees));
         signIns.push_back(clock.nsecsElapsed() / 1e6);
     }
     report("sign_in_ms", median(signIns));
@@ -279,7 +279,7 @@ int measure(const Arguments &arguments)
     std::vector<double> reads;
     for (int i = 0; i < 7; ++i) {
         TraineeDatabase trainees(location);
-        trainees.OpenTraineeTable();
+        trainees.openTraineeTable();
         AttemptHistory history(trainees);
         clock.restart();
 #if __has_include("attempttables.h")
@@ -296,12 +296,12 @@ int measure(const Arguments &arguments)
 
     appState() = AppState();
     if (location.isServer())
-        appState().RecordsDatabase = arguments.server;
+        appState().recordsDatabase = arguments.server;
     else
-        appState().RecordsFolder = location.folder();
-    appState().CurrentUserName = BusyTrainee;
-    appState().VisitorMode = false;
-    appState().UnlockedLevel = 3;
+        appState().recordsFolder = location.folder();
+    appState().traineeName = BusyTrainee;
+    appState().visitorMode = false;
+    appState().unlockedLevel = 3;
     AttemptsChartModule::useLinkedIn(
         [](QWidget *parent) -> AttemptsChart * { return new ProgressChart(parent); });
     Stage stage(nullptr);
@@ -312,7 +312,7 @@ int measure(const Arguments &arguments)
     std::vector<double> opens;
     for (int i = 0; i < 7; ++i) {
         clock.restart();
-        auto *progress = new FrmProgress(stage, ScreenRequest::progressOf(BusyTrainee));
+        auto *progress = new ProgressScreen(stage, ScreenRequest::progressOf(BusyTrainee));
         stage.present(progress, Stage::Opening::Over);
         progress->repaint();
         opens.push_back(clock.nsecsElapsed() / 1e6);

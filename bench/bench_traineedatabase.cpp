@@ -116,18 +116,18 @@ Timings timeOperations(TraineeDatabase &trainees, int count, int lookups, int wr
     for (int i = 0; i < lookups; ++i) {
         const QString name = i % 2 ? traineeName((i * 7919) % count).toUpper()
                                    : QStringLiteral("nobody %1").arg(i);
-        timings.found += trainees.FindTrainee(name) == TraineeDatabase::Lookup::Found;
+        timings.found += trainees.findTrainee(name) == TraineeDatabase::Lookup::Found;
     }
     timings.findMicros = clock.nsecsElapsed() / 1000.0 / lookups;
 
     // The first write of the run checks a file first; the others do not.
     clock.restart();
-    trainees.RecordTestScore(traineeName(0), 1, 75, LessonCatalogue::progress());
+    trainees.recordTestScore(traineeName(0), 1, 75, LessonCatalogue::progress());
     timings.firstWriteMillis = clock.nsecsElapsed() / 1e6;
 
     clock.restart();
     for (int i = 0; i < writes; ++i)
-        trainees.RecordTestScore(traineeName((i * 104729) % count),
+        trainees.recordTestScore(traineeName((i * 104729) % count),
             1 + i % LessonCatalogue::LessonCount, 50 + i % 50, LessonCatalogue::progress());
     timings.recordMicros = clock.nsecsElapsed() / 1000.0 / writes;
     return timings;
@@ -140,7 +140,7 @@ void measure(int count)
     QTemporaryDir made;
     {
         TraineeDatabase create(made.path() + QLatin1Char('/'));
-        create.OpenTraineeTable();
+        create.openTraineeTable();
     }
     fill(made.filePath(TraineeDatabase::FileName), count);
     QTemporaryDir folder;
@@ -148,7 +148,7 @@ void measure(int count)
     QFile::copy(made.filePath(TraineeDatabase::FileName), appFolder + TraineeDatabase::FileName);
 
     TraineeDatabase trainees(appFolder);
-    trainees.OpenTraineeTable();
+    trainees.openTraineeTable();
 
     const QString path = appFolder + TraineeDatabase::FileName;
     QString checkResult;
@@ -248,7 +248,7 @@ void measureServer(const QString &address, int count)
     const RecordsLocation location = RecordsLocation::onServer(schema.address(), queue.path());
     {
         TraineeDatabase create(location);
-        if (!create.OpenTraineeTable()) {
+        if (!create.openTraineeTable()) {
             std::fprintf(stderr, "%s\n", qPrintable(create.serverError()));
             return;
         }
@@ -257,7 +257,7 @@ void measureServer(const QString &address, int count)
     TraineeDatabase trainees(location);
     QElapsedTimer clock;
     clock.start();
-    trainees.OpenTraineeTable();
+    trainees.openTraineeTable();
     const double openMillis = clock.nsecsElapsed() / 1e6;
     const Timings timings = timeOperations(trainees, count, 5000, 200);
     std::printf("%7d trainees: FindTrainee %8.1f us/op (%d of %d found), "
@@ -276,7 +276,7 @@ void tenWriters(const RecordsLocation &location, const char *engine)
     for (const bool sameTrainees : { true, false }) {
         {
             TraineeDatabase create(location);
-            create.OpenTraineeTable();
+            create.openTraineeTable();
         }
         QAtomicInt failures = 0;
         QAtomicInt queued = 0;
@@ -286,14 +286,14 @@ void tenWriters(const RecordsLocation &location, const char *engine)
             threads.emplace_back(QThread::create([&, writer] {
                 TraineeDatabase trainees(location);
                 trainees.setBusyWait(60000);
-                trainees.OpenTraineeTable();
+                trainees.openTraineeTable();
                 QElapsedTimer one;
                 for (int i = 0; i < writesEach; ++i) {
                     const QString name = sameTrainees
                         ? QStringLiteral("shared %1").arg(i % 5)
                         : QStringLiteral("writer %1 trainee %2").arg(writer).arg(i % 5);
                     one.start();
-                    if (!trainees.RecordTestScore(
+                    if (!trainees.recordTestScore(
                             name, 1 + (i + writer) % 14, 40 + i % 60, LessonCatalogue::progress()))
                         failures.fetchAndAddRelaxed(1);
                     queued.fetchAndAddRelaxed(trainees.lastWriteQueued() ? 1 : 0);

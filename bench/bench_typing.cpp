@@ -30,7 +30,7 @@ long typeAllLessons(int wrongKeyEvery)
         exercise.start(sentences);
         int correct = 0;
         while (!exercise.guidance().exerciseFinished) {
-            const QString line = exercise.text().TxtExam;
+            const QString line = exercise.text().line;
             for (const QChar c : line) {
                 if (wrongKeyEvery > 0 && correct % wrongKeyEvery == 0) {
                     benchmark::DoNotOptimize(exercise.keystroke(QChar(u'x')));

@@ -1,10 +1,10 @@
 #include "allscreens.h"
 
 #include "dictationscreens.h"
-#include "examscreens.h"
 #include "gamescreens.h"
 #include "introscreens.h"
 #include "lessonscreens.h"
+#include "passtestscreens.h"
 #include "progressscreens.h"
 #include "recordsscreens.h"
 #include "shellscreens.h"
@@ -14,7 +14,7 @@ void AllScreens::enterInto(ScreenDirectory &directory)
     ShellScreens::enterInto(directory);
     RecordsScreens::enterInto(directory);
     LessonScreens::enterInto(directory);
-    ExamScreens::enterInto(directory);
+    PassTestScreens::enterInto(directory);
     DictationScreens::enterInto(directory);
     IntroScreens::enterInto(directory);
     GameScreens::enterInto(directory);

@@ -8,12 +8,12 @@
 #include "displayscaling.h"
 #include "fontsubstitutions.h"
 #include "lessoncatalogue.h"
-#include "messagebox.h"
 #include "pendingwritessender.h"
 #include "programlayout.h"
 #include "programsettings.h"
 #include "recordslocation.h"
 #include "recordsschema.h"
+#include "showmessagebox.h"
 #include "stage.h"
 #include "svgpicture.h"
 #include "traineedatabase.h"
@@ -143,7 +143,7 @@ int initializeDatabase(const QString &address)
     }
     TraineeDatabase trainees(RecordsLocation::onServer(address));
     const std::string name = trainees.location().address().displayName().toStdString();
-    if (!trainees.OpenTraineeTable()) {
+    if (!trainees.openTraineeTable()) {
         std::cerr << "raqim: " << trainees.englishFailure().toStdString() << "." << std::endl;
         return 1;
     }
@@ -342,14 +342,14 @@ int main(int argc, char **argv)
         reportUnreadableConfig(startup.configPath);
         return 2;
     }
-    appState().RecordsFolder = layout.recordsFolder();
+    appState().recordsFolder = layout.recordsFolder();
 
     // A school lab's records server, when one is named; what this PC kept for it while it was
     // away is sent in the background.
-    appState().RecordsDatabase = DatabaseSetting::chosen(parser.value(options.database));
+    appState().recordsDatabase = DatabaseSetting::chosen(parser.value(options.database));
     std::unique_ptr<PendingWritesSender> sender;
-    if (!appState().RecordsDatabase.isEmpty()) {
-        const RecordsLocation server = RecordsLocation::onServer(appState().RecordsDatabase);
+    if (!appState().recordsDatabase.isEmpty()) {
+        const RecordsLocation server = RecordsLocation::onServer(appState().recordsDatabase);
         // The sign-in tells the trainee; the terminal tells whoever set it up. The address
         // itself is not repeated: it may carry the password it must not.
         if (!server.address().isValid()) {
@@ -381,10 +381,10 @@ int main(int argc, char **argv)
             return 2;
         }
         AppState &state = appState();
-        state.SelectedLesson = qint16(lesson);
-        state.TargetLettersPerMinute = QStringLiteral("120");
-        state.CurrentUserName = TraineeName::VisitorName;
-        state.VisitorMode = true;
+        state.selectedLesson = qint16(lesson);
+        state.targetLettersPerMinute = QStringLiteral("120");
+        state.traineeName = TraineeName::VisitorName;
+        state.visitorMode = true;
         stage.open(screen, Stage::Opening::Over);
         break;
     }

@@ -23,10 +23,10 @@ private Q_SLOTS:
         QFETCH(ScreenId, id);
         QTemporaryDir folder;
         appState() = AppState();
-        appState().StartupDone = QStringLiteral("true");
-        appState().RecordsFolder = folder.path() + QLatin1Char('/');
-        appState().SelectedLesson = 1;
-        appState().TargetLettersPerMinute = QStringLiteral("120");
+        appState().startupDone = QStringLiteral("true");
+        appState().recordsFolder = folder.path() + QLatin1Char('/');
+        appState().selectedLesson = 1;
+        appState().targetLettersPerMinute = QStringLiteral("120");
         Stage stage(nullptr);
         AllScreens::enterInto(stage.directory());
 

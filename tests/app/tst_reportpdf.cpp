@@ -58,9 +58,9 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(m_program.filePath(QStringLiteral("raqim")),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         TraineeDatabase trainees(m_program.path() + QLatin1Char('/'));
-        QVERIFY(trainees.OpenTraineeTable());
+        QVERIFY(trainees.openTraineeTable());
         QVERIFY(
-            trainees.RecordTestScore(QStringLiteral("نور"), 1, 82.5, LessonCatalogue::progress()));
+            trainees.recordTestScore(QStringLiteral("نور"), 1, 82.5, LessonCatalogue::progress()));
     }
 
     void writesTheReportWithoutADisplay()

@@ -16,7 +16,7 @@ inline QVector<AttemptHistory::Entry> keptAttempts(
         return {};
     AttemptHistory history(trainees);
     QVector<AttemptHistory::Entry> entries;
-    if (!trainees.OpenTraineeTable() || !history.read(trainee, &entries))
+    if (!trainees.openTraineeTable() || !history.read(trainee, &entries))
         qWarning() << "cannot read the history:" << trainees.failureMessage();
     return entries;
 }

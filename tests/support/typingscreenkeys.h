@@ -47,7 +47,7 @@ inline bool tickClock(TypingScreen *screen, int seconds)
     if (!clockRuns(screen))
         return false;
     for (int i = 0; i < seconds; ++i)
-        screen->Timer1_Timer();
+        screen->clockTick();
     return true;
 }
 

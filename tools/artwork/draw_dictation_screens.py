@@ -128,5 +128,5 @@ def passage_chooser():
 
 
 if __name__ == "__main__":
-    (ARTWORK / "FrmExplainArabicTests.svg").write_text(speed_chooser() + "\n", encoding="utf-8")
-    (ARTWORK / "FrmTheSpeedLevel.svg").write_text(passage_chooser() + "\n", encoding="utf-8")
+    (ARTWORK / "dictationspeed.svg").write_text(speed_chooser() + "\n", encoding="utf-8")
+    (ARTWORK / "passagechooser.svg").write_text(passage_chooser() + "\n", encoding="utf-8")

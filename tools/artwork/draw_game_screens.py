@@ -105,5 +105,5 @@ def game():
 
 
 if __name__ == "__main__":
-    (ARTWORK / "FrmExplainArabicGames.svg").write_text(chooser() + "\n", encoding="utf-8")
-    (ARTWORK / "FrmArabicGame.svg").write_text(game() + "\n", encoding="utf-8")
+    (ARTWORK / "gamelevels.svg").write_text(chooser() + "\n", encoding="utf-8")
+    (ARTWORK / "game.svg").write_text(game() + "\n", encoding="utf-8")

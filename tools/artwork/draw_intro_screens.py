@@ -114,5 +114,5 @@ def fingers():
 
 if __name__ == "__main__":
     ARTWORK.mkdir(parents=True, exist_ok=True)
-    (ARTWORK / "FrmTestKeyBoard.svg").write_text(keyboard_parts() + "\n", encoding="utf-8")
-    (ARTWORK / "FrmTestHand.svg").write_text(fingers() + "\n", encoding="utf-8")
+    (ARTWORK / "keyboardparts.svg").write_text(keyboard_parts() + "\n", encoding="utf-8")
+    (ARTWORK / "fingers.svg").write_text(fingers() + "\n", encoding="utf-8")

@@ -242,6 +242,6 @@ def report():
 
 
 if __name__ == "__main__":
-    (SOURCES / "records/artwork/FrmUserState.svg").write_text(sign_in() + "\n", encoding="utf-8")
-    (SOURCES / "shell/artwork/FrmExplainArabic.svg").write_text(hub() + "\n", encoding="utf-8")
-    (SOURCES / "records/artwork/Form1.svg").write_text(report() + "\n", encoding="utf-8")
+    (SOURCES / "records/artwork/signin.svg").write_text(sign_in() + "\n", encoding="utf-8")
+    (SOURCES / "shell/artwork/hub.svg").write_text(hub() + "\n", encoding="utf-8")
+    (SOURCES / "records/artwork/report.svg").write_text(report() + "\n", encoding="utf-8")

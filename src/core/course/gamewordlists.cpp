@@ -125,7 +125,7 @@ QStringList GameWordLists::Levels6()
     return toList(Levels6Entries);
 }
 
-QStringList GameWordLists::WordList(int level)
+QStringList GameWordLists::wordList(int level)
 {
     switch (level) {
     case 1:

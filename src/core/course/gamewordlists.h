@@ -19,7 +19,7 @@ public:
     static QStringList Levels6();
 
     // The list of level 1 to 6; empty for any other number.
-    static QStringList WordList(int level);
+    static QStringList wordList(int level);
 
     // The key that the level chooser leaves for the game: "levels1" to "levels6".
     static QString levelKey(int level);

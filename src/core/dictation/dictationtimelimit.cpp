@@ -32,7 +32,7 @@ void DictationTimeLimit::recordingStarted(double length)
     m_watching = !m_timedOut;
 }
 
-void DictationTimeLimit::Timer3_Timer(double position)
+void DictationTimeLimit::watchRecording(double position)
 {
     if (!m_watching)
         return;
@@ -40,12 +40,12 @@ void DictationTimeLimit::Timer3_Timer(double position)
         m_counting = true;
 }
 
-bool DictationTimeLimit::Timer4_Timer(const QString &typed, const QString &line)
+bool DictationTimeLimit::countUnfinishedSecond(const QString &typed, const QString &line)
 {
     if (!m_counting)
         return false;
-    // A line typed to its end but not yet entered is not late; Timer3 starts the count again
-    // a second later.
+    // A line typed to its end but not yet entered is not late; the recording's watch starts the
+    // count again a second later.
     if (withoutOuterSpaces(typed) == withoutOuterSpaces(line)) {
         m_counting = false;
         return false;

@@ -6,8 +6,8 @@
 // test, at most once; once it has played to its end, every one-second check that finds the
 // current line unfinished counts, and the fifth ends the test. Checks that find the line typed
 // but not yet entered are not counted, and the count is never reset, so the five need not come
-// one after another. The screen forwards its two timers (Timer3 watching the recording, Timer4
-// counting) and the player's position, and runs the timers while watching() and counting() say.
+// one after another. The screen forwards its two one-second checks (one watching the recording,
+// one counting) and the player's position, and runs the timers while watching() and counting() say.
 class DictationTimeLimit
 {
 public:
@@ -16,19 +16,19 @@ public:
     static constexpr double LongestRecording = 1000.0;
 
     // The first correct character of the test: true the one time the dictation is to start
-    // (Timer3's tag goes from "start" to "end").
+    // (the recording's watch goes from "start" to "end").
     bool startDictation();
     bool dictationStarted() const { return m_dictationStarted; }
 
     // The recording plays; length is what the player reports after being asked for a position
     // far beyond any end, so it never exceeds LongestRecording.
     void recordingStarted(double length);
-    double DictationLength() const { return m_length; }
+    double recordingLength() const { return m_length; }
 
-    // Timer3, with the player's position in seconds: the recording's end starts the count.
-    void Timer3_Timer(double position);
-    // Timer4, with the typed text and the current line: true when this check ended the test.
-    bool Timer4_Timer(const QString &typed, const QString &line);
+    // Watches the recording, with the player's position in seconds: its end starts the count.
+    void watchRecording(double position);
+    // Counts a second with the typed text and the current line: true when it ended the test.
+    bool countUnfinishedSecond(const QString &typed, const QString &line);
 
     // The test is over for another reason (the last line was entered): nothing is watched or
     // counted any more.
@@ -37,7 +37,7 @@ public:
     bool watching() const { return m_watching; }
     bool counting() const { return m_counting; }
     bool timedOut() const { return m_timedOut; }
-    int TimeoutTicks() const { return m_timeoutTicks; }
+    int unfinishedChecks() const { return m_timeoutTicks; }
 
 private:
     bool m_dictationStarted = false;

@@ -32,7 +32,7 @@ std::optional<Attempt::Kind> Attempt::kindFromName(const QString &name)
 
 int Attempt::netSpeed(int typedLetters, int errors, int seconds)
 {
-    return PassTestScore::netSpeed(errors, seconds / 60, seconds % 60, typedLetters);
+    return PassTestScore::netSpeedFor(errors, seconds / 60, seconds % 60, typedLetters);
 }
 
 double Attempt::accuracy() const

@@ -51,25 +51,25 @@ ExerciseGrade::Band bandOf(double score)
 
 } // namespace
 
-int ExerciseGrade::elapsedMinutes(int clockMinutes, int clockSeconds)
+int ExerciseGrade::wholeMinutes(int clockMinutes, int clockSeconds)
 {
     const int minutes = clockMinutes + (clockSeconds >= 30 ? 1 : 0);
     return minutes == 0 ? 1 : minutes;
 }
 
-ExerciseGrade ExerciseGrade::GradeExercise(
+ExerciseGrade ExerciseGrade::compute(
     int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed)
 {
     ExerciseGrade grade;
     double score = 1.0 - errors / 2.0 / 100.0;
-    grade.ElapsedMinutes = elapsedMinutes(clockMinutes, clockSeconds);
-    grade.lettersPerMinute = static_cast<double>(typedLetterCount) / grade.ElapsedMinutes;
+    grade.elapsedMinutes = wholeMinutes(clockMinutes, clockSeconds);
+    grade.lettersPerMinute = static_cast<double>(typedLetterCount) / grade.elapsedMinutes;
     if (grade.lettersPerMinute < targetSpeed)
         score -= (targetSpeed - grade.lettersPerMinute) / 100.0;
-    grade.ExerciseScore = roundedToFifteenDigits(score);
-    grade.ScorePercent = truncatedPercent(grade.ExerciseScore);
-    grade.band = bandOf(grade.ExerciseScore);
-    grade.message = messageFor(grade.band, QString::number(grade.ScorePercent));
+    grade.score = roundedToFifteenDigits(score);
+    grade.percent = truncatedPercent(grade.score);
+    grade.band = bandOf(grade.score);
+    grade.message = messageFor(grade.band, QString::number(grade.percent));
     return grade;
 }
 

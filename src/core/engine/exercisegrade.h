@@ -18,21 +18,21 @@ public:
     };
 
     // 1.0 stands for 100 percent; never above 1, below 0 for very poor work.
-    double ExerciseScore = 0.0;
-    int ScorePercent = 0;
-    // Whole minutes used as the divisor, at least 1; the screen keeps it as ElapsedMinutes.
-    int ElapsedMinutes = 1;
+    double score = 0.0;
+    int percent = 0;
+    // Whole minutes used as the divisor, at least 1; the screen keeps it as elapsedMinutes.
+    int elapsedMinutes = 1;
     double lettersPerMinute = 0.0;
     Band band = Band::BelowThirty;
     // The text of the message box, lines joined by CR LF.
     QString message;
 
-    static ExerciseGrade GradeExercise(
+    static ExerciseGrade compute(
         int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed);
 
     // The clock in whole minutes: 30 seconds or more count as a further minute, and a finished
     // exercise takes at least one minute.
-    static int elapsedMinutes(int clockMinutes, int clockSeconds);
+    static int wholeMinutes(int clockMinutes, int clockSeconds);
 
     // The message of a band; percent is written into it as given (the below-30 message has none).
     static QString messageFor(Band band, const QString &percent);

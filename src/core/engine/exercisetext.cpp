@@ -1,35 +1,35 @@
 #include "exercisetext.h"
 
-void ExerciseText::setSentences(const QStringList &sentences)
+void ExerciseText::setSentences(const QStringList &text)
 {
-    Sentences = sentences;
-    SentenceCount = sentences.size();
-    SentenceIndex = 0;
-    TxtExam.clear();
-    SplitLetter();
-    SplitWord();
-    WordIndex = 0;
+    sentences = text;
+    sentenceCount = text.size();
+    sentenceIndex = 0;
+    line.clear();
+    splitLetters();
+    splitWords();
+    wordIndex = 0;
 }
 
-void ExerciseText::LoadLine()
+void ExerciseText::loadLine()
 {
-    TxtExam = currentSentence();
-    SplitLetter();
-    SplitWord();
-    WordIndex = 0;
-    TxtExamColor();
+    line = currentSentence();
+    splitLetters();
+    splitWords();
+    wordIndex = 0;
+    colourNextWord();
 }
 
-void ExerciseText::SplitLetter()
+void ExerciseText::splitLetters()
 {
-    LetterIndex = 1;
-    LineLength = TxtExam.size();
+    letterIndex = 1;
+    lineLength = line.size();
 }
 
-void ExerciseText::SplitWord()
+void ExerciseText::splitWords()
 {
     m_examWords = QStringList { QString() };
-    QString remainder = TxtExam;
+    QString remainder = line;
     while (!remainder.isEmpty()) {
         const int spacePos = remainder.indexOf(QLatin1Char(' '));
         if (spacePos < 0) {
@@ -41,19 +41,19 @@ void ExerciseText::SplitWord()
     }
 }
 
-void ExerciseText::TxtExamColor()
+void ExerciseText::colourNextWord()
 {
-    ++WordIndex;
+    ++wordIndex;
 }
 
 QString ExerciseText::sentence(int position) const
 {
-    if (position < 1 || position > SentenceCount)
+    if (position < 1 || position > sentenceCount)
         return {};
-    return Sentences.at(position - 1);
+    return sentences.at(position - 1);
 }
 
-QString ExerciseText::ExamLetters(int position) const
+QString ExerciseText::letter(int position) const
 {
     const QChar letter = letterAt(position);
     return letter.isNull() ? QString() : QString(letter);
@@ -61,15 +61,15 @@ QString ExerciseText::ExamLetters(int position) const
 
 QChar ExerciseText::letterAt(int position) const
 {
-    if (position < 1 || position > LineLength)
+    if (position < 1 || position > lineLength)
         return {};
-    return TxtExam.at(position - 1);
+    return line.at(position - 1);
 }
 
-std::array<QString, ExerciseText::LetterSlots> ExerciseText::ExamLetters() const
+std::array<QString, ExerciseText::LetterSlots> ExerciseText::allLetters() const
 {
     std::array<QString, LetterSlots> letters;
     for (int i = 1; i < LetterSlots; ++i)
-        letters[i] = ExamLetters(i);
+        letters[i] = letter(i);
     return letters;
 }

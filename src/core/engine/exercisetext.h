@@ -13,46 +13,46 @@ public:
     // The size of the shared letter list: positions 0 to 150, position 0 unused.
     static constexpr int LetterSlots = 151;
 
-    // Makes sentences the exercise, with no current line yet (SentenceIndex 0).
-    void setSentences(const QStringList &sentences);
+    // Makes text the exercise, with no current line yet (sentenceIndex 0).
+    void setSentences(const QStringList &text);
 
-    // Makes Sentences(SentenceIndex) the current line: splits it, restarts at its first letter
+    // Makes sentences(sentenceIndex) the current line: splits it, restarts at its first letter
     // and turns its first word red.
-    void LoadLine();
-    void SplitLetter();
-    void SplitWord();
+    void loadLine();
+    void splitLetters();
+    void splitWords();
     // Moves the red word on by one.
-    void TxtExamColor();
+    void colourNextWord();
 
-    // Sentence at a 1-based position; empty outside 1 to SentenceCount.
+    // Sentence at a 1-based position; empty outside 1 to sentenceCount.
     QString sentence(int position) const;
-    QString currentSentence() const { return sentence(SentenceIndex); }
+    QString currentSentence() const { return sentence(sentenceIndex); }
 
     // Letter at a 1-based position of the current line; empty before and after the line, so the
     // look-ahead of the keystroke procedure and the highlighter may read past its end.
-    QString ExamLetters(int position) const;
+    QString letter(int position) const;
     QChar letterAt(int position) const;
 
     // The current line's letters in the shape of the shared list: position i holds letter i,
     // every other position the empty text.
-    std::array<QString, LetterSlots> ExamLetters() const;
+    std::array<QString, LetterSlots> allLetters() const;
 
     // The words of the current line, split at single spaces: position i holds word i, position
     // 0 is empty. A run of k spaces makes k - 1 empty words.
-    const QStringList &ExamWords() const { return m_examWords; }
+    const QStringList &words() const { return m_examWords; }
     int wordCount() const { return m_examWords.size() - 1; }
 
-    QStringList Sentences;
-    int SentenceCount = 0;
-    // 1-based position of the current line in Sentences; 0 while no line is loaded.
-    int SentenceIndex = 0;
-    // The current line, as the hidden box TxtExam holds it.
-    QString TxtExam;
-    int LineLength = 0;
-    // 1-based position of the next letter to type; LineLength + 1 once the line is typed.
-    int LetterIndex = 1;
+    QStringList sentences;
+    int sentenceCount = 0;
+    // 1-based position of the current line in sentences; 0 while no line is loaded.
+    int sentenceIndex = 0;
+    // The current line, as it is typed.
+    QString line;
+    int lineLength = 0;
+    // 1-based position of the next letter to type; lineLength + 1 once the line is typed.
+    int letterIndex = 1;
     // Index of the word shown red; 0 before the line's first word is coloured.
-    int WordIndex = 0;
+    int wordIndex = 0;
 
 private:
     QStringList m_examWords { QString() };

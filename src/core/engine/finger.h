@@ -1,7 +1,7 @@
 #pragma once
 
 // The ten fingers in the order they lie on the screen, left to right. The value of a finger is
-// the index of its dot on the drawn hands (ShpHand 1 to 10).
+// the number of its dot on the drawn hands, 1 to 10.
 enum class Finger {
     LeftLittle = 1,
     LeftRing,

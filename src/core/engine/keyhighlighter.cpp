@@ -35,7 +35,7 @@ const QHash<QChar, KeyLighting> &lightingByCharacter()
 
 } // namespace
 
-KeyLighting KeyHighlighter::LightLetter(int code, const QString &c, const QString &following)
+KeyLighting KeyHighlighter::lightLetter(int code, const QString &c, const QString &following)
 {
     KeyLighting lighting;
     if (c == QLatin1String(" ")) {

@@ -13,5 +13,5 @@ public:
     // The lighting for c, the character at some position of the line; following is the character
     // after it (empty at the line's end), which decides whether ل starts a lam-alef pair. code is
     // the code of c, or 13 to ask for the Enter key.
-    static KeyLighting LightLetter(int code, const QString &c, const QString &following);
+    static KeyLighting lightLetter(int code, const QString &c, const QString &following);
 };

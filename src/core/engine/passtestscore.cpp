@@ -52,51 +52,51 @@ constexpr qint64 PassMarkHundredths = qint64(LessonProgress::PassingScore * 100 
 
 } // namespace
 
-int PassTestScore::netSpeed(int errors, int clockMinutes, int clockSeconds, int typedLetterCount)
+int PassTestScore::netSpeedFor(int errors, int clockMinutes, int clockSeconds, int typedLetterCount)
 {
-    const qint64 minutes = ExerciseGrade::elapsedMinutes(clockMinutes, clockSeconds);
+    const qint64 minutes = ExerciseGrade::wholeMinutes(clockMinutes, clockSeconds);
     // letters / minutes - errors / 5, as one fraction over 5 * minutes.
     return int(floorDivide(qint64(typedLetterCount) * 5 - qint64(errors) * minutes, minutes * 5));
 }
 
-PassTestScore PassTestScore::FinishPassTest(
+PassTestScore PassTestScore::compute(
     int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed)
 {
-    PassTestScore score;
-    score.ElapsedMinutes = ExerciseGrade::elapsedMinutes(clockMinutes, clockSeconds);
-    score.grossSpeed = double(typedLetterCount) / score.ElapsedMinutes;
-    score.NetSpeed = netSpeed(errors, clockMinutes, clockSeconds, typedLetterCount);
+    PassTestScore result;
+    result.elapsedMinutes = ExerciseGrade::wholeMinutes(clockMinutes, clockSeconds);
+    result.grossSpeed = double(typedLetterCount) / result.elapsedMinutes;
+    result.netSpeed = netSpeedFor(errors, clockMinutes, clockSeconds, typedLetterCount);
 
-    // NetSpeed * 100 / target in hundredths: NetSpeed * 10000 / target.
+    // netSpeed * 100 / target in hundredths: netSpeed * 10000 / target.
     // A target too large to scale leaves any speed at a score of 0.
     const double scaledTarget = targetSpeed * TargetScale;
     const bool scalable = scaledTarget >= 1.0 && scaledTarget < 1e15;
     const qint64 hundredths = scalable
-        ? roundHalfToEven(qint64(score.NetSpeed) * 10000 * TargetScale, std::llround(scaledTarget))
+        ? roundHalfToEven(qint64(result.netSpeed) * 10000 * TargetScale, std::llround(scaledTarget))
         : 0;
-    score.TestScore = double(hundredths) / 100.0;
+    result.score = double(hundredths) / 100.0;
 
     if (hundredths < 3000)
-        score.band = Band::BelowThirty;
+        result.band = Band::BelowThirty;
     else if (hundredths > 10000)
-        score.band = Band::AboveHundred;
+        result.band = Band::AboveHundred;
     else if (hundredths >= 9000)
-        score.band = Band::WellDone;
+        result.band = Band::WellDone;
     else if (hundredths >= PassMarkHundredths)
-        score.band = Band::Good;
+        result.band = Band::Good;
     else
-        score.band = Band::Fair;
+        result.band = Band::Fair;
 
     // The pass test says what the lesson's grade says, with its score in hundredths; above 100
     // it says 100.
     const QString shown = scoreText(std::min<qint64>(hundredths, 10000));
-    score.message = ExerciseGrade::messageFor(gradeBand(score.band), shown);
-    return score;
+    result.message = ExerciseGrade::messageFor(gradeBand(result.band), shown);
+    return result;
 }
 
 double PassTestScore::storedScore() const
 {
-    return qBound(0.0, TestScore, 100.0);
+    return qBound(0.0, score, 100.0);
 }
 
 QString PassTestScore::scoreText(qint64 hundredths)

@@ -19,23 +19,23 @@ public:
         Fair, // 30 to below the pass mark, try again
     };
 
-    int ElapsedMinutes = 1; // whole minutes of the test, at least 1
+    int elapsedMinutes = 1; // whole minutes of the test, at least 1
     double grossSpeed = 0.0; // correct letters per minute
-    int NetSpeed = 0; // may be negative
-    // NetSpeed as a percentage of the target, rounded to hundredths (halves to even).
-    double TestScore = 0.0;
+    int netSpeed = 0; // may be negative
+    // netSpeed as a percentage of the target, rounded to hundredths (halves to even).
+    double score = 0.0;
     Band band = Band::BelowThirty;
     // The verdict's text, lines joined by CR LF.
     QString message;
 
-    static PassTestScore FinishPassTest(
+    static PassTestScore compute(
         int errors, int clockMinutes, int clockSeconds, int typedLetterCount, double targetSpeed);
 
     // Correct letters per minute less a fifth of the errors, rounded down, the clock counted in
     // whole minutes as ExerciseGrade counts it.
-    static int netSpeed(int errors, int clockMinutes, int clockSeconds, int typedLetterCount);
+    static int netSpeedFor(int errors, int clockMinutes, int clockSeconds, int typedLetterCount);
 
-    // The score kept in the trainee's record: TestScore limited to 0 to 100.
+    // The score kept in the trainee's record: score limited to 0 to 100.
     double storedScore() const;
 
     // Hundredths written as a decimal number without trailing zeros: 8667 → "86.67",

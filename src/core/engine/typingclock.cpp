@@ -2,9 +2,9 @@
 
 void TypingClock::start()
 {
-    if (ClockStarted)
+    if (started)
         return;
-    ClockStarted = true;
+    started = true;
     m_running = true;
 }
 
@@ -12,14 +12,14 @@ void TypingClock::tick()
 {
     if (!m_running)
         return;
-    ++ClockSeconds;
-    if (ClockSeconds == 60) {
-        SpeedLetterPerMin = LettersThisMinute;
-        LettersThisMinute = 0;
-        SpeedWordPerMin = WordsThisMinute;
-        WordsThisMinute = 0;
-        ClockSeconds = 0;
-        ++ClockMinutes;
+    ++seconds;
+    if (seconds == 60) {
+        lettersPerMinute = lettersThisMinute;
+        lettersThisMinute = 0;
+        wordsPerMinute = wordsThisMinute;
+        wordsThisMinute = 0;
+        seconds = 0;
+        ++minutes;
     }
 }
 

@@ -15,26 +15,26 @@ public:
     // speeds and counting starts again.
     void tick();
 
-    void countLetter() { ++LettersThisMinute; }
-    void countWord() { ++WordsThisMinute; }
+    void countLetter() { ++lettersThisMinute; }
+    void countWord() { ++wordsThisMinute; }
 
-    bool isStarted() const { return ClockStarted; }
+    bool isStarted() const { return started; }
     bool isRunning() const { return m_running; }
     // The clock as the trainee reads it: "00:00" until the first tick.
-    QString text() const { return format(ClockMinutes, ClockSeconds); }
+    QString text() const { return format(minutes, seconds); }
 
     // Minutes and seconds as two-digit numbers joined by ":"; minutes of three digits or more
     // are written in full (100:00).
     static QString format(int minutes, int seconds);
 
-    bool ClockStarted = false;
-    int ClockMinutes = 0;
-    int ClockSeconds = 0;
-    int LettersThisMinute = 0;
-    int WordsThisMinute = 0;
+    bool started = false;
+    int minutes = 0;
+    int seconds = 0;
+    int lettersThisMinute = 0;
+    int wordsThisMinute = 0;
     // The speeds of the last completed minute; 0 during the first minute.
-    int SpeedLetterPerMin = 0;
-    int SpeedWordPerMin = 0;
+    int lettersPerMinute = 0;
+    int wordsPerMinute = 0;
 
 private:
     bool m_running = false;

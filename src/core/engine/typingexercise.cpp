@@ -23,15 +23,15 @@ void TypingExercise::start(const QStringList &sentences)
     m_clock = TypingClock();
     m_guidance = TypingGuidance();
     m_statistics = AttemptStatistics();
-    RepeatCount = 1;
+    m_repeatCount = 1;
     m_firstCorrectCharacterSeen = false;
     if (sentences.isEmpty())
         return;
 
-    m_text.SentenceIndex = 1;
-    m_text.LoadLine();
-    LightLetter(1);
-    PositionHand(m_text.ExamLetters(1));
+    m_text.sentenceIndex = 1;
+    m_text.loadLine();
+    lightLetter(1);
+    positionHand(m_text.letter(1));
     // The refresh would show the first letter within half a second; showing it at once spares
     // the trainee a blank caption.
     m_guidance.nextLetterCaption = letterCaption(1);
@@ -50,11 +50,11 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
     if (k == Space && m_guidance.typedText == m_text.currentSentence())
         k = QChar(Enter);
 
-    const QChar expected = m_text.letterAt(m_text.LetterIndex);
+    const QChar expected = m_text.letterAt(m_text.letterIndex);
     const bool correct = !expected.isNull() && k == expected;
     if (correct) {
         ++m_guidance.typedLetterCount;
-        m_guidance.nextLetterCaption = captionAfter(m_text.LetterIndex);
+        m_guidance.nextLetterCaption = captionAfter(m_text.letterIndex);
         if (m_variant.reportsFirstCorrectCharacter && !m_firstCorrectCharacterSeen) {
             m_firstCorrectCharacterSeen = true;
             result.firstCorrectCharacter = true;
@@ -65,7 +65,7 @@ KeystrokeResult TypingExercise::keystroke(QChar k)
     // The clock starts with the first key of the exercise, right or wrong.
     m_clock.start();
 
-    if (k == Enter && m_guidance.typedText == m_text.TxtExam) {
+    if (k == Enter && m_guidance.typedText == m_text.line) {
         m_statistics.countRight(QChar(Enter));
         completeLine(result);
     } else if (correct) {
@@ -91,40 +91,40 @@ QString TypingExercise::letterCaption(int position) const
 {
     // A line may begin with a space (the sentence exercise's second does): the caption names the
     // space bar rather than showing a blank.
-    const QString letter = m_text.ExamLetters(position);
+    const QString letter = m_text.letter(position);
     return letter == QLatin1String(" ") ? SpaceBarCaption : letter;
 }
 
 QString TypingExercise::captionAfter(int position) const
 {
-    const QString next = m_text.ExamLetters(position + 1);
+    const QString next = m_text.letter(position + 1);
     if (next == QLatin1String(" "))
         return SpaceBarCaption;
-    if (position == m_text.LineLength)
+    if (position == m_text.lineLength)
         return EnterKeyCaption;
     return next;
 }
 
 void TypingExercise::acceptCharacter(QChar k)
 {
-    const int position = m_text.LetterIndex;
-    if (position == m_text.LineLength) {
+    const int position = m_text.letterIndex;
+    if (position == m_text.lineLength) {
         m_guidance.keyboard.keys.set(KeyTable::EnterIndex);
         m_guidance.fingerDot = static_cast<int>(Finger::RightLittle);
     } else {
-        PositionHand(m_text.ExamLetters(position + 1));
+        positionHand(m_text.letter(position + 1));
     }
     m_guidance.keyboard.spaceBar = false;
     // After the last letter there is nothing to light and the Enter key stays lit.
     if (!m_text.letterAt(position + 1).isNull())
-        LightLetter(position + 1);
+        lightLetter(position + 1);
 
     m_clock.countLetter();
     if (k == Space) {
         m_clock.countWord();
-        m_text.TxtExamColor();
+        m_text.colourNextWord();
     }
-    ++m_text.LetterIndex;
+    ++m_text.letterIndex;
     m_guidance.typedText.append(k);
 }
 
@@ -135,24 +135,24 @@ void TypingExercise::completeLine(KeystrokeResult &result)
     m_guidance.keyboard.keys.set(KeyTable::EnterIndex);
     m_guidance.keyboard.spaceBar = false;
 
-    ++RepeatCount;
+    ++m_repeatCount;
     ++m_guidance.completedLines;
 
-    if (RepeatCount > m_variant.repetitionsPerLine) {
-        if (m_text.SentenceIndex == m_text.SentenceCount) {
+    if (m_repeatCount > m_variant.repetitionsPerLine) {
+        if (m_text.sentenceIndex == m_text.sentenceCount) {
             m_clock.stop();
             m_guidance.exerciseFinished = true;
             result.exerciseFinished = true;
             return;
         }
-        RepeatCount = 1;
-        ++m_text.SentenceIndex;
+        m_repeatCount = 1;
+        ++m_text.sentenceIndex;
     }
-    m_text.LoadLine();
+    m_text.loadLine();
     m_guidance.typedText.clear();
     result.newLine = true;
     if (m_variant.lightsFirstKeyOfLoadedLine)
-        LightLetter(1);
+        lightLetter(1);
     if (stepOverUntypeable())
         guideToNextLetter();
 }
@@ -160,13 +160,13 @@ void TypingExercise::completeLine(KeystrokeResult &result)
 bool TypingExercise::stepOverUntypeable()
 {
     bool stepped = false;
-    while (m_text.LetterIndex <= m_text.LineLength) {
-        const QChar c = m_text.letterAt(m_text.LetterIndex);
+    while (m_text.letterIndex <= m_text.lineLength) {
+        const QChar c = m_text.letterAt(m_text.letterIndex);
         if (KeyTable::typesCharacter(c))
             break;
         // Taken as typed, so that the typed text still matches the line once it is done.
         m_guidance.typedText.append(c);
-        ++m_text.LetterIndex;
+        ++m_text.letterIndex;
         stepped = true;
     }
     return stepped;
@@ -174,19 +174,19 @@ bool TypingExercise::stepOverUntypeable()
 
 void TypingExercise::guideToNextLetter()
 {
-    const int position = m_text.LetterIndex;
+    const int position = m_text.letterIndex;
     m_guidance.keyboard.spaceBar = false;
-    if (position > m_text.LineLength) {
+    if (position > m_text.lineLength) {
         m_guidance.nextLetterCaption = EnterKeyCaption;
         m_guidance.keyboard.keys.reset();
         m_guidance.keyboard.keys.set(KeyTable::EnterIndex);
         m_guidance.fingerDot = static_cast<int>(Finger::RightLittle);
         return;
     }
-    const QString letter = m_text.ExamLetters(position);
+    const QString letter = m_text.letter(position);
     m_guidance.nextLetterCaption = letterCaption(position);
-    LightLetter(position);
-    PositionHand(letter);
+    lightLetter(position);
+    positionHand(letter);
 }
 
 void TypingExercise::clockTick()
@@ -201,9 +201,9 @@ void TypingExercise::clockTick()
 
 void TypingExercise::refreshTick()
 {
-    if (m_text.SentenceIndex == 0 || !m_guidance.typedText.isEmpty())
+    if (m_text.sentenceIndex == 0 || !m_guidance.typedText.isEmpty())
         return;
-    m_guidance.nextLetterCaption = letterCaption(m_text.LetterIndex);
+    m_guidance.nextLetterCaption = letterCaption(m_text.letterIndex);
     // Before the first key the exercise start has already lit the first letter.
     if (m_guidance.clockText == QLatin1String("00:00"))
         return;
@@ -214,22 +214,22 @@ void TypingExercise::guideToLineStart()
 {
     m_guidance.nextLetterCaption = letterCaption(1);
     m_guidance.keyboard.keys.reset(KeyTable::EnterIndex);
-    LightLetter(1);
-    PositionHand(m_text.ExamLetters(1));
+    lightLetter(1);
+    positionHand(m_text.letter(1));
 }
 
-void TypingExercise::LightLetter(int position)
+void TypingExercise::lightLetter(int position)
 {
     const QChar c = m_text.letterAt(position);
-    const KeyLighting lighting = KeyHighlighter::LightLetter(
-        c.unicode(), m_text.ExamLetters(position), m_text.ExamLetters(position + 1));
+    const KeyLighting lighting = KeyHighlighter::lightLetter(
+        c.unicode(), m_text.letter(position), m_text.letter(position + 1));
     // Lighting a letter replaces the lit keys; the space-bar mark is only ever added here.
     m_guidance.keyboard.keys = lighting.keys;
     if (lighting.spaceBar)
         m_guidance.keyboard.spaceBar = true;
 }
 
-void TypingExercise::PositionHand(const QString &c)
+void TypingExercise::positionHand(const QString &c)
 {
     const std::optional<Finger> finger = FingerGroups::fingerFor(c);
     m_guidance.fingerDot = finger ? static_cast<int>(*finger) : 0;
@@ -237,20 +237,20 @@ void TypingExercise::PositionHand(const QString &c)
 
 void TypingExercise::syncCounters()
 {
-    m_guidance.redWord = m_text.WordIndex <= m_text.wordCount() ? m_text.WordIndex : 0;
-    m_guidance.lettersPerMinute = m_clock.SpeedLetterPerMin;
-    m_guidance.wordsPerMinute = m_clock.SpeedWordPerMin;
+    m_guidance.redWord = m_text.wordIndex <= m_text.wordCount() ? m_text.wordIndex : 0;
+    m_guidance.lettersPerMinute = m_clock.lettersPerMinute;
+    m_guidance.wordsPerMinute = m_clock.wordsPerMinute;
     m_guidance.clockRunning = m_clock.isRunning();
 }
 
 ExerciseGrade TypingExercise::gradeExercise(double targetSpeed) const
 {
-    return ExerciseGrade::GradeExercise(m_guidance.errors, m_clock.ClockMinutes,
-        m_clock.ClockSeconds, m_guidance.typedLetterCount, targetSpeed);
+    return ExerciseGrade::compute(m_guidance.errors, m_clock.minutes, m_clock.seconds,
+        m_guidance.typedLetterCount, targetSpeed);
 }
 
 PassTestScore TypingExercise::scorePassTest(double targetSpeed) const
 {
-    return PassTestScore::FinishPassTest(m_guidance.errors, m_clock.ClockMinutes,
-        m_clock.ClockSeconds, m_guidance.typedLetterCount, targetSpeed);
+    return PassTestScore::compute(m_guidance.errors, m_clock.minutes, m_clock.seconds,
+        m_guidance.typedLetterCount, targetSpeed);
 }

@@ -45,14 +45,14 @@ public:
     // keys and the refused ones, Enter at a line's end included.
     const AttemptStatistics &statistics() const { return m_statistics; }
     // 1 + the number of completions of the current sentence.
-    int repeatCount() const { return RepeatCount; }
+    int repeatCount() const { return m_repeatCount; }
 
     ExerciseGrade gradeExercise(double targetSpeed) const;
     // The rating of a finished pass test, from the exercise's own errors, letters and clock.
     PassTestScore scorePassTest(double targetSpeed) const;
 
 private:
-    bool isRunning() const { return m_text.SentenceIndex > 0 && !m_guidance.exerciseFinished; }
+    bool isRunning() const { return m_text.sentenceIndex > 0 && !m_guidance.exerciseFinished; }
     // What the caption shows for the letter at position: the letter, or the space bar.
     QString letterCaption(int position) const;
     QString captionAfter(int position) const;
@@ -62,13 +62,13 @@ private:
     // never be typed, and its line never finished: the exercise takes such characters as typed
     // itself, without an error and without counting them. Returns whether it took any.
     bool stepOverUntypeable();
-    // The caption, key and finger for the letter at LetterIndex, or the Enter key after the
+    // The caption, key and finger for the letter at letterIndex, or the Enter key after the
     // line's end.
     void guideToNextLetter();
-    void LightLetter(int position);
+    void lightLetter(int position);
     // The first letter of the current line: its caption, its key and its finger.
     void guideToLineStart();
-    void PositionHand(const QString &c);
+    void positionHand(const QString &c);
     void syncCounters();
 
     TypingVariant m_variant;
@@ -76,6 +76,6 @@ private:
     TypingClock m_clock;
     TypingGuidance m_guidance;
     AttemptStatistics m_statistics;
-    int RepeatCount = 1;
+    int m_repeatCount = 1;
     bool m_firstCorrectCharacterSeen = false;
 };

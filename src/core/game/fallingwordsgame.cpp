@@ -36,8 +36,8 @@ FallingWordsGame::Drop FallingWordsGame::dropTick()
     Drop result;
     if (m_over || m_words.isEmpty())
         return result;
-    ++m_run.DropCounter;
-    if (m_run.DropCounter % DropEvery != 0)
+    ++m_run.dropCounter;
+    if (m_run.dropCounter % DropEvery != 0)
         return result;
     const bool allShowing = std::all_of(
         m_slots.cbegin(), m_slots.cend(), [](const Slot &slot) { return slot.showing; });
@@ -51,8 +51,8 @@ FallingWordsGame::Drop FallingWordsGame::dropTick()
 
     Slot &slot = m_slots[size_t(DropSlot)];
     slot.showing = true;
-    m_run.DropCounter = scaled(m_run.draw(), int(m_words.size()));
-    slot.caption = m_words.at(m_run.DropCounter);
+    m_run.dropCounter = scaled(m_run.draw(), int(m_words.size()));
+    slot.caption = m_words.at(m_run.dropCounter);
     result.slot = DropSlot;
     return result;
 }
@@ -62,9 +62,9 @@ FallingWordsGame::Fall FallingWordsGame::fallTick()
     Fall result;
     if (m_over)
         return result;
-    FallCounter = (FallCounter + 1) % SlotCount;
-    result.slot = FallCounter;
-    Slot &slot = m_slots[size_t(FallCounter)];
+    m_fallCounter = (m_fallCounter + 1) % SlotCount;
+    result.slot = m_fallCounter;
+    Slot &slot = m_slots[size_t(m_fallCounter)];
     if (!slot.showing)
         return result;
     slot.top += FallStep;
@@ -87,9 +87,9 @@ FallingWordsGame::Keystroke FallingWordsGame::type(QChar character)
     if (m_over)
         return result;
     if (character != QLatin1Char(' ')) {
-        TypedWord += character;
+        m_typedWord += character;
         for (const Slot &slot : m_slots) {
-            if (slot.showing && slot.caption == TypedWord)
+            if (slot.showing && slot.caption == m_typedWord)
                 m_spaceBarHint = true;
         }
         return result;
@@ -98,16 +98,16 @@ FallingWordsGame::Keystroke FallingWordsGame::type(QChar character)
     // Counted before the catch releases the words the typed one is compared with.
     countKeys();
     for (Slot &slot : m_slots) {
-        if (slot.showing && slot.caption == TypedWord)
+        if (slot.showing && slot.caption == m_typedWord)
             catchWord(slot, result);
     }
-    TypedWord.clear();
+    m_typedWord.clear();
     return result;
 }
 
 void FallingWordsGame::countKeys()
 {
-    if (TypedWord.isEmpty())
+    if (m_typedWord.isEmpty())
         return;
     // The word the trainee was typing is the showing one the typed word agrees with longest.
     const QString *meant = nullptr;
@@ -118,8 +118,8 @@ void FallingWordsGame::countKeys()
             continue;
         ++showing;
         int same = 0;
-        while (same < slot.caption.size() && same < TypedWord.size()
-            && slot.caption.at(same) == TypedWord.at(same))
+        while (same < slot.caption.size() && same < m_typedWord.size()
+            && slot.caption.at(same) == m_typedWord.at(same))
             ++same;
         if (same > agreed) {
             agreed = same;
@@ -132,8 +132,8 @@ void FallingWordsGame::countKeys()
 
     const QChar space(u' ');
     for (int i = 0; i < agreed; ++i)
-        m_statistics.countRight(TypedWord.at(i));
-    if (*meant == TypedWord) {
+        m_statistics.countRight(m_typedWord.at(i));
+    if (*meant == m_typedWord) {
         m_statistics.countRight(space);
         return;
     }
@@ -141,18 +141,18 @@ void FallingWordsGame::countKeys()
     // what follows it tells nothing. A space pressed early stands in for the letter it cut off,
     // a letter after the word's end for the space it should have been.
     const QChar asked = agreed < meant->size() ? meant->at(agreed) : space;
-    const QChar typed = agreed < TypedWord.size() ? TypedWord.at(agreed) : space;
+    const QChar typed = agreed < m_typedWord.size() ? m_typedWord.at(agreed) : space;
     if (asked != typed)
         m_statistics.countWrong(asked, typed);
 }
 
 void FallingWordsGame::catchWord(Slot &slot, Keystroke &result)
 {
-    ++CorrectCount;
+    ++m_correctCount;
     ++result.caught;
     result.word = slot.caption;
     const SpeedStage *next = m_stage + 1;
-    if (next != SpeedStages.data() + SpeedStages.size() && next->correctCount == CorrectCount) {
+    if (next != SpeedStages.data() + SpeedStages.size() && next->correctCount == m_correctCount) {
         m_stage = next;
         m_wrong += next->bonus;
         result.stageReached = true;
@@ -168,7 +168,7 @@ void FallingWordsGame::release(Slot &slot)
 
 void FallingWordsGame::clearTypedWord()
 {
-    TypedWord.clear();
+    m_typedWord.clear();
     // The hint and the typed word shown to the trainee go with the word itself: a hint left
     // behind would ask for a space that now catches nothing.
     m_spaceBarHint = false;
@@ -176,6 +176,6 @@ void FallingWordsGame::clearTypedWord()
 
 QString FallingWordsGame::gameOverMessage() const
 {
-    return QStringLiteral("لقد انتهت المسابقة وحصلت على ") + QString::number(CorrectCount)
+    return QStringLiteral("لقد انتهت المسابقة وحصلت على ") + QString::number(m_correctCount)
         + QStringLiteral(" إجابة صحيحة");
 }

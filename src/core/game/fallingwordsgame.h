@@ -98,11 +98,11 @@ public:
     void clearTypedWord();
 
     const Slot &slot(int index) const { return m_slots.at(size_t(index)); }
-    const QString &typedWord() const { return TypedWord; }
+    const QString &typedWord() const { return m_typedWord; }
     // The typed word equals a showing word: the trainee is told to press the space bar. Only the
     // next space (or a new start of the typed word) takes the hint away.
     bool spaceBarHint() const { return m_spaceBarHint; }
-    int correct() const { return CorrectCount; }
+    int correct() const { return m_correctCount; }
     // The misses still allowed.
     int wrong() const { return m_wrong; }
     // The speed stage, 1 to 8.
@@ -127,9 +127,9 @@ private:
     QStringList m_words;
     FallingWordsRun &m_run;
     std::array<Slot, SlotCount> m_slots;
-    QString TypedWord;
-    int CorrectCount = 0;
-    int FallCounter = 0;
+    QString m_typedWord;
+    int m_correctCount = 0;
+    int m_fallCounter = 0;
     int m_wrong = StartingMisses;
     const SpeedStage *m_stage = SpeedStages.data();
     bool m_spaceBarHint = false;

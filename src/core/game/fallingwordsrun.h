@@ -22,7 +22,7 @@ public:
 
     double draw() { return m_draw(); }
 
-    int DropCounter = 0;
+    int dropCounter = 0;
 
 private:
     Draw m_draw;

@@ -60,7 +60,7 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
     // Opening a missing file would make one: with no records there is nothing to read.
     const bool kept = trainees.exists();
     int total = 0;
-    if (kept && (!trainees.OpenTraineeTable() || !history.count(filter, &total))) {
+    if (kept && (!trainees.openTraineeTable() || !history.count(filter, &total))) {
         result.message = trainees.failureMessage();
         result.englishMessage = trainees.englishFailure();
         return result;

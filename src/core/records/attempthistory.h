@@ -37,7 +37,7 @@ public:
         Attempt attempt;
     };
 
-    // trainees must have its table opened (OpenTraineeTable).
+    // trainees must have its table opened (openTraineeTable).
     explicit AttemptHistory(TraineeDatabase &trainees);
 
     // Keeps the attempt of the trainee named, with its counts per key, in one transaction; on a

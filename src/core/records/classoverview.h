@@ -27,7 +27,7 @@ public:
     // How long a server may take over one of the statements: each goes over the whole class.
     static constexpr int StatementLimitMs = 60000;
 
-    // trainees must have its table opened (OpenTraineeTable); this only reads.
+    // trainees must have its table opened (openTraineeTable); this only reads.
     explicit ClassOverview(TraineeDatabase &trainees);
 
     // Every trainee in the records but the visitor, in the order of the records; a name kept

@@ -39,7 +39,7 @@ void PendingWritesSender::run()
             TraineeDatabase trainees(m_location);
             // Opening sends what waits, oldest first.
             if (trainees.pendingWriteCount() > 0)
-                trainees.OpenTraineeTable();
+                trainees.openTraineeTable();
         }
         QMutexLocker lock(&m_mutex);
         if (!m_stopping && !m_woken)

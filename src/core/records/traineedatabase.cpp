@@ -61,7 +61,7 @@ QString TraineeDatabase::englishFailure() const
         .english(failure());
 }
 
-bool TraineeDatabase::OpenTraineeTable()
+bool TraineeDatabase::openTraineeTable()
 {
     m_current = TraineeRecord();
     const bool opened = m_connection.retryWhileBusy([this] { return openOnce(); });
@@ -116,7 +116,7 @@ TraineeDatabase::Step TraineeDatabase::openServer()
     return RecordsSchemaSetup(m_connection).ensureServerSchema();
 }
 
-TraineeDatabase::Lookup TraineeDatabase::FindTrainee(const QString &name)
+TraineeDatabase::Lookup TraineeDatabase::findTrainee(const QString &name)
 {
     m_current = TraineeRecord();
     if (!m_connection.ready(Failure::CannotRead))
@@ -139,7 +139,7 @@ TraineeDatabase::Lookup TraineeDatabase::FindTrainee(const QString &name)
     return read ? lookup : Lookup::Failed;
 }
 
-bool TraineeDatabase::AddTrainee(const QString &name)
+bool TraineeDatabase::addTrainee(const QString &name)
 {
     if (!m_connection.ready(Failure::CannotSave))
         return false;
@@ -175,12 +175,12 @@ bool TraineeDatabase::AddTrainee(const QString &name)
     return added;
 }
 
-int TraineeDatabase::ReadTraineeLevel() const
+int TraineeDatabase::readTraineeLevel() const
 {
     return m_current.level;
 }
 
-bool TraineeDatabase::RecordTestScore(const QString &name, int lesson, double score,
+bool TraineeDatabase::recordTestScore(const QString &name, int lesson, double score,
     const LessonProgress &progress, const Attempt *attempt)
 {
     m_queued = false;
@@ -292,7 +292,7 @@ bool TraineeDatabase::sendToServer(
     // Opening failed a moment ago because the server did not answer: the score waits on this PC
     // without a second wait for the same server.
     if (!m_connection.isOpen() && !serverUnavailable() && !m_connection.wasOpened())
-        OpenTraineeTable();
+        openTraineeTable();
     if (!m_connection.isOpen() && m_connection.wasOpened() && !serverUnavailable())
         m_connection.reconnect();
     if (!m_connection.isOpen())
@@ -408,7 +408,7 @@ int TraineeDatabase::pendingWriteCount() const
     return pending.count();
 }
 
-QStringList TraineeDatabase::ReadTestScores() const
+QStringList TraineeDatabase::readTestScores() const
 {
     QStringList texts;
     for (const QVariant &score : m_current.scores)

@@ -96,19 +96,19 @@ public:
     // (as a creation that was cut short leaves it). A file that is not a trainee database of
     // ours is left untouched and the call fails. On a server: connects, makes the tables when
     // they are not there yet, and sends the writes this PC kept while the server was away.
-    bool OpenTraineeTable();
+    bool openTraineeTable();
 
     // Finds the record of the name (without its leading and trailing spaces, letter case aside)
     // and makes it the current record.
-    Lookup FindTrainee(const QString &name);
+    Lookup findTrainee(const QString &name);
 
     // Adds a new trainee: the trimmed name, level 1, no scores, unless the name has been added
     // since it was looked for (by another copy of the program); either way the trainee's record
     // becomes the current record.
-    bool AddTrainee(const QString &name);
+    bool addTrainee(const QString &name);
 
     // The stored level of the current record.
-    int ReadTraineeLevel() const;
+    int readTraineeLevel() const;
 
     // Stores the score of pass test lesson (1 to TestCount), rounded to two decimals, in the
     // record of name, creating the record when there is none, and the level progress gives for
@@ -118,13 +118,13 @@ public:
     // done: call it even when opening failed as serverUnavailable().
     // With attempt, the test's attempt joins the trainee's history in the same transaction (on
     // a server that is away, in the same write on this PC): never one without the other.
-    bool RecordTestScore(const QString &name, int lesson, double score,
+    bool recordTestScore(const QString &name, int lesson, double score,
         const LessonProgress &progress, const Attempt *attempt = nullptr);
-    // Whether the last RecordTestScore kept its score on this PC for the server.
+    // Whether the last recordTestScore kept its score on this PC for the server.
     bool lastWriteQueued() const { return m_queued; }
 
     // Makes a write of the records kept beside the trainees' (an attempt, AttemptHistory) as
-    // RecordTestScore makes a score's: one transaction; on a server that cannot be reached, kept
+    // recordTestScore makes a score's: one transaction; on a server that cannot be reached, kept
     // on this PC until it can (lastWriteQueued()). Needs the table opened, or a server that did
     // not answer when it was opened.
     bool keep(const PendingWrites::Write &write);
@@ -153,7 +153,7 @@ public:
     QString schemaBehindMessage() const;
 
     // The fourteen scores of the current record as text, empty where a test was never taken.
-    QStringList ReadTestScores() const;
+    QStringList readTestScores() const;
 
     // For the other records kept beside the trainees' (the attempt history): change runs in one
     // write transaction under the rules of every write here (the write lock taken at its start,

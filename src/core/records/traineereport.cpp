@@ -7,7 +7,7 @@
 TraineeDatabase::Lookup TraineeReport::read(
     TraineeDatabase &trainees, const QString &name, int latest, TraineeReport *report)
 {
-    const TraineeDatabase::Lookup lookup = trainees.FindTrainee(name);
+    const TraineeDatabase::Lookup lookup = trainees.findTrainee(name);
     if (lookup == TraineeDatabase::Lookup::Failed)
         return lookup;
     TraineeReport read;
@@ -15,7 +15,7 @@ TraineeDatabase::Lookup TraineeReport::read(
     // and no record: the report shows the attempts, and no score.
     const bool recorded = lookup == TraineeDatabase::Lookup::Found;
     read.trainee = recorded ? trainees.currentRecord().name : TraineeName::trimmed(name);
-    read.scores = recorded ? trainees.ReadTestScores() : QStringList();
+    read.scores = recorded ? trainees.readTestScores() : QStringList();
     AttemptHistory history(trainees);
     if (!history.summarize(read.trainee, latest, &read.history))
         return TraineeDatabase::Lookup::Failed;

@@ -1,13 +1,13 @@
 #include "dictationscreens.h"
 
-#include "frmarabictests.h"
-#include "frmexplainarabictests.h"
-#include "frmthespeedlevel.h"
+#include "dictationscreen.h"
+#include "dictationspeedscreen.h"
+#include "passagechooserscreen.h"
 #include "screendirectory.h"
 
 void DictationScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter<frmArabicTests>(ScreenId::Dictation);
-    directory.enter<FrmExplainArabicTests>(ScreenId::DictationSpeed);
-    directory.enter<FrmTheSpeedLevel>(ScreenId::PassageChooser);
+    directory.enter<DictationScreen>(ScreenId::Dictation);
+    directory.enter<DictationSpeedScreen>(ScreenId::DictationSpeed);
+    directory.enter<PassageChooserScreen>(ScreenId::PassageChooser);
 }

@@ -1,11 +1,11 @@
 #include "gamescreens.h"
 
-#include "frmarabicgame.h"
-#include "frmexplainarabicgames.h"
+#include "gamelevelsscreen.h"
+#include "gamescreen.h"
 #include "screendirectory.h"
 
 void GameScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter<FrmExplainArabicGames>(ScreenId::GameLevels);
-    directory.enter<FrmArabicGame>(ScreenId::Game);
+    directory.enter<GameLevelsScreen>(ScreenId::GameLevels);
+    directory.enter<GameScreen>(ScreenId::Game);
 }

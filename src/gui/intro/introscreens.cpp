@@ -1,11 +1,11 @@
 #include "introscreens.h"
 
-#include "frmtesthand.h"
-#include "frmtestkeyboard.h"
+#include "fingersscreen.h"
+#include "keyboardpartsscreen.h"
 #include "screendirectory.h"
 
 void IntroScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter<FrmTestKeyBoard>(ScreenId::KeyboardParts);
-    directory.enter<FrmTestHand>(ScreenId::Fingers);
+    directory.enter<KeyboardPartsScreen>(ScreenId::KeyboardParts);
+    directory.enter<FingersScreen>(ScreenId::Fingers);
 }

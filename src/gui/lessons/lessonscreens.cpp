@@ -1,9 +1,9 @@
 #include "lessonscreens.h"
 
-#include "frmarabiclesson.h"
+#include "lessonscreen.h"
 #include "screendirectory.h"
 
 void LessonScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter<FrmArabicLesson>(ScreenId::Lesson);
+    directory.enter<LessonScreen>(ScreenId::Lesson);
 }

@@ -15,7 +15,7 @@ PdfFile::Result TraineePdf::write(const RecordsLocation &records, const QString 
     TraineeReport report;
     TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::NotFound;
     if (trainees.exists()) {
-        lookup = trainees.OpenTraineeTable()
+        lookup = trainees.openTraineeTable()
             ? TraineeReport::read(trainees, trainee, AttemptsChart::ShownAttempts, &report)
             : TraineeDatabase::Lookup::Failed;
     }

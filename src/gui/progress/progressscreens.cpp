@@ -1,9 +1,9 @@
 #include "progressscreens.h"
 
-#include "frmprogress.h"
+#include "progressscreen.h"
 #include "screendirectory.h"
 
 void ProgressScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter<FrmProgress>(ScreenId::Progress);
+    directory.enter<ProgressScreen>(ScreenId::Progress);
 }

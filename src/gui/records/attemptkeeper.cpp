@@ -2,8 +2,8 @@
 
 #include "appstate.h"
 #include "attempthistory.h"
-#include "messagebox.h"
 #include "recordsaccess.h"
+#include "showmessagebox.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 
@@ -17,8 +17,8 @@ bool AttemptKeeper::keepsAttempts()
 {
     const AppState &state = appState();
     // The visitors share one name and one record; their attempts would make a history of nobody.
-    return !state.VisitorMode && !TraineeName::isBlank(state.CurrentUserName)
-        && TraineeName::matchKey(state.CurrentUserName)
+    return !state.visitorMode && !TraineeName::isBlank(state.traineeName)
+        && TraineeName::matchKey(state.traineeName)
         != TraineeName::matchKey(TraineeName::VisitorName);
 }
 
@@ -28,11 +28,11 @@ void AttemptKeeper::keep(const Attempt &attempt)
         return;
     m_trainees = std::make_unique<TraineeDatabase>(RecordsAccess::location());
     m_access = std::make_unique<RecordsAccess>(*m_trainees);
-    const QString trainee = appState().CurrentUserName;
+    const QString trainee = appState().traineeName;
     m_write = [this, trainee, attempt] {
         AttemptHistory history(*m_trainees);
         // A server that does not answer keeps the attempt waiting on this PC.
-        const bool opened = m_trainees->OpenTraineeTable() || m_trainees->serverUnavailable();
+        const bool opened = m_trainees->openTraineeTable() || m_trainees->serverUnavailable();
         return opened && history.record(trainee, attempt);
     };
     m_kept = m_access->attempt(m_write);

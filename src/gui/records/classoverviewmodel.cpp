@@ -1,7 +1,7 @@
 #include "classoverviewmodel.h"
 
-#include "form1.h"
 #include "lessondescriptions.h"
+#include "reportscreen.h"
 #include "scoretext.h"
 
 #include <cmath>
@@ -188,7 +188,7 @@ QString ClassOverviewModel::spokenText(const ClassOverviewRow &row, int column) 
             const std::optional<double> &score = row.bestScores[size_t(lesson - 1)];
             scores << LessonDescriptions::title(lesson) + QLatin1Char(' ')
                     + (score ? ScoreText::fromNumber(*score) + QStringLiteral(" %")
-                             : Form1::NoGrade);
+                             : ReportScreen::NoGrade);
         }
         return scores.join(Separator);
     }

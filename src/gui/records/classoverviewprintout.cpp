@@ -91,7 +91,7 @@ PdfFile::Result ClassOverviewPrintout::writePdf(
     trainees.setReadOnlyUse();
     QVector<ClassOverviewRow> rows;
     if (trainees.exists()) {
-        if (!trainees.OpenTraineeTable() || !ClassOverview(trainees).read(now, &rows))
+        if (!trainees.openTraineeTable() || !ClassOverview(trainees).read(now, &rows))
             return PdfFile::refused(trainees.failureMessage(), trainees.englishFailure());
     }
     const QString location = PageFrame::locationOf(records);

@@ -1,7 +1,7 @@
 #include "recordsaccess.h"
 
 #include "appstate.h"
-#include "messagebox.h"
+#include "showmessagebox.h"
 #include "traineedatabase.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ const QString RecordsAccess::TryAgainQuestion = QStringLiteral("هل تريد ا
 RecordsLocation RecordsAccess::location()
 {
     const AppState &state = appState();
-    return RecordsLocation::chosen(state.RecordsFolder, state.RecordsDatabase);
+    return RecordsLocation::chosen(state.recordsFolder, state.recordsDatabase);
 }
 
 RecordsAccess::RecordsAccess(TraineeDatabase &trainees)
@@ -100,7 +100,7 @@ RecordsAccess::Outcome RecordsAccess::settle(const std::function<bool()> &step)
     while (m_trainees.failure() == TraineeDatabase::Failure::Busy) {
         ShowMessageBox(m_trainees.failureMessage() + QStringLiteral("\r\n") + TryAgainQuestion,
             QStringLiteral("YesNo"));
-        if (appState().MessageAnswer != MessageBoxAnswer::Yes)
+        if (appState().messageAnswer != MessageBoxAnswer::Yes)
             return Outcome::GivenUp;
         if (attempt(step))
             return Outcome::Done;

@@ -1,13 +1,13 @@
 #include "recordsscreens.h"
 
-#include "form1.h"
-#include "frmclassoverview.h"
-#include "frmuserstate.h"
+#include "classoverviewscreen.h"
+#include "reportscreen.h"
 #include "screendirectory.h"
+#include "signinscreen.h"
 
 void RecordsScreens::enterInto(ScreenDirectory &directory)
 {
-    directory.enter<FrmUserState>(ScreenId::SignIn);
-    directory.enter<Form1>(ScreenId::Report);
-    directory.enter<FrmClassOverview>(ScreenId::ClassOverview);
+    directory.enter<SignInScreen>(ScreenId::SignIn);
+    directory.enter<ReportScreen>(ScreenId::Report);
+    directory.enter<ClassOverviewScreen>(ScreenId::ClassOverview);
 }

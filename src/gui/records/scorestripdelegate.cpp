@@ -1,8 +1,8 @@
 #include "scorestripdelegate.h"
 
 #include "classoverviewmodel.h"
-#include "form1.h"
 #include "lessonprogress.h"
+#include "reportscreen.h"
 #include "theme.h"
 
 #include <QPainter>
@@ -46,7 +46,7 @@ void ScoreStripDelegate::paint(
         painter->setBrush(Theme::Navy);
         painter->drawRoundedRect(cell, 3, 3);
         const double value = score.toDouble();
-        painter->setPen(LessonProgress::passes(value) ? Form1::Green : Form1::Yellow);
+        painter->setPen(LessonProgress::passes(value) ? ReportScreen::Green : ReportScreen::Yellow);
         // Whole numbers fit the cell; the table's tip and the screen reader give the decimals.
         painter->drawText(cell, Qt::AlignCenter, QString::number(int(std::floor(value))));
     }

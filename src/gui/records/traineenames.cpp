@@ -12,7 +12,7 @@ QStringList TraineeNames::read(TraineeDatabase &trainees)
 {
     QStringList names;
     // The report only reads: a folder without records is not given an empty file.
-    if (!trainees.exists() || !trainees.OpenTraineeTable())
+    if (!trainees.exists() || !trainees.openTraineeTable())
         return names;
     const bool done = trainees.read([&names](QSqlDatabase &database) {
         names.clear();

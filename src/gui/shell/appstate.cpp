@@ -4,7 +4,7 @@
 
 double AppState::targetSpeed() const
 {
-    return TargetSpeed::fromAnswer(TargetLettersPerMinute);
+    return TargetSpeed::fromAnswer(targetLettersPerMinute);
 }
 
 AppState &appState()

@@ -12,36 +12,36 @@
 // own state, and the typing exercise's, live with the screen.
 struct AppState
 {
-    QString StartupDone;
-    QString MediaFolder;
-    QString AppFolder;
-    // Where Text.mdb is kept: AppFolder, unless the program is installed or may not write there.
-    QString RecordsFolder;
+    QString startupDone;
+    QString mediaFolder;
+    QString appFolder;
+    // Where Text.mdb is kept: appFolder, unless the program is installed or may not write there.
+    QString recordsFolder;
     // The address of the records server a school lab shares (--database, or Database= in the
     // settings file); empty when the records are kept in Text.mdb.
-    QString RecordsDatabase;
+    QString recordsDatabase;
     // The answer to the main menu's speed dialog as it was typed, also when it was refused.
-    QString TargetLettersPerMinute;
-    qint16 UnlockedLevel = 0;
+    QString targetLettersPerMinute;
+    qint16 unlockedLevel = 0;
     // Whether a visitor is signed in rather than a registered trainee.
-    bool VisitorMode = false;
-    QString CurrentUserName;
+    bool visitorMode = false;
+    QString traineeName;
     // The fourteen pass-test scores the records hold for the trainee signed in, as text, empty
     // where a test was never taken; empty for a visitor. Read at sign-in, kept with each score.
-    QStringList TraineeScores;
-    qint16 SelectedLesson = 0;
-    QVariant SelectedTest;
+    QStringList traineeScores;
+    qint16 selectedLesson = 0;
+    QVariant selectedPassage;
     // "slow", "normal" or "fast" once a reading speed was chosen in this run.
-    QString DictationSpeed;
+    QString dictationSpeed;
     // The reply to the last message box.
-    MessageBoxAnswer MessageAnswer = MessageBoxAnswer::None;
-    QString GameLevelKey;
+    MessageBoxAnswer messageAnswer = MessageBoxAnswer::None;
+    QString gameLevelKey;
 
     // The characters typed on the main menu in this run; kept while menus come and go.
-    QString KeyBuffer;
+    QString keyBuffer;
 
     // The target speed, in letters per minute, that the lesson and the pass test measure the
-    // trainee against: the number TargetLettersPerMinute reads as. The Arabic section only opens
+    // trainee against: the number targetLettersPerMinute reads as. The Arabic section only opens
     // once it reads as at least the least target, which stands in should it not read at all.
     double targetSpeed() const;
 };

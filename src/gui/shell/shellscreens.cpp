@@ -1,21 +1,21 @@
 #include "shellscreens.h"
 
-#include "frm_main.h"
-#include "frmabout.h"
-#include "frmexplainarabic.h"
-#include "frmproduct.h"
-#include "frmsettings.h"
+#include "aboutscreen.h"
+#include "hubscreen.h"
+#include "mainmenuscreen.h"
+#include "productscreen.h"
 #include "screendirectory.h"
+#include "settingsscreen.h"
 
 void ShellScreens::enterInto(ScreenDirectory &directory)
 {
     directory.enter(ScreenId::MainMenu, [](Stage &stage) -> Screen * {
-        auto *menu = new frm_main(stage);
+        auto *menu = new MainMenuScreen(stage);
         menu->load();
         return menu;
     });
-    directory.enter<FrmAbout>(ScreenId::About);
-    directory.enter<FrmProduct>(ScreenId::Product);
-    directory.enter<FrmExplainArabic>(ScreenId::Hub);
-    directory.enter<FrmSettings>(ScreenId::Settings);
+    directory.enter<AboutScreen>(ScreenId::About);
+    directory.enter<ProductScreen>(ScreenId::Product);
+    directory.enter<HubScreen>(ScreenId::Hub);
+    directory.enter<SettingsScreen>(ScreenId::Settings);
 }

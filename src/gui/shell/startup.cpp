@@ -68,7 +68,7 @@ QString Startup::appFolderFrom(const QString &programFolder)
 
 Startup::Result Startup::run(AppState &state, const QString &programFolder, const Hooks &hooks)
 {
-    if (state.StartupDone == QLatin1String("true"))
+    if (state.startupDone == QLatin1String("true"))
         return { Outcome::AlreadyDone, {} };
 
     const QString folder = appFolderFrom(programFolder);
@@ -81,12 +81,12 @@ Startup::Result Startup::run(AppState &state, const QString &programFolder, cons
     if (config.error() != QFileDevice::NoError)
         return { Outcome::ConfigUnreadable, configPath };
     config.close();
-    state.MediaFolder = mediaFolderFromConfig(decodeConfig(bytes));
+    state.mediaFolder = mediaFolderFromConfig(decodeConfig(bytes));
     if (hooks.loadArabicLayout)
         hooks.loadArabicLayout();
-    state.StartupDone = QStringLiteral("true");
-    state.AppFolder = appFolderFrom(programFolder);
-    state.RecordsFolder = state.AppFolder;
+    state.startupDone = QStringLiteral("true");
+    state.appFolder = appFolderFrom(programFolder);
+    state.recordsFolder = state.appFolder;
     if (hooks.showBackdrop)
         hooks.showBackdrop();
     return { Outcome::Done, configPath };

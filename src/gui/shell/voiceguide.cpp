@@ -1,6 +1,6 @@
 #include "voiceguide.h"
 
-#include "messagebox.h"
+#include "showmessagebox.h"
 #include "speechoutput.h"
 
 #include <QAbstractButton>

@@ -22,17 +22,16 @@ TypingScreen::TypingScreen(Stage &stage, ScreenId id, const QString &backgroundR
     , m_keyOffset(layout.keyOffset)
 {
     m_panel = new TypingPanel(this, layout, wordFont);
-    connect(
-        m_panel->typingBox(), &TypingBox::characterTyped, this, &TypingScreen::TxtType_KeyPress);
+    connect(m_panel->typingBox(), &TypingBox::characterTyped, this, &TypingScreen::typeCharacter);
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("Timer1"));
     m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &TypingScreen::Timer1_Timer);
+    connect(m_clockTimer, &QTimer::timeout, this, &TypingScreen::clockTick);
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setObjectName(QStringLiteral("Timer2"));
     m_refreshTimer->setInterval(500);
-    connect(m_refreshTimer, &QTimer::timeout, this, &TypingScreen::Timer2_Timer);
+    connect(m_refreshTimer, &QTimer::timeout, this, &TypingScreen::refreshTick);
     m_refreshTimer->start();
 }
 
@@ -74,9 +73,9 @@ void TypingScreen::activate()
         m_panel->preparePictures();
         keepBackground();
         m_exercise.start(m_sentences);
-        m_panel->showLine(m_exercise.text().ExamWords(), m_exercise.text().TxtExam);
+        m_panel->showLine(m_exercise.text().words(), m_exercise.text().line);
         showGuidance();
-        stage().voice().speak(VoiceScript::lineStarted(m_exercise.text().TxtExam));
+        stage().voice().speak(VoiceScript::lineStarted(m_exercise.text().line));
     }
     m_panel->typingBox()->setFocus(Qt::OtherFocusReason);
 }
@@ -92,7 +91,7 @@ void TypingScreen::showGuidance()
     }
 }
 
-void TypingScreen::TxtType_KeyPress(QChar character)
+void TypingScreen::typeCharacter(QChar character)
 {
     const KeystrokeResult result = m_exercise.keystroke(character);
     if (result.outcome == KeystrokeResult::Outcome::Ignored)
@@ -102,10 +101,10 @@ void TypingScreen::TxtType_KeyPress(QChar character)
     if (result.beep() && stage().settings().wrongKeyBeep())
         stage().sound().beep();
     if (result.newLine)
-        m_panel->showLine(m_exercise.text().ExamWords(), m_exercise.text().TxtExam);
+        m_panel->showLine(m_exercise.text().words(), m_exercise.text().line);
     showGuidance();
     stage().voice().speak(
-        VoiceScript::keystroke(result, m_exercise.guidance(), m_exercise.text().TxtExam));
+        VoiceScript::keystroke(result, m_exercise.guidance(), m_exercise.text().line));
     keystrokeHandled(result);
     if (result.exerciseFinished) {
         stopTimers();
@@ -119,13 +118,13 @@ void TypingScreen::endExercise()
     finishExercise();
 }
 
-void TypingScreen::Timer1_Timer()
+void TypingScreen::clockTick()
 {
     m_exercise.clockTick();
     showGuidance();
 }
 
-void TypingScreen::Timer2_Timer()
+void TypingScreen::refreshTick()
 {
     m_exercise.refreshTick();
     m_panel->show(m_exercise.guidance());
@@ -150,7 +149,7 @@ Attempt TypingScreen::attempt(Attempt::Kind kind, const QString &item) const
     Attempt attempt;
     attempt.kind = kind;
     attempt.item = item;
-    attempt.seconds = clock.ClockMinutes * 60 + clock.ClockSeconds;
+    attempt.seconds = clock.minutes * 60 + clock.seconds;
     // An exercise ended before its first key began when it ended.
     attempt.startedAt = m_firstKeyAt.isValid()
         ? m_firstKeyAt

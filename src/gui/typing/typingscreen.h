@@ -31,8 +31,8 @@ public:
 
     // The clock (Timer1) and the guidance refresh (Timer2), each once. Their timers call them;
     // tests call them to move time on exactly.
-    void Timer1_Timer();
-    void Timer2_Timer();
+    void clockTick();
+    void refreshTick();
 
     // Ends the exercise from outside, as a time limit does: the timers stop and the screen's
     // finish runs as if the last line had been completed.
@@ -59,7 +59,7 @@ protected:
     Attempt attempt(Attempt::Kind kind, const QString &item) const;
 
 private:
-    void TxtType_KeyPress(QChar character);
+    void typeCharacter(QChar character);
     void showGuidance();
     void stopTimers();
     void keepKeysOnTypingBox();

@@ -29,7 +29,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(int, distinct);
         QFETCH(QString, lengths);
-        const QStringList words = GameWordLists::WordList(level);
+        const QStringList words = GameWordLists::wordList(level);
         QCOMPARE(words.size(), GameWordLists::WordCount);
         QCOMPARE(QSet<QString>(words.cbegin(), words.cend()).size(), distinct);
         std::map<int, int> byLength;
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(int, index);
         QFETCH(QString, word);
-        QCOMPARE(GameWordLists::WordList(level).at(index), word);
+        QCOMPARE(GameWordLists::wordList(level).at(index), word);
     }
 
     // Letters 57 to 80 of the first list repeat letters of its first 36 entries.
@@ -92,12 +92,12 @@ private Q_SLOTS:
             QCOMPARE(GameWordLists::levelKey(level), QStringLiteral("levels%1").arg(level));
             QCOMPARE(GameWordLists::levelOfKey(GameWordLists::levelKey(level)), level);
         }
-        QCOMPARE(GameWordLists::Levels6(), GameWordLists::WordList(6));
+        QCOMPARE(GameWordLists::Levels6(), GameWordLists::wordList(6));
         for (const QString &other : { QString(), QStringLiteral("levels7"),
                  QStringLiteral("Levels1"), QStringLiteral("levels0"), QStringLiteral("levels") })
             QCOMPARE(GameWordLists::levelOfKey(other), 0);
-        QVERIFY(GameWordLists::WordList(0).isEmpty());
-        QVERIFY(GameWordLists::WordList(7).isEmpty());
+        QVERIFY(GameWordLists::wordList(0).isEmpty());
+        QVERIFY(GameWordLists::wordList(7).isEmpty());
     }
 };
 

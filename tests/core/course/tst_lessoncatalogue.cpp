@@ -80,7 +80,7 @@ private Q_SLOTS:
                     const QString c = sentence.mid(i, 1);
                     const QString following = sentence.mid(i + 1, 1);
                     const KeyLighting lighting
-                        = KeyHighlighter::LightLetter(c.at(0).unicode(), c, following);
+                        = KeyHighlighter::lightLetter(c.at(0).unicode(), c, following);
                     if (c == QLatin1String(" ")) {
                         QVERIFY(lighting.spaceBar);
                         continue;

@@ -20,7 +20,7 @@ struct SteadyTrainee
             if (missesEachLineStart)
                 CHECK_COMPARE(
                     exercise.keystroke(QChar(u'x')).outcome, KeystrokeResult::Outcome::Refused);
-            const QString line = exercise.text().TxtExam;
+            const QString line = exercise.text().line;
             for (const QChar c : line) {
                 CHECK_COMPARE(exercise.keystroke(c).outcome, KeystrokeResult::Outcome::Accepted);
                 if (++correctKeys % 4 == 0)
@@ -71,8 +71,8 @@ private Q_SLOTS:
         QCOMPARE(g.errors, 0);
         QVERIFY(!g.clockRunning);
         const ExerciseGrade grade = exercise.gradeExercise(200.0);
-        QCOMPARE(grade.ExerciseScore, 1.0);
-        QCOMPARE(grade.ScorePercent, 100);
+        QCOMPARE(grade.score, 1.0);
+        QCOMPARE(grade.percent, 100);
     }
 
     void lessonOneWithAnErrorPerLineIsGood()
@@ -92,8 +92,8 @@ private Q_SLOTS:
         // 8 minutes (7:37 rounds up), 228.5 letters a minute: above the target of 200, so only
         // the 32 errors cost: 1 - 0.16.
         const ExerciseGrade grade = exercise.gradeExercise(200.0);
-        QCOMPARE(grade.ElapsedMinutes, 8);
-        QCOMPARE(grade.ExerciseScore, 0.84);
+        QCOMPARE(grade.elapsedMinutes, 8);
+        QCOMPARE(grade.score, 0.84);
         QCOMPARE(grade.message,
             QStringLiteral("جيد ، لقد حصلت على نسبة 84 بالمئة\r\n"
                            "تستطيع الآن الإنتقال إلى المرحلة التالية"));

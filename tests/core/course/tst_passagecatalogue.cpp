@@ -102,13 +102,13 @@ private Q_SLOTS:
         exercise.start(lines);
         int typedKeys = 0;
         for (int line = 0; line < lines.size(); ++line) {
-            QCOMPARE(exercise.text().SentenceIndex, line + 1);
+            QCOMPARE(exercise.text().sentenceIndex, line + 1);
             const QString &text = lines.at(line);
             if (line == 3) {
                 // Up to the word before the joiners, then its last letter steps over them.
                 const int before = int(text.indexOf(Joiner));
                 QVERIFY(typeWhatKeysType(exercise, text.left(before)));
-                QCOMPARE(exercise.text().LetterIndex, before + 4);
+                QCOMPARE(exercise.text().letterIndex, before + 4);
                 QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("!"));
                 QVERIFY(typeWhatKeysType(exercise, text.mid(before)));
             } else {
@@ -134,7 +134,7 @@ private Q_SLOTS:
         exercise.start({ line });
         const int ellipsis = int(line.indexOf(Ellipsis));
         QVERIFY(typeWhatKeysType(exercise, line.left(ellipsis)));
-        QCOMPARE(exercise.text().LetterIndex, ellipsis + 2);
+        QCOMPARE(exercise.text().letterIndex, ellipsis + 2);
         QCOMPARE(exercise.guidance().nextLetterCaption, QStringLiteral("مسطرة المسافة"));
         QVERIFY(exercise.guidance().keyboard.spaceBar);
     }

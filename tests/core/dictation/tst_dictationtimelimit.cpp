@@ -21,7 +21,7 @@ private Q_SLOTS:
         QVERIFY(!limit.startDictation());
         // Nothing is watched until a recording plays.
         QVERIFY(!limit.watching());
-        limit.Timer3_Timer(1e9);
+        limit.watchRecording(1e9);
         QVERIFY(!limit.counting());
     }
 
@@ -31,10 +31,10 @@ private Q_SLOTS:
         limit.startDictation();
         limit.recordingStarted(30.0);
         QVERIFY(limit.watching());
-        QCOMPARE(limit.DictationLength(), 30.0);
-        limit.Timer3_Timer(29.9);
+        QCOMPARE(limit.recordingLength(), 30.0);
+        limit.watchRecording(29.9);
         QVERIFY(!limit.counting());
-        limit.Timer3_Timer(30.0);
+        limit.watchRecording(30.0);
         QVERIFY(limit.counting());
     }
 
@@ -43,10 +43,10 @@ private Q_SLOTS:
     {
         DictationTimeLimit limit;
         limit.recordingStarted(1500.0);
-        QCOMPARE(limit.DictationLength(), DictationTimeLimit::LongestRecording);
-        limit.Timer3_Timer(999.0);
+        QCOMPARE(limit.recordingLength(), DictationTimeLimit::LongestRecording);
+        limit.watchRecording(999.0);
         QVERIFY(!limit.counting());
-        limit.Timer3_Timer(1000.0);
+        limit.watchRecording(1000.0);
         QVERIFY(limit.counting());
     }
 
@@ -56,35 +56,35 @@ private Q_SLOTS:
     {
         DictationTimeLimit limit;
         limit.recordingStarted(10.0);
-        limit.Timer3_Timer(10.0);
+        limit.watchRecording(10.0);
         const QString unfinished = Line.left(4);
-        QVERIFY(!limit.Timer4_Timer(unfinished, Line));
-        QVERIFY(!limit.Timer4_Timer(unfinished, Line));
-        QCOMPARE(limit.TimeoutTicks(), 2);
+        QVERIFY(!limit.countUnfinishedSecond(unfinished, Line));
+        QVERIFY(!limit.countUnfinishedSecond(unfinished, Line));
+        QCOMPARE(limit.unfinishedChecks(), 2);
 
         // Typed to the end (the outer spaces do not matter): the count pauses.
-        QVERIFY(!limit.Timer4_Timer(Line + QLatin1Char(' '), QLatin1Char(' ') + Line));
+        QVERIFY(!limit.countUnfinishedSecond(Line + QLatin1Char(' '), QLatin1Char(' ') + Line));
         QVERIFY(!limit.counting());
-        QCOMPARE(limit.TimeoutTicks(), 2);
-        QVERIFY(!limit.Timer4_Timer(unfinished, Line)); // Timer4 is off: nothing happens
-        QCOMPARE(limit.TimeoutTicks(), 2);
+        QCOMPARE(limit.unfinishedChecks(), 2);
+        QVERIFY(!limit.countUnfinishedSecond(unfinished, Line)); // Timer4 is off: nothing happens
+        QCOMPARE(limit.unfinishedChecks(), 2);
 
         // The next line, unfinished: Timer3 starts the count again, from where it stood.
-        limit.Timer3_Timer(11.0);
+        limit.watchRecording(11.0);
         QVERIFY(limit.counting());
-        QVERIFY(!limit.Timer4_Timer(QString(), Line));
-        QVERIFY(!limit.Timer4_Timer(QString(), Line));
+        QVERIFY(!limit.countUnfinishedSecond(QString(), Line));
+        QVERIFY(!limit.countUnfinishedSecond(QString(), Line));
         QVERIFY(!limit.timedOut());
-        QVERIFY(limit.Timer4_Timer(QString(), Line));
-        QCOMPARE(limit.TimeoutTicks(), 5);
+        QVERIFY(limit.countUnfinishedSecond(QString(), Line));
+        QCOMPARE(limit.unfinishedChecks(), 5);
         QVERIFY(limit.timedOut());
         QVERIFY(!limit.watching());
         QVERIFY(!limit.counting());
 
         // Both timers stopped: no second time-out.
-        limit.Timer3_Timer(12.0);
-        QVERIFY(!limit.Timer4_Timer(QString(), Line));
-        QCOMPARE(limit.TimeoutTicks(), 5);
+        limit.watchRecording(12.0);
+        QVERIFY(!limit.countUnfinishedSecond(QString(), Line));
+        QCOMPARE(limit.unfinishedChecks(), 5);
     }
 
     void innerSpacesCount()
@@ -92,20 +92,20 @@ private Q_SLOTS:
         // Only the outer spaces are left out: a line missing an inner space is unfinished.
         DictationTimeLimit limit;
         limit.recordingStarted(1.0);
-        limit.Timer3_Timer(1.0);
-        QVERIFY(!limit.Timer4_Timer(QStringLiteral("كتبالولد"), Line));
-        QCOMPARE(limit.TimeoutTicks(), 1);
+        limit.watchRecording(1.0);
+        QVERIFY(!limit.countUnfinishedSecond(QStringLiteral("كتبالولد"), Line));
+        QCOMPARE(limit.unfinishedChecks(), 1);
     }
 
     void stoppedLimitWatchesNothing()
     {
         DictationTimeLimit limit;
         limit.recordingStarted(5.0);
-        limit.Timer3_Timer(6.0);
+        limit.watchRecording(6.0);
         limit.stop();
         QVERIFY(!limit.watching());
         QVERIFY(!limit.counting());
-        limit.Timer3_Timer(7.0);
+        limit.watchRecording(7.0);
         QVERIFY(!limit.counting());
         QVERIFY(!limit.timedOut());
     }

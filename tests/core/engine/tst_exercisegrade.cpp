@@ -65,9 +65,9 @@ private Q_SLOTS:
         QFETCH(double, target);
         QFETCH(double, score);
         QFETCH(QString, message);
-        const ExerciseGrade grade = ExerciseGrade::GradeExercise(
-            errors, clockMinutes, clockSeconds, typedLetters, target);
-        QCOMPARE(grade.ExerciseScore, score);
+        const ExerciseGrade grade
+            = ExerciseGrade::compute(errors, clockMinutes, clockSeconds, typedLetters, target);
+        QCOMPARE(grade.score, score);
         QCOMPARE(grade.message, message);
     }
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         QFETCH(int, errors);
         QFETCH(int, percent);
-        QCOMPARE(ExerciseGrade::GradeExercise(errors, 1, 0, 200, 200.0).ScorePercent, percent);
+        QCOMPARE(ExerciseGrade::compute(errors, 1, 0, 200, 200.0).percent, percent);
     }
 
     void roundsTheClockToWholeMinutes_data()
@@ -107,9 +107,9 @@ private Q_SLOTS:
         QFETCH(int, minutes);
         QFETCH(int, seconds);
         QFETCH(int, elapsed);
-        QCOMPARE(ExerciseGrade::elapsedMinutes(minutes, seconds), elapsed);
-        const ExerciseGrade grade = ExerciseGrade::GradeExercise(0, minutes, seconds, 600, 100.0);
-        QCOMPARE(grade.ElapsedMinutes, elapsed);
+        QCOMPARE(ExerciseGrade::wholeMinutes(minutes, seconds), elapsed);
+        const ExerciseGrade grade = ExerciseGrade::compute(0, minutes, seconds, 600, 100.0);
+        QCOMPARE(grade.elapsedMinutes, elapsed);
         QCOMPARE(grade.lettersPerMinute, 600.0 / elapsed);
     }
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(double, score);
         const double typed = TargetSpeed::fromAnswer(target);
-        QCOMPARE(ExerciseGrade::GradeExercise(0, 0, 20, 150, typed).ExerciseScore, score);
+        QCOMPARE(ExerciseGrade::compute(0, 0, 20, 150, typed).score, score);
     }
 };
 

@@ -11,8 +11,8 @@ private:
     {
         ExerciseText text;
         text.setSentences(sentences);
-        text.SentenceIndex = index;
-        text.LoadLine();
+        text.sentenceIndex = index;
+        text.loadLine();
         return text;
     }
 
@@ -38,8 +38,8 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QStringList, words);
         const ExerciseText text = loaded({ line });
-        QCOMPARE(text.ExamWords().mid(1), words);
-        QCOMPARE(text.ExamWords().first(), QString());
+        QCOMPARE(text.words().mid(1), words);
+        QCOMPARE(text.words().first(), QString());
         QCOMPARE(text.wordCount(), words.size());
     }
 
@@ -48,21 +48,21 @@ private Q_SLOTS:
         const ExerciseText text
             = loaded({ QStringLiteral("شب يب شي سش  سب بس يس بش شب بي سش سب بس يس بست") });
         QCOMPARE(text.wordCount(), 16);
-        QCOMPARE(text.ExamWords().at(5), QString());
-        QCOMPARE(text.ExamWords().at(6), QStringLiteral("سب"));
+        QCOMPARE(text.words().at(5), QString());
+        QCOMPARE(text.words().at(6), QStringLiteral("سب"));
     }
 
     void loadLineRestartsAtTheFirstLetterWithTheFirstWordRed()
     {
         ExerciseText text = loaded({ QStringLiteral("كت من"), QStringLiteral("شب") });
-        text.LetterIndex = 4;
-        text.TxtExamColor();
-        text.SentenceIndex = 2;
-        text.LoadLine();
-        QCOMPARE(text.TxtExam, QStringLiteral("شب"));
-        QCOMPARE(text.LineLength, 2);
-        QCOMPARE(text.LetterIndex, 1);
-        QCOMPARE(text.WordIndex, 1);
+        text.letterIndex = 4;
+        text.colourNextWord();
+        text.sentenceIndex = 2;
+        text.loadLine();
+        QCOMPARE(text.line, QStringLiteral("شب"));
+        QCOMPARE(text.lineLength, 2);
+        QCOMPARE(text.letterIndex, 1);
+        QCOMPARE(text.wordIndex, 1);
     }
 
     // The look-ahead reads one and two letters past the next one; a shorter line must not show
@@ -70,14 +70,14 @@ private Q_SLOTS:
     void readsEmptyPastTheEndOfAShorterLine()
     {
         ExerciseText text = loaded({ QStringLiteral("كمنت شسيب"), QStringLiteral("شب") });
-        text.SentenceIndex = 2;
-        text.LoadLine();
-        QCOMPARE(text.ExamLetters(1), QStringLiteral("ش"));
-        QCOMPARE(text.ExamLetters(2), QStringLiteral("ب"));
+        text.sentenceIndex = 2;
+        text.loadLine();
+        QCOMPARE(text.letter(1), QStringLiteral("ش"));
+        QCOMPARE(text.letter(2), QStringLiteral("ب"));
         for (int position : { 0, 3, 4, 9, 150, 151, 1000 })
-            QCOMPARE(text.ExamLetters(position), QString());
+            QCOMPARE(text.letter(position), QString());
 
-        const auto letters = text.ExamLetters();
+        const auto letters = text.allLetters();
         QCOMPARE(letters[2], QStringLiteral("ب"));
         QVERIFY(std::all_of(letters.begin() + 3, letters.end(),
             [](const QString &letter) { return letter.isEmpty(); }));
@@ -87,16 +87,16 @@ private Q_SLOTS:
     void keepsDiacriticsInStoredOrder()
     {
         const ExerciseText text = loaded({ QStringLiteral("ذك\u0651\u064Eر") });
-        QCOMPARE(text.LineLength, 5);
-        QCOMPARE(text.ExamLetters(3), QStringLiteral("\u0651"));
-        QCOMPARE(text.ExamLetters(4), QStringLiteral("\u064E"));
+        QCOMPARE(text.lineLength, 5);
+        QCOMPARE(text.letter(3), QStringLiteral("\u0651"));
+        QCOMPARE(text.letter(4), QStringLiteral("\u064E"));
     }
 
     void sentenceOutsideTheExerciseIsEmpty()
     {
         ExerciseText text;
         text.setSentences({ QStringLiteral("كت") });
-        QCOMPARE(text.SentenceIndex, 0);
+        QCOMPARE(text.sentenceIndex, 0);
         QCOMPARE(text.currentSentence(), QString());
         QCOMPARE(text.sentence(2), QString());
         QCOMPARE(text.sentence(1), QStringLiteral("كت"));

@@ -58,24 +58,24 @@ private Q_SLOTS:
         QFETCH(QString, following);
         QFETCH(QVector<int>, keys);
         const int code = c.isEmpty() ? 0 : c.at(0).unicode();
-        const KeyLighting lighting = KeyHighlighter::LightLetter(code, c, following);
+        const KeyLighting lighting = KeyHighlighter::lightLetter(code, c, following);
         QCOMPARE(lighting.keyIndexes(), keys);
         QVERIFY(!lighting.spaceBar);
     }
 
     void spaceLightsOnlyTheSpaceBar()
     {
-        const KeyLighting lighting = KeyHighlighter::LightLetter(' ', QStringLiteral(" "), "ل");
+        const KeyLighting lighting = KeyHighlighter::lightLetter(' ', QStringLiteral(" "), "ل");
         QVERIFY(lighting.spaceBar);
         QVERIFY(lighting.keys.none());
         // A space wins over the Enter code.
-        QVERIFY(KeyHighlighter::LightLetter(13, QStringLiteral(" "), {}).spaceBar);
+        QVERIFY(KeyHighlighter::lightLetter(13, QStringLiteral(" "), {}).spaceBar);
     }
 
     void enterCodeLightsEnterWhateverTheCharacter()
     {
         for (const QString &c : { QStringLiteral("ل"), QStringLiteral("x"), QString() }) {
-            const KeyLighting lighting = KeyHighlighter::LightLetter(13, c, QStringLiteral("ا"));
+            const KeyLighting lighting = KeyHighlighter::lightLetter(13, c, QStringLiteral("ا"));
             QCOMPARE(lighting.keyIndexes(), QVector<int> { 19 });
             QVERIFY(!lighting.spaceBar);
         }

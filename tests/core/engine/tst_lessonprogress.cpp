@@ -55,13 +55,13 @@ private Q_SLOTS:
 
         // A net speed of hundredths letters a minute against a target of 10000 scores
         // hundredths / 100 percent.
-        const PassTestScore test = PassTestScore::FinishPassTest(0, 1, 0, hundredths, 10000.0);
-        QCOMPARE(qRound(test.TestScore * 100), hundredths);
+        const PassTestScore test = PassTestScore::compute(0, 1, 0, hundredths, 10000.0);
+        QCOMPARE(qRound(test.score * 100), hundredths);
         QCOMPARE(test.message.endsWith(GoOn), passes);
 
         // hundredths letters in 100 minutes against a target of 100 grade hundredths / 10000.
-        const ExerciseGrade grade = ExerciseGrade::GradeExercise(0, 100, 0, hundredths, 100.0);
-        QCOMPARE(qRound(grade.ExerciseScore * 10000), hundredths);
+        const ExerciseGrade grade = ExerciseGrade::compute(0, 100, 0, hundredths, 100.0);
+        QCOMPARE(qRound(grade.score * 10000), hundredths);
         QCOMPARE(grade.message.endsWith(GoOn), passes);
     }
 

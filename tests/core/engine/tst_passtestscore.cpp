@@ -100,10 +100,10 @@ private Q_SLOTS:
         QFETCH(double, target);
 
         const PassTestScore score
-            = PassTestScore::FinishPassTest(errors, minutes, seconds, letters, target);
-        QTEST(score.ElapsedMinutes, "elapsed");
-        QTEST(score.NetSpeed, "netSpeed");
-        QTEST(score.TestScore, "score");
+            = PassTestScore::compute(errors, minutes, seconds, letters, target);
+        QTEST(score.elapsedMinutes, "elapsed");
+        QTEST(score.netSpeed, "netSpeed");
+        QTEST(score.score, "score");
         QTEST(score.storedScore(), "stored");
         QTEST(score.message, "message");
     }
@@ -129,8 +129,8 @@ private Q_SLOTS:
         QFETCH(int, unlocked);
         QFETCH(int, letters);
 
-        const PassTestScore score = PassTestScore::FinishPassTest(0, 1, 0, letters, 100.0);
-        QTEST(LessonProgress(14).unlockedLevelAfter(lesson, score.TestScore, unlocked), "after");
+        const PassTestScore score = PassTestScore::compute(0, 1, 0, letters, 100.0);
+        QTEST(LessonProgress(14).unlockedLevelAfter(lesson, score.score, unlocked), "after");
     }
 };
 

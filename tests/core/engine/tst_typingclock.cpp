@@ -38,13 +38,13 @@ private Q_SLOTS:
         for (int i = 0; i < 59; ++i)
             clock.tick();
         QCOMPARE(clock.text(), QStringLiteral("00:59"));
-        QCOMPARE(clock.SpeedLetterPerMin, 0);
+        QCOMPARE(clock.lettersPerMinute, 0);
         clock.tick();
         QCOMPARE(clock.text(), QStringLiteral("01:00"));
-        QCOMPARE(clock.SpeedLetterPerMin, 7);
-        QCOMPARE(clock.SpeedWordPerMin, 1);
-        QCOMPARE(clock.LettersThisMinute, 0);
-        QCOMPARE(clock.WordsThisMinute, 0);
+        QCOMPARE(clock.lettersPerMinute, 7);
+        QCOMPARE(clock.wordsPerMinute, 1);
+        QCOMPARE(clock.lettersThisMinute, 0);
+        QCOMPARE(clock.wordsThisMinute, 0);
     }
 
     void stoppedClockNeitherTicksNorRestarts()

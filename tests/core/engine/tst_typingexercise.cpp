@@ -27,7 +27,7 @@ bool typeCorrectly(TypingExercise &exercise, const QString &text)
 bool completeLines(TypingExercise &exercise, int n, QChar key = Enter)
 {
     for (int i = 0; i < n; ++i) {
-        CHECK_VERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
+        CHECK_VERIFY(typeCorrectly(exercise, exercise.text().line));
         CHECK_COMPARE(exercise.keystroke(key).outcome, Outcome::LineCompleted);
     }
     return true;
@@ -108,7 +108,7 @@ private Q_SLOTS:
         exercise.start({ QStringLiteral("كت من") });
         QVERIFY(typeCorrectly(exercise, typedFirst));
         const TypingGuidance before = exercise.guidance();
-        const int letterIndex = exercise.text().LetterIndex;
+        const int letterIndex = exercise.text().letterIndex;
 
         QCOMPARE(exercise.keystroke(key).outcome, Outcome::Refused);
         const TypingGuidance &after = exercise.guidance();
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(after.nextLetterCaption, before.nextLetterCaption);
         QCOMPARE(after.typedLetterCount, before.typedLetterCount);
         QCOMPARE(after.completedLines, 0);
-        QCOMPARE(exercise.text().LetterIndex, letterIndex);
+        QCOMPARE(exercise.text().letterIndex, letterIndex);
     }
 
     void correctCharacterGuidesToTheNextOne()
@@ -195,12 +195,12 @@ private Q_SLOTS:
         QVERIFY(!result.inserted());
         const TypingGuidance &g = exercise.guidance();
         QCOMPARE(g.typedLetterCount, 5);
-        QCOMPARE(exercise.clock().LettersThisMinute, 5);
-        QCOMPARE(exercise.clock().WordsThisMinute, 1);
+        QCOMPARE(exercise.clock().lettersThisMinute, 5);
+        QCOMPARE(exercise.clock().wordsThisMinute, 1);
         QCOMPARE(g.completedLines, 1);
         QCOMPARE(g.typedText, QString());
         QCOMPARE(exercise.repeatCount(), 2);
-        QCOMPARE(exercise.text().LetterIndex, 1);
+        QCOMPARE(exercise.text().letterIndex, 1);
         QCOMPARE(g.redWord, 1);
         // Until the refresh, the Enter key and the left little finger stay marked.
         QCOMPARE(g.keyboard.keyIndexes(), QVector<int> { 19 });
@@ -213,11 +213,11 @@ private Q_SLOTS:
         exercise.start({ LessonOneSentenceThree });
         QVERIFY(typeCorrectly(exercise, QStringLiteral("شب يب شي سش ")));
         QCOMPARE(exercise.guidance().redWord, 5);
-        QCOMPARE(exercise.text().ExamWords().at(5), QString());
+        QCOMPARE(exercise.text().words().at(5), QString());
         QCOMPARE(exercise.guidance().nextLetterCaption, SpaceBarCaption);
         QVERIFY(typeCorrectly(exercise, QStringLiteral(" ")));
         QCOMPARE(exercise.guidance().redWord, 6);
-        QCOMPARE(exercise.clock().WordsThisMinute, 5);
+        QCOMPARE(exercise.clock().wordsThisMinute, 5);
         QCOMPARE(exercise.guidance().typedLetterCount, 13);
     }
 
@@ -260,12 +260,12 @@ private Q_SLOTS:
         TypingExercise exercise;
         exercise.start(numberedLines(sentences));
         QVERIFY(completeLines(exercise, 4));
-        QCOMPARE(exercise.text().SentenceIndex, 2);
+        QCOMPARE(exercise.text().sentenceIndex, 2);
         QCOMPARE(exercise.repeatCount(), 1);
 
         QVERIFY(completeLines(exercise, lines - 5));
         QVERIFY(!exercise.guidance().exerciseFinished);
-        QVERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
+        QVERIFY(typeCorrectly(exercise, exercise.text().line));
         const KeystrokeResult last = exercise.keystroke(Enter);
         QVERIFY(last.exerciseFinished);
         QVERIFY(!last.newLine);
@@ -346,7 +346,7 @@ private Q_SLOTS:
         TypingExercise exercise(passTest ? TypingVariant::passTest() : TypingVariant::lesson());
         exercise.start({ QStringLiteral("كت"), QStringLiteral("تك") });
         QVERIFY(completeLines(exercise, completions));
-        QCOMPARE(exercise.text().TxtExam.left(1), firstLetter);
+        QCOMPARE(exercise.text().line.left(1), firstLetter);
         const TypingGuidance &g = exercise.guidance();
         QCOMPARE(g.fingerDot, int(Finger::LeftLittle));
         QCOMPARE(g.nextLetterCaption, EnterKeyCaption);
@@ -366,8 +366,8 @@ private Q_SLOTS:
         QCOMPARE(exercise.variant().finish, TypingVariant::Finish::FinishPassTest);
         exercise.start({ QStringLiteral("كت"), QStringLiteral("شب"), QStringLiteral("من") });
         QVERIFY(completeLines(exercise, 11));
-        QCOMPARE(exercise.text().SentenceIndex, 3);
-        QVERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
+        QCOMPARE(exercise.text().sentenceIndex, 3);
+        QVERIFY(typeCorrectly(exercise, exercise.text().line));
         QVERIFY(exercise.keystroke(QChar(u' ')).exerciseFinished);
         QCOMPARE(exercise.guidance().completedLines, 12);
     }
@@ -382,9 +382,9 @@ private Q_SLOTS:
         QVERIFY(!exercise.keystroke(QChar(u'ت')).firstCorrectCharacter);
         QVERIFY(typeCorrectly(exercise, QStringLiteral(" 1")));
         QVERIFY(exercise.keystroke(Enter).newLine);
-        QCOMPARE(exercise.text().SentenceIndex, 2);
+        QCOMPARE(exercise.text().sentenceIndex, 2);
         QVERIFY(completeLines(exercise, 4));
-        QVERIFY(typeCorrectly(exercise, exercise.text().TxtExam));
+        QVERIFY(typeCorrectly(exercise, exercise.text().line));
         QVERIFY(exercise.keystroke(Enter).exerciseFinished);
         QCOMPARE(exercise.guidance().completedLines, 6);
 
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QCOMPARE(g.errors, 0);
         QCOMPARE(g.typedLetterCount, int(keys.size()));
         QCOMPARE(exercise.keystroke(Enter).outcome, Outcome::LineCompleted);
-        QCOMPARE(exercise.text().SentenceIndex, 2);
+        QCOMPARE(exercise.text().sentenceIndex, 2);
     }
 
     void lessonAndPassTestDoNotReportTheFirstCorrectCharacter()
@@ -480,9 +480,9 @@ private Q_SLOTS:
         QVERIFY(typeCorrectly(exercise, QStringLiteral("كت")));
         // 2 letters in under half a minute: far below any target.
         const ExerciseGrade dictation = exercise.gradeExercise(ExerciseGrade::DictationTargetSpeed);
-        QCOMPARE(dictation.ElapsedMinutes, 1);
-        QCOMPARE(dictation.ExerciseScore, 1.0 - 0.01 - 1.18);
-        QCOMPARE(exercise.gradeExercise(100.0).ExerciseScore, 1.0 - 0.01 - 0.98);
+        QCOMPARE(dictation.elapsedMinutes, 1);
+        QCOMPARE(dictation.score, 1.0 - 0.01 - 1.18);
+        QCOMPARE(exercise.gradeExercise(100.0).score, 1.0 - 0.01 - 0.98);
     }
 
     void scoresThePassTestFromItsOwnCounters()
@@ -496,9 +496,9 @@ private Q_SLOTS:
             exercise.clockTick();
         // 5 letters in 01:30, which counts as 2 minutes, less 3 / 5 for the errors: 1.9 a minute.
         const PassTestScore score = exercise.scorePassTest(8.0);
-        QCOMPARE(score.ElapsedMinutes, 2);
-        QCOMPARE(score.NetSpeed, 1);
-        QCOMPARE(score.TestScore, 12.5);
+        QCOMPARE(score.elapsedMinutes, 2);
+        QCOMPARE(score.netSpeed, 1);
+        QCOMPARE(score.score, 12.5);
     }
 
     // What was typed in place of each expected character: the right keys, the refused ones

@@ -67,7 +67,7 @@ bool dropAfter(Game &game, ScriptedRun &script, int ticks, int slot, int index)
     CHECK_VERIFY(game.slot(slot).showing);
     CHECK_COMPARE(game.slot(slot).top, Game::RestingTop);
     CHECK_COMPARE(game.slot(slot).caption, QStringLiteral("w%1").arg(index));
-    CHECK_COMPARE(script.run.DropCounter, index);
+    CHECK_COMPARE(script.run.dropCounter, index);
     CHECK_VERIFY(script.draws.isEmpty());
     return true;
 }
@@ -172,7 +172,7 @@ private Q_SLOTS:
         for (int tick = 1; tick <= 4; ++tick)
             QCOMPARE(game.dropTick().slot, -1);
         QVERIFY(script.draws.isEmpty());
-        QCOMPARE(script.run.DropCounter, 4);
+        QCOMPARE(script.run.dropCounter, 4);
         QCOMPARE(script.unexpectedDraws, 0);
     }
 

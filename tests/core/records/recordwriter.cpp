@@ -93,7 +93,7 @@ bool startTogether(const QStringList &arguments, TraineeDatabase &trainees)
     const int wait = arguments.indexOf(QStringLiteral("--wait"));
     if (wait >= 0)
         trainees.setBusyWait(arguments.value(wait + 1).toInt());
-    if (!trainees.OpenTraineeTable()) {
+    if (!trainees.openTraineeTable()) {
         say(QStringLiteral("fail open ") + failureName(trainees.failure()));
         return false;
     }
@@ -122,7 +122,7 @@ int record(const QStringList &arguments)
             const QString name = prefix + QString::number(trainee);
             for (int lesson = firstLesson; lesson <= lastLesson; ++lesson) {
                 const double score = RecordWriterScores::score(trainee, lesson);
-                if (trainees.RecordTestScore(name, lesson, score, LessonCatalogue::progress())) {
+                if (trainees.recordTestScore(name, lesson, score, LessonCatalogue::progress())) {
                     say(QStringLiteral("%1 %2 %3 %4")
                             .arg(trainees.lastWriteQueued() ? QStringLiteral("queued")
                                                             : QStringLiteral("ok"))
@@ -152,9 +152,9 @@ int add(const QStringList &arguments)
     int failed = 0;
     for (int trainee = 0; trainee < count; ++trainee) {
         const QString name = prefix + QString::number(trainee);
-        TraineeDatabase::Lookup lookup = trainees.FindTrainee(name);
+        TraineeDatabase::Lookup lookup = trainees.findTrainee(name);
         const bool signedIn = lookup == TraineeDatabase::Lookup::Found
-            || (lookup == TraineeDatabase::Lookup::NotFound && trainees.AddTrainee(name));
+            || (lookup == TraineeDatabase::Lookup::NotFound && trainees.addTrainee(name));
         if (signedIn) {
             say(QStringLiteral("ok ") + name);
         } else {
@@ -175,7 +175,7 @@ int verify(const QStringList &arguments)
     {
         TraineeDatabase trainees(folder);
         opened
-            = trainees.OpenTraineeTable() ? QStringLiteral("ok") : failureName(trainees.failure());
+            = trainees.openTraineeTable() ? QStringLiteral("ok") : failureName(trainees.failure());
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "verify");
             db.setDatabaseName(trainees.filePath());
@@ -196,8 +196,8 @@ int verify(const QStringList &arguments)
                 ++confirmed;
                 const int lesson = words.at(2).toInt();
                 const bool kept = opened == QLatin1String("ok")
-                    && trainees.FindTrainee(words.at(1)) == TraineeDatabase::Lookup::Found
-                    && trainees.ReadTestScores().value(lesson - 1) == words.at(3);
+                    && trainees.findTrainee(words.at(1)) == TraineeDatabase::Lookup::Found
+                    && trainees.readTestScores().value(lesson - 1) == words.at(3);
                 lost += kept ? 0 : 1;
             }
         }

@@ -224,7 +224,7 @@ private Q_SLOTS:
         const QString folder = records.path() + QLatin1Char('/');
         {
             TraineeDatabase trainees(folder);
-            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.openTraineeTable());
             AttemptHistory history(trainees);
             QVERIFY(history.record(QStringLiteral("Omar"),
                 entry(QString(), Attempt::Kind::Game, QStringLiteral("2")).attempt));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         const QString folder = records.path() + QLatin1Char('/');
         if (attempts > 0) {
             TraineeDatabase trainees(folder);
-            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.openTraineeTable());
             AttemptHistory history(trainees);
             const Attempt attempt
                 = entry(QString(), Attempt::Kind::Lesson, QStringLiteral("5")).attempt;

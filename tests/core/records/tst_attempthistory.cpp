@@ -134,7 +134,7 @@ private:
     {
         auto database = std::make_unique<TraineeDatabase>(location);
         database->setBusyWait(300);
-        database->OpenTraineeTable();
+        database->openTraineeTable();
         return database;
     }
 
@@ -220,8 +220,8 @@ private Q_SLOTS:
     {
         {
             auto database = opened();
-            QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
-            QVERIFY(database->RecordTestScore(
+            QVERIFY(database->addTrainee(QStringLiteral("Ali")));
+            QVERIFY(database->recordTestScore(
                 QStringLiteral("Ali"), 1, 80, LessonCatalogue::progress()));
         }
         const QString table = QStringLiteral("SELECT * FROM \"جدول1\"");
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(makeReadOnly(file()));
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
-        QCOMPARE(database->FindTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->findTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
         AttemptHistory history(*database);
         QVector<AttemptHistory::Entry> entries { {} };
         QVERIFY(history.read(QStringLiteral("Ali"), &entries));
@@ -536,7 +536,7 @@ private Q_SLOTS:
         QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
         QVERIFY(database->lastWriteQueued());
         QVERIFY(
-            database->RecordTestScore(QStringLiteral("Ali"), 2, 90, LessonCatalogue::progress()));
+            database->recordTestScore(QStringLiteral("Ali"), 2, 90, LessonCatalogue::progress()));
         QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::PassTest, QStringLiteral("2"))));
         QVERIFY(database->lastWriteQueued());
         QCOMPARE(database->pendingWriteCount(), 3);
@@ -551,8 +551,8 @@ private Q_SLOTS:
         QCOMPARE(entries.at(1).attempt.item, QStringLiteral("2"));
         QCOMPARE(entries.at(2).attempt.kind, Kind::PassTest);
         QVERIFY(sameAttempt(entries.at(2).attempt, sample(Kind::PassTest, QStringLiteral("2"))));
-        QCOMPARE(back->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(back->ReadTestScores().at(1), QStringLiteral("90"));
+        QCOMPARE(back->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(back->readTestScores().at(1), QStringLiteral("90"));
     }
 
     // A pass test's score and its attempt are one write: on the file and on the server, kept
@@ -561,7 +561,7 @@ private Q_SLOTS:
     {
         const Attempt test = sample(Kind::PassTest, QStringLiteral("3"));
         auto database = opened();
-        QVERIFY(database->RecordTestScore(
+        QVERIFY(database->recordTestScore(
             QStringLiteral("Ali"), 3, 80, LessonCatalogue::progress(), &test));
         QCOMPARE(read(QStringLiteral("Ali")).size(), 1);
 
@@ -576,10 +576,10 @@ private Q_SLOTS:
                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         QVERIFY(refused);
         auto again = opened();
-        QVERIFY(!again->RecordTestScore(
+        QVERIFY(!again->recordTestScore(
             QStringLiteral("Ali"), 3, 95, LessonCatalogue::progress(), &test));
-        QCOMPARE(again->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(again->ReadTestScores().at(2), QStringLiteral("80"));
+        QCOMPARE(again->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(again->readTestScores().at(2), QStringLiteral("80"));
         QCOMPARE(read(QStringLiteral("Ali")).size(), 1);
     }
 
@@ -591,7 +591,7 @@ private Q_SLOTS:
         auto database = opened(location);
         proxy.setDown(true);
         const Attempt test = sample(Kind::PassTest, QStringLiteral("2"));
-        QVERIFY(database->RecordTestScore(
+        QVERIFY(database->recordTestScore(
             QStringLiteral("Ali"), 2, 90, LessonCatalogue::progress(), &test));
         QVERIFY(database->lastWriteQueued());
         QCOMPARE(database->pendingWriteCount(), 1);
@@ -599,8 +599,8 @@ private Q_SLOTS:
         proxy.setDown(false);
         auto back = opened(location);
         QCOMPARE(back->pendingWriteCount(), 0);
-        QCOMPARE(back->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(back->ReadTestScores().at(1), QStringLiteral("90"));
+        QCOMPARE(back->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(back->readTestScores().at(1), QStringLiteral("90"));
         const QVector<AttemptHistory::Entry> entries = read(QStringLiteral("Ali"));
         QCOMPARE(entries.size(), 1);
         QVERIFY(sameAttempt(entries.at(0).attempt, test));
@@ -618,10 +618,10 @@ private Q_SLOTS:
         AttemptHistory history(*database);
         proxy.setDown(true);
         QVERIFY(
-            database->RecordTestScore(QStringLiteral("Ali"), 1, 80, LessonCatalogue::progress()));
+            database->recordTestScore(QStringLiteral("Ali"), 1, 80, LessonCatalogue::progress()));
         QVERIFY(history.record(QStringLiteral("Ali"), sample(Kind::Lesson, QStringLiteral("2"))));
         QVERIFY(
-            database->RecordTestScore(QStringLiteral("Ali"), 2, 70, LessonCatalogue::progress()));
+            database->recordTestScore(QStringLiteral("Ali"), 2, 70, LessonCatalogue::progress()));
         QCOMPARE(database->pendingWriteCount(), 3);
         QVERIFY(raw().exec(QStringLiteral("DROP TABLE attempt_keys, attempt_history")));
 
@@ -633,12 +633,12 @@ private Q_SLOTS:
         QCOMPARE(back->setAsideCount(), 1);
         QVERIFY2(back->setAsideMessage().contains(QStringLiteral("raqim --init-database")),
             qPrintable(back->setAsideMessage()));
-        QCOMPARE(back->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(back->ReadTestScores().at(0), QStringLiteral("80"));
-        QCOMPARE(back->ReadTestScores().at(1), QStringLiteral("70"));
+        QCOMPARE(back->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(back->readTestScores().at(0), QStringLiteral("80"));
+        QCOMPARE(back->readTestScores().at(1), QStringLiteral("70"));
 
         // The next score goes straight to the server; a new attempt it refuses is set aside too.
-        QVERIFY(back->RecordTestScore(QStringLiteral("Ali"), 3, 60, LessonCatalogue::progress()));
+        QVERIFY(back->recordTestScore(QStringLiteral("Ali"), 3, 60, LessonCatalogue::progress()));
         QVERIFY(!back->lastWriteQueued());
         AttemptHistory later(*back);
         QVERIFY(!later.record(QStringLiteral("Ali"), sample(Kind::Game, QStringLiteral("1"))));
@@ -676,7 +676,7 @@ private Q_SLOTS:
         const auto keepMany = [this, each](int program) {
             TraineeDatabase database(m_database->location());
             database.setBusyWait(60000);
-            if (!database.OpenTraineeTable())
+            if (!database.openTraineeTable())
                 return false;
             AttemptHistory history(database);
             for (int index = 0; index < each; ++index) {

@@ -64,12 +64,12 @@ private:
     {
         TraineeDatabase trainees(m_database->location());
         const LessonProgress progress = LessonCatalogue::progress();
-        if (!trainees.OpenTraineeTable()
-            || !trainees.RecordTestScore(QStringLiteral("Ali"), 1, 80, progress))
+        if (!trainees.openTraineeTable()
+            || !trainees.recordTestScore(QStringLiteral("Ali"), 1, 80, progress))
             return false;
         for (const auto &[test, score] : { std::pair { 2, 70.0 }, { 2, 40.0 }, { 3, 55.5 } }) {
             const Attempt attempt = passTest(test, score);
-            if (!trainees.RecordTestScore(QStringLiteral("Ali"), test, score, progress, &attempt))
+            if (!trainees.recordTestScore(QStringLiteral("Ali"), test, score, progress, &attempt))
                 return false;
         }
         AttemptHistory history(trainees);
@@ -78,8 +78,8 @@ private:
             if (!history.record(QStringLiteral("ALI"), lesson(day, 10 * (13 - day))))
                 return false;
         }
-        return trainees.AddTrainee(QStringLiteral("سارة"))
-            && trainees.RecordTestScore(TraineeName::VisitorName, 1, 90, progress);
+        return trainees.addTrainee(QStringLiteral("سارة"))
+            && trainees.recordTestScore(TraineeName::VisitorName, 1, 90, progress);
     }
 
 private Q_SLOTS:
@@ -90,7 +90,7 @@ private Q_SLOTS:
     {
         QVERIFY(arrange());
         TraineeDatabase trainees(m_database->location());
-        QVERIFY(trainees.OpenTraineeTable());
+        QVERIFY(trainees.openTraineeTable());
         QVector<ClassOverviewRow> rows;
         QVERIFY2(ClassOverview(trainees).read(Now, &rows), qPrintable(trainees.failureMessage()));
         QCOMPARE(rows.size(), 2);
@@ -135,8 +135,8 @@ private Q_SLOTS:
             QSKIP("a property of the file Text.mdb");
         {
             TraineeDatabase trainees(m_database->location());
-            QVERIFY(trainees.OpenTraineeTable());
-            QVERIFY(trainees.RecordTestScore(
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.recordTestScore(
                 QStringLiteral("Ali"), 1, 75, LessonCatalogue::progress()));
         }
         for (const char *table : { "attempt_keys", "attempt_key_totals", "attempt_history" })
@@ -144,7 +144,7 @@ private Q_SLOTS:
         m_database->close();
         TraineeDatabase trainees(m_database->location());
         trainees.setReadOnlyUse();
-        QVERIFY(trainees.OpenTraineeTable());
+        QVERIFY(trainees.openTraineeTable());
         QVector<ClassOverviewRow> rows;
         QVERIFY2(ClassOverview(trainees).read(Now, &rows), qPrintable(trainees.failureMessage()));
         QCOMPARE(rows.size(), 1);

@@ -233,7 +233,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QTemporaryDir queue;
         TraineeDatabase trainees(RecordsLocation::onServer(address, queue.path()));
-        QVERIFY(!trainees.OpenTraineeTable());
+        QVERIFY(!trainees.openTraineeTable());
         QCOMPARE(trainees.failure(), TraineeDatabase::Failure::BadAddress);
         QVERIFY(!trainees.failureMessage().contains(QStringLiteral("secret")));
         QVERIFY(!trainees.englishFailure().contains(QStringLiteral("secret")));
@@ -376,7 +376,7 @@ private Q_SLOTS:
         TestDatabase server;
         {
             TraineeDatabase trainees(server.location());
-            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.openTraineeTable());
             AttemptHistory history(trainees);
             Attempt attempt;
             attempt.kind = Attempt::Kind::PassTest;

@@ -69,8 +69,8 @@ private Q_SLOTS:
         const QString folder = ProgramLayout::userRecordsFolder();
         {
             TraineeDatabase trainees(RecordsLocation::inFolder(folder));
-            QVERIFY(trainees.OpenTraineeTable());
-            QVERIFY(trainees.AddTrainee(QStringLiteral("علي")));
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.addTrainee(QStringLiteral("علي")));
         }
         qputenv("XDG_DATA_HOME", before);
         QCOMPARE(modeOf(data), 0700);
@@ -86,8 +86,8 @@ private Q_SLOTS:
         QVERIFY(::chmod(QFile::encodeName(portable.path()).constData(), 0775) == 0);
         {
             TraineeDatabase trainees(portable.path() + QLatin1Char('/'));
-            QVERIFY(trainees.OpenTraineeTable());
-            QVERIFY(trainees.AddTrainee(QStringLiteral("علي")));
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.addTrainee(QStringLiteral("علي")));
         }
         QCOMPARE(modeOf(portable.path()), 0775);
         // As the engine makes any file, for the system's default to decide.

@@ -276,7 +276,7 @@ private:
     static std::unique_ptr<TraineeDatabase> opened(const RecordsLocation &location)
     {
         auto database = std::make_unique<TraineeDatabase>(location);
-        if (!database->OpenTraineeTable())
+        if (!database->openTraineeTable())
             qWarning() << database->failureMessage();
         return database;
     }
@@ -293,9 +293,9 @@ private:
     // The trainee's stored score of lesson, as the report shows it.
     static QString storedScore(TraineeDatabase &database, const QString &name, int lesson)
     {
-        if (database.FindTrainee(name) != TraineeDatabase::Lookup::Found)
+        if (database.findTrainee(name) != TraineeDatabase::Lookup::Found)
             return QStringLiteral("no record");
-        return database.ReadTestScores().value(lesson - 1);
+        return database.readTestScores().value(lesson - 1);
     }
 
 private Q_SLOTS:
@@ -309,14 +309,14 @@ private Q_SLOTS:
             auto database = opened();
             QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
             QCOMPARE(
-                database->FindTrainee(QStringLiteral("علي")), TraineeDatabase::Lookup::NotFound);
-            QVERIFY(database->AddTrainee(QStringLiteral("  علي  ")));
+                database->findTrainee(QStringLiteral("علي")), TraineeDatabase::Lookup::NotFound);
+            QVERIFY(database->addTrainee(QStringLiteral("  علي  ")));
         }
         auto reopened = opened();
-        QCOMPARE(reopened->FindTrainee(QStringLiteral("علي")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(reopened->findTrainee(QStringLiteral("علي")), TraineeDatabase::Lookup::Found);
         QCOMPARE(reopened->currentRecord().name, QStringLiteral("علي"));
-        QCOMPARE(reopened->ReadTraineeLevel(), 1);
-        QCOMPARE(reopened->ReadTestScores(), QStringList(14, QString()));
+        QCOMPARE(reopened->readTraineeLevel(), 1);
+        QCOMPARE(reopened->readTestScores(), QStringList(14, QString()));
         // The schema says which version made it, once.
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_schema")).toInt(), 1);
         QCOMPARE(raw().value(QStringLiteral("SELECT version FROM raqim_schema")).toInt(),
@@ -382,20 +382,20 @@ private Q_SLOTS:
             // A server's text cannot hold NUL, and its driver would cut the name short at it:
             // such a name is refused whole, and never found as another.
             auto database = opened();
-            QVERIFY(!database->AddTrainee(stored));
+            QVERIFY(!database->addTrainee(stored));
             QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
-            QVERIFY(!database->RecordTestScore(stored, 1, 80, Progress));
-            QVERIFY(database->AddTrainee(QStringLiteral("ab")));
-            QCOMPARE(database->FindTrainee(stored), TraineeDatabase::Lookup::NotFound);
+            QVERIFY(!database->recordTestScore(stored, 1, 80, Progress));
+            QVERIFY(database->addTrainee(QStringLiteral("ab")));
+            QCOMPARE(database->findTrainee(stored), TraineeDatabase::Lookup::NotFound);
             QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
             return;
         }
         {
             auto database = opened();
-            QVERIFY(database->AddTrainee(stored));
+            QVERIFY(database->addTrainee(stored));
         }
         auto database = opened();
-        QCOMPARE(database->FindTrainee(searched),
+        QCOMPARE(database->findTrainee(searched),
             found ? TraineeDatabase::Lookup::Found : TraineeDatabase::Lookup::NotFound);
         const QString kept = TraineeName::trimmed(stored);
         if (found)
@@ -412,12 +412,12 @@ private Q_SLOTS:
         const QString lowerCase = folder() + QStringLiteral("text.mdb");
         {
             auto database = opened();
-            QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+            QVERIFY(database->addTrainee(QStringLiteral("Ali")));
         }
         QVERIFY(QFile::rename(file(), lowerCase));
         auto database = opened();
         QCOMPARE(database->filePath(), lowerCase);
-        QCOMPARE(database->FindTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->findTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
         QVERIFY(!QFileInfo::exists(file()));
     }
 
@@ -433,10 +433,10 @@ private Q_SLOTS:
                 { level });
         }
         auto database = opened();
-        QCOMPARE(database->FindTrainee(QStringLiteral("ALI")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(database->ReadTraineeLevel(), 7);
+        QCOMPARE(database->findTrainee(QStringLiteral("ALI")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->readTraineeLevel(), 7);
 
-        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 2, 50, Progress));
+        QVERIFY(database->recordTestScore(QStringLiteral("Ali"), 2, 50, Progress));
         QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(\"Test2\") FROM \"جدول1\"")).toInt(), 1);
         QCOMPARE(raw.value(QStringLiteral("SELECT \"Test2\" FROM \"جدول1\" ORDER BY rowid LIMIT 1"))
                      .toDouble(),
@@ -475,35 +475,35 @@ private Q_SLOTS:
         {
             auto database = opened();
             if (storedLevel > 0) {
-                QVERIFY(database->AddTrainee(Visitor));
+                QVERIFY(database->addTrainee(Visitor));
                 raw().exec(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ?"), { storedLevel });
                 raw().close();
             }
-            QVERIFY(database->RecordTestScore(
+            QVERIFY(database->recordTestScore(
                 QStringLiteral(" UNKNOWN user "), lesson, score, Progress));
         }
         auto database = opened();
-        QCOMPARE(database->FindTrainee(Visitor), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->findTrainee(Visitor), TraineeDatabase::Lookup::Found);
         QCOMPARE(database->currentRecord().name,
             storedLevel > 0 ? Visitor : QStringLiteral("UNKNOWN user"));
-        QCOMPARE(database->ReadTraineeLevel(), expectedLevel);
+        QCOMPARE(database->readTraineeLevel(), expectedLevel);
         QStringList expectedScores(14, QString());
         expectedScores[lesson - 1] = expectedText;
-        QCOMPARE(database->ReadTestScores(), expectedScores);
+        QCOMPARE(database->readTestScores(), expectedScores);
     }
 
     void laterAttemptsOverwriteAndOtherScoresStay()
     {
         auto database = opened();
-        QVERIFY(database->RecordTestScore(Visitor, 1, 90, Progress));
-        QVERIFY(database->RecordTestScore(Visitor, 3, 55.5, Progress));
-        QVERIFY(database->RecordTestScore(Visitor, 1, 61.25, Progress));
-        QCOMPARE(database->FindTrainee(Visitor), TraineeDatabase::Lookup::Found);
+        QVERIFY(database->recordTestScore(Visitor, 1, 90, Progress));
+        QVERIFY(database->recordTestScore(Visitor, 3, 55.5, Progress));
+        QVERIFY(database->recordTestScore(Visitor, 1, 61.25, Progress));
+        QCOMPARE(database->findTrainee(Visitor), TraineeDatabase::Lookup::Found);
         QStringList expected(14, QString());
         expected[0] = QStringLiteral("61.25");
         expected[2] = QStringLiteral("55.5");
-        QCOMPARE(database->ReadTestScores(), expected);
-        QCOMPARE(database->ReadTraineeLevel(), 2);
+        QCOMPARE(database->readTestScores(), expected);
+        QCOMPARE(database->readTraineeLevel(), 2);
     }
 
     void impossibleScoresAreRefused_data()
@@ -520,8 +520,8 @@ private Q_SLOTS:
         QFETCH(int, lesson);
         QFETCH(double, score);
         auto database = opened();
-        QVERIFY(!database->RecordTestScore(Visitor, lesson, score, Progress));
-        QCOMPARE(database->FindTrainee(Visitor), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(!database->recordTestScore(Visitor, lesson, score, Progress));
+        QCOMPARE(database->findTrainee(Visitor), TraineeDatabase::Lookup::NotFound);
     }
 
     void filesOfOthersAreNeverChanged_data()
@@ -560,12 +560,12 @@ private Q_SLOTS:
         const QDateTime modified = QFileInfo(path).lastModified();
 
         TraineeDatabase database(folder());
-        QVERIFY(!database.OpenTraineeTable());
+        QVERIFY(!database.openTraineeTable());
         QCOMPARE(database.failure(), TraineeDatabase::Failure::NotOurs);
         QVERIFY(database.failureMessage().contains(path));
-        QCOMPARE(database.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Failed);
-        QVERIFY(!database.AddTrainee(QStringLiteral("Ali")));
-        QVERIFY(!database.RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+        QCOMPARE(database.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Failed);
+        QVERIFY(!database.addTrainee(QStringLiteral("Ali")));
+        QVERIFY(!database.recordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
 
         QCOMPARE(fingerprint(path), before);
         QCOMPARE(QFileInfo(path).lastModified(), modified);
@@ -578,7 +578,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(file(), QByteArray()));
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
-        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
     }
 
     void aTableWithoutTheKeyIsGivenOne()
@@ -589,9 +589,9 @@ private Q_SLOTS:
             createTableWithoutKey(raw);
         }
         auto database = opened();
-        QCOMPARE(database->FindTrainee(QStringLiteral("ÉMILE")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(database->ReadTraineeLevel(), 3);
-        QCOMPARE(database->ReadTestScores().at(1), QStringLiteral("88.5"));
+        QCOMPARE(database->findTrainee(QStringLiteral("ÉMILE")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->readTraineeLevel(), 3);
+        QCOMPARE(database->readTestScores().at(1), QStringLiteral("88.5"));
         RawTable raw(file());
         QVERIFY(tableColumns(raw).contains(QStringLiteral("NameKey")));
         // A file from before versions is brought to this one.
@@ -622,14 +622,14 @@ private Q_SLOTS:
 
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
-        QCOMPARE(database->FindTrainee(QStringLiteral(" émile")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->findTrainee(QStringLiteral(" émile")), TraineeDatabase::Lookup::Found);
         QCOMPARE(database->currentRecord().name, QStringLiteral("Émile"));
-        QCOMPARE(database->ReadTraineeLevel(), 3);
-        QCOMPARE(database->ReadTestScores().at(1), QStringLiteral("88.5"));
-        QCOMPARE(database->FindTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(database->ReadTraineeLevel(), 5);
-        QCOMPARE(database->FindTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
-        QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
+        QCOMPARE(database->readTraineeLevel(), 3);
+        QCOMPARE(database->readTestScores().at(1), QStringLiteral("88.5"));
+        QCOMPARE(database->findTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->readTraineeLevel(), 5);
+        QCOMPARE(database->findTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(!database->recordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
         QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
         // Said with the reason, which the user can do something about.
         QVERIFY2(database->failureMessage().contains(QStringLiteral("للقراءة فقط")),
@@ -646,7 +646,7 @@ private Q_SLOTS:
     {
         {
             auto database = opened();
-            QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+            QVERIFY(database->addTrainee(QStringLiteral("Ali")));
         }
         // The engine refuses every change, as a full disk or a locked file would.
         if (TestDatabase::onServer()) {
@@ -663,18 +663,18 @@ private Q_SLOTS:
         }
 
         auto database = opened();
-        QVERIFY(!database->AddTrainee(QStringLiteral("Omar")));
+        QVERIFY(!database->addTrainee(QStringLiteral("Omar")));
         QCOMPARE(database->failure(), TraineeDatabase::Failure::CannotSave);
         QVERIFY(database->failureMessage().contains(TestDatabase::onServer()
                 ? database->location().address().displayName()
                 : database->filePath()));
-        QVERIFY(!database->RecordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
-        QVERIFY(!database->RecordTestScore(QStringLiteral("Omar"), 1, 90, Progress));
+        QVERIFY(!database->recordTestScore(QStringLiteral("Ali"), 1, 90, Progress));
+        QVERIFY(!database->recordTestScore(QStringLiteral("Omar"), 1, 90, Progress));
 
         // Nothing half-written: Ali is as before and Omar does not exist.
-        QCOMPARE(database->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(database->ReadTestScores(), QStringList(14, QString()));
-        QCOMPARE(database->FindTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
+        QCOMPARE(database->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database->readTestScores(), QStringList(14, QString()));
+        QCOMPARE(database->findTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
     }
 
     void aFolderThatCannotHoldTheFileIsReported()
@@ -683,7 +683,7 @@ private Q_SLOTS:
         // A file stands where the folder would have to be made.
         QVERIFY(writeFile(folder() + QStringLiteral("not a folder"), "text"));
         TraineeDatabase database(folder() + QStringLiteral("not a folder/raqim/"));
-        QVERIFY(!database.OpenTraineeTable());
+        QVERIFY(!database.openTraineeTable());
         QCOMPARE(database.failure(), TraineeDatabase::Failure::CannotCreate);
         QVERIFY(database.failureMessage().contains(QStringLiteral("not a folder")));
     }
@@ -693,8 +693,8 @@ private Q_SLOTS:
     {
         FILE_ONLY();
         TraineeDatabase database(folder() + QStringLiteral("data/raqim/"));
-        QVERIFY(database.OpenTraineeTable());
-        QVERIFY(database.AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(database.openTraineeTable());
+        QVERIFY(database.addTrainee(QStringLiteral("Ali")));
         QVERIFY(QFile::exists(folder() + QStringLiteral("data/raqim/Text.mdb")));
     }
 
@@ -757,12 +757,12 @@ private Q_SLOTS:
         const bool blocked = writing || lock == QLatin1String("exclusive");
         {
             auto database = opened();
-            QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+            QVERIFY(database->addTrainee(QStringLiteral("Ali")));
         }
         TraineeDatabase database(folder());
         database.setBusyWait(releasedWhileWaiting ? 60000 : 300);
         if (operation != QLatin1String("open"))
-            QVERIFY(database.OpenTraineeTable());
+            QVERIFY(database.openTraineeTable());
 
         auto holder = std::make_unique<RawTable>(file());
         holder->exec(QStringLiteral("BEGIN %1").arg(lock.toUpper()));
@@ -777,14 +777,14 @@ private Q_SLOTS:
 
         bool succeeded = false;
         if (operation == QLatin1String("open"))
-            succeeded = database.OpenTraineeTable();
+            succeeded = database.openTraineeTable();
         else if (operation == QLatin1String("find"))
             succeeded
-                = database.FindTrainee(QStringLiteral("ali")) == TraineeDatabase::Lookup::Found;
+                = database.findTrainee(QStringLiteral("ali")) == TraineeDatabase::Lookup::Found;
         else if (operation == QLatin1String("add"))
-            succeeded = database.AddTrainee(QStringLiteral("Omar"));
+            succeeded = database.addTrainee(QStringLiteral("Omar"));
         else
-            succeeded = database.RecordTestScore(QStringLiteral("Ali"), 1, 75, Progress);
+            succeeded = database.recordTestScore(QStringLiteral("Ali"), 1, 75, Progress);
 
         if (!blocked) {
             // Readers go on while another program writes.
@@ -810,23 +810,23 @@ private Q_SLOTS:
         // Let go, the file is the same and the same step goes through.
         holder->exec(QStringLiteral("ROLLBACK"));
         holder.reset();
-        QVERIFY(database.OpenTraineeTable());
-        QCOMPARE(database.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(database.ReadTraineeLevel(), 1);
+        QVERIFY(database.openTraineeTable());
+        QCOMPARE(database.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(database.readTraineeLevel(), 1);
     }
 
     void aNameAddedMeanwhileIsNotAddedTwice()
     {
         auto first = opened();
         auto second = opened();
-        QCOMPARE(first->FindTrainee(QStringLiteral("Sara")), TraineeDatabase::Lookup::NotFound);
-        QCOMPARE(second->FindTrainee(QStringLiteral("sara")), TraineeDatabase::Lookup::NotFound);
-        QVERIFY(second->AddTrainee(QStringLiteral("sara")));
-        QVERIFY(second->RecordTestScore(QStringLiteral("SARA"), 1, 80, Progress));
+        QCOMPARE(first->findTrainee(QStringLiteral("Sara")), TraineeDatabase::Lookup::NotFound);
+        QCOMPARE(second->findTrainee(QStringLiteral("sara")), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(second->addTrainee(QStringLiteral("sara")));
+        QVERIFY(second->recordTestScore(QStringLiteral("SARA"), 1, 80, Progress));
 
-        QVERIFY(first->AddTrainee(QStringLiteral("Sara")));
+        QVERIFY(first->addTrainee(QStringLiteral("Sara")));
         QCOMPARE(first->currentRecord().name, QStringLiteral("sara"));
-        QCOMPARE(first->ReadTraineeLevel(), 2);
+        QCOMPARE(first->readTraineeLevel(), 2);
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
     }
 
@@ -877,8 +877,8 @@ private Q_SLOTS:
         for (const auto &writer : writers) {
             for (int trainee = 0; trainee < trainees; ++trainee) {
                 const QString name = writer.first + QString::number(trainee);
-                QCOMPARE(database->FindTrainee(name), TraineeDatabase::Lookup::Found);
-                const QStringList scores = database->ReadTestScores();
+                QCOMPARE(database->findTrainee(name), TraineeDatabase::Lookup::Found);
+                const QStringList scores = database->readTestScores();
                 for (int lesson = writer.second.first; lesson <= writer.second.second; ++lesson)
                     QCOMPARE(scores.at(lesson - 1), RecordWriterScores::text(trainee, lesson));
             }
@@ -908,11 +908,11 @@ private Q_SLOTS:
         QVERIFY(busy.goAndWrite());
         TraineeDatabase other(m_database->location());
         other.setBusyWait(500);
-        QVERIFY(other.OpenTraineeTable());
-        QVERIFY(other.AddTrainee(QStringLiteral("B")));
+        QVERIFY(other.openTraineeTable());
+        QVERIFY(other.addTrainee(QStringLiteral("B")));
         int refused = 0;
         for (int write = 0; write < 30; ++write) {
-            if (!other.RecordTestScore(QStringLiteral("B"), 1 + write % 14, 50 + write, Progress))
+            if (!other.recordTestScore(QStringLiteral("B"), 1 + write % 14, 50 + write, Progress))
                 ++refused;
         }
         QCOMPARE(refused, 0);
@@ -980,8 +980,8 @@ private Q_SLOTS:
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
         QVERIFY(!QFileInfo::exists(journal));
-        QCOMPARE(database->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::NotFound);
-        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        QCOMPARE(database->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
         RawTable raw(file());
         QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
     }
@@ -1002,7 +1002,7 @@ private Q_SLOTS:
             QTemporaryDir elsewhere;
             {
                 TraineeDatabase lab(elsewhere.path() + QLatin1Char('/'));
-                QVERIFY(lab.OpenTraineeTable());
+                QVERIFY(lab.openTraineeTable());
             }
             QVERIFY(QFile::copy(elsewhere.filePath(TraineeDatabase::FileName), file()));
         }
@@ -1036,8 +1036,8 @@ private Q_SLOTS:
 
         auto database = opened();
         const bool written = operation == QLatin1String("record")
-            ? database->RecordTestScore(QStringLiteral("متدرب 7"), 3, 80, Progress)
-            : database->AddTrainee(QStringLiteral("Ali"));
+            ? database->recordTestScore(QStringLiteral("متدرب 7"), 3, 80, Progress)
+            : database->addTrainee(QStringLiteral("Ali"));
         QVERIFY(!written);
         QCOMPARE(database->failure(), TraineeDatabase::Failure::Damaged);
         QVERIFY(database->failureMessage().contains(QStringLiteral("تالف")));
@@ -1057,7 +1057,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(file()).size() > 0);
         auto database = opened();
         QCOMPARE(database->failure(), TraineeDatabase::Failure::None);
-        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
     }
 
     void tenProgramsRecordingAtOnceLoseNothing_data()
@@ -1107,15 +1107,15 @@ private Q_SLOTS:
         for (int program = 0; program < (sameTrainees ? 1 : programs); ++program) {
             for (int trainee = 0; trainee < trainees; ++trainee) {
                 const QString name = prefix(program) + QString::number(trainee);
-                QCOMPARE(database->FindTrainee(name), TraineeDatabase::Lookup::Found);
-                const QStringList scores = database->ReadTestScores();
+                QCOMPARE(database->findTrainee(name), TraineeDatabase::Lookup::Found);
+                const QStringList scores = database->readTestScores();
                 int passed = 0;
                 for (int lesson = 1; lesson <= 14; ++lesson) {
                     lost += scores.at(lesson - 1) != RecordWriterScores::text(trainee, lesson);
                     if (LessonProgress::passes(RecordWriterScores::score(trainee, lesson)))
                         passed = lesson;
                 }
-                QVERIFY2(database->ReadTraineeLevel() >= passed + 1, qPrintable(name));
+                QVERIFY2(database->readTraineeLevel() >= passed + 1, qPrintable(name));
             }
         }
         QCOMPARE(lost, 0);
@@ -1147,7 +1147,7 @@ private Q_SLOTS:
         const RecordsLocation lab = role.location(m_database->address(), folder());
         {
             TraineeDatabase pupil(lab);
-            QVERIFY(!pupil.OpenTraineeTable());
+            QVERIFY(!pupil.openTraineeTable());
             QCOMPARE(pupil.failure(), TraineeDatabase::Failure::NoSchema);
             QVERIFY(!pupil.serverUnavailable());
             QVERIFY2(pupil.failureMessage().contains(QStringLiteral("raqim --init-database")),
@@ -1171,12 +1171,12 @@ private Q_SLOTS:
         {
             auto pupil = opened(lab);
             QCOMPARE(pupil->failure(), TraineeDatabase::Failure::None);
-            QVERIFY(pupil->AddTrainee(QStringLiteral("Ali")));
-            QVERIFY(pupil->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+            QVERIFY(pupil->addTrainee(QStringLiteral("Ali")));
+            QVERIFY(pupil->recordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
             QVERIFY(!pupil->lastWriteQueued());
-            QVERIFY(pupil->RecordTestScore(QStringLiteral("Omar"), 2, 70, Progress));
+            QVERIFY(pupil->recordTestScore(QStringLiteral("Omar"), 2, 70, Progress));
             QCOMPARE(storedScore(*pupil, QStringLiteral("ALI"), 1), QStringLiteral("80"));
-            QCOMPARE(pupil->ReadTraineeLevel(), 2);
+            QCOMPARE(pupil->readTraineeLevel(), 2);
             QCOMPARE(storedScore(*pupil, QStringLiteral("omar"), 2), QStringLiteral("70"));
         }
     }
@@ -1201,7 +1201,7 @@ private Q_SLOTS:
         Attempt test;
         test.kind = Attempt::Kind::PassTest;
         test.item = QStringLiteral("1");
-        QVERIFY(pupil->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress, &test));
+        QVERIFY(pupil->recordTestScore(QStringLiteral("Ali"), 1, 80, Progress, &test));
         QVERIFY(!pupil->lastWriteQueued());
         QCOMPARE(storedScore(*pupil, QStringLiteral("Ali"), 1), QStringLiteral("80"));
         QCOMPARE(pupil->keptAsideCount(), 1);
@@ -1214,10 +1214,10 @@ private Q_SLOTS:
         raw().exec(QStringLiteral("CREATE TABLE \"جدول1\" (pupil TEXT)"));
         raw().exec(QStringLiteral("INSERT INTO \"جدول1\" VALUES ('Ali')"));
         TraineeDatabase database(m_database->location());
-        QVERIFY(!database.OpenTraineeTable());
+        QVERIFY(!database.openTraineeTable());
         QCOMPARE(database.failure(), TraineeDatabase::Failure::NotOurs);
         QVERIFY(database.failureMessage().contains(database.location().address().displayName()));
-        QVERIFY(!database.AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(!database.addTrainee(QStringLiteral("Ali")));
         QCOMPARE(raw()
                      .value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
                                            "WHERE table_schema = ?"),
@@ -1239,10 +1239,10 @@ private Q_SLOTS:
     {
         SERVER_ONLY();
         QFETCH(bool, releasedWhileWaiting);
-        QVERIFY(opened()->AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(opened()->addTrainee(QStringLiteral("Ali")));
         TraineeDatabase database(m_database->location());
         database.setBusyWait(releasedWhileWaiting ? 60000 : 300);
-        QVERIFY(database.OpenTraineeTable());
+        QVERIFY(database.openTraineeTable());
 
         // Another PC in the middle of its write to the same record.
         raw().exec(QStringLiteral("BEGIN"));
@@ -1254,10 +1254,10 @@ private Q_SLOTS:
                 raw().exec(QStringLiteral("ROLLBACK"));
         });
         const bool recorded
-            = database.RecordTestScore(QStringLiteral("Ali"), 1, 75, LessonCatalogue::progress());
+            = database.recordTestScore(QStringLiteral("Ali"), 1, 75, LessonCatalogue::progress());
         QVERIFY(waits > 0);
         // Readers go on meanwhile.
-        QCOMPARE(opened()->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(opened()->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
         if (releasedWhileWaiting) {
             QVERIFY(recorded);
             QCOMPARE(waits, 1);
@@ -1273,7 +1273,7 @@ private Q_SLOTS:
         QCOMPARE(
             raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(), 0);
         QCOMPARE(storedScore(database, QStringLiteral("Ali"), 1), QString());
-        QVERIFY(database.RecordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
+        QVERIFY(database.recordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
         QCOMPARE(storedScore(database, QStringLiteral("Ali"), 1), QStringLiteral("75"));
     }
 
@@ -1321,11 +1321,11 @@ private Q_SLOTS:
         const QString used = address.contains(QLatin1String("%1")) ? address.arg(closedPort)
                                                                    : address.arg(serverPort());
         TraineeDatabase database(RecordsLocation::onServer(used, folder()));
-        QVERIFY(!database.OpenTraineeTable());
+        QVERIFY(!database.openTraineeTable());
         QCOMPARE(database.failure(), failure);
         QVERIFY2(database.failureMessage().contains(said), qPrintable(database.failureMessage()));
         QVERIFY(!database.failureMessage().contains(QStringLiteral("secret")));
-        QCOMPARE(database.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Failed);
+        QCOMPARE(database.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Failed);
 
         // A server that may come back is waited for with the scores kept on this PC; an address
         // that can never work keeps nothing.
@@ -1333,7 +1333,7 @@ private Q_SLOTS:
         QCOMPARE(waitsForIt,
             failure != TraineeDatabase::Failure::BadAddress
                 && failure != TraineeDatabase::Failure::WrongSetting);
-        QCOMPARE(database.RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress), waitsForIt);
+        QCOMPARE(database.recordTestScore(QStringLiteral("Ali"), 1, 80, Progress), waitsForIt);
         QCOMPARE(database.lastWriteQueued(), waitsForIt);
         QCOMPARE(database.pendingWriteCount(), waitsForIt ? 1 : 0);
     }
@@ -1353,13 +1353,13 @@ private Q_SLOTS:
         ServerProxy proxy(serverPort());
         const RecordsLocation location = throughProxy(proxy);
         auto database = opened(location);
-        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
 
         // The network goes away while the trainee practises.
         proxy.setDown(true);
         const QList<QPair<int, double>> scores { { 1, 40 }, { 1, 70 }, { 2, 65 }, { 3, 20 } };
         for (const auto &[lesson, score] : scores) {
-            QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), lesson, score, Progress));
+            QVERIFY(database->recordTestScore(QStringLiteral("Ali"), lesson, score, Progress));
             QVERIFY(database->lastWriteQueued());
         }
         QCOMPARE(database->pendingWriteCount(), scores.size());
@@ -1367,7 +1367,7 @@ private Q_SLOTS:
 
         proxy.setDown(false);
         if (comingBack == QLatin1String("score")) {
-            QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 4, 90, Progress));
+            QVERIFY(database->recordTestScore(QStringLiteral("Ali"), 4, 90, Progress));
             QVERIFY(!database->lastWriteQueued());
         } else if (comingBack == QLatin1String("open")) {
             QVERIFY(opened(location)->failure() == TraineeDatabase::Failure::None);
@@ -1386,7 +1386,7 @@ private Q_SLOTS:
         const bool scoredAgain = comingBack == QLatin1String("score");
         QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 4),
             scoredAgain ? QStringLiteral("90") : QString());
-        QCOMPARE(check->ReadTraineeLevel(), scoredAgain ? 5 : 3);
+        QCOMPARE(check->readTraineeLevel(), scoredAgain ? 5 : 3);
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(),
             scores.size() + (scoredAgain ? 1 : 0));
@@ -1408,18 +1408,18 @@ private Q_SLOTS:
         ServerProxy proxy(serverPort());
         const RecordsLocation location = throughProxy(proxy);
         auto database = opened(location);
-        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
 
         // The server commits the score; the answer never reaches the program.
         proxy.loseNextCommitAnswer(networkGone);
-        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+        QVERIFY(database->recordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
         QCOMPARE(proxy.answersLost(), 1);
         QCOMPARE(database->lastWriteQueued(), networkGone);
         {
             auto other = opened();
             QCOMPARE(storedScore(*other, QStringLiteral("Ali"), 1), QStringLiteral("80"));
             if (networkGone)
-                QVERIFY(other->RecordTestScore(QStringLiteral("Ali"), 1, 50, Progress));
+                QVERIFY(other->recordTestScore(QStringLiteral("Ali"), 1, 50, Progress));
         }
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(),
             networkGone ? 2 : 1);
@@ -1443,13 +1443,13 @@ private Q_SLOTS:
         // The network blinks (or the server restarts) while the trainee reads the hub.
         proxy.setDown(true);
         proxy.setDown(false);
-        QCOMPARE(database->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::NotFound);
+        QCOMPARE(database->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::NotFound);
         proxy.setDown(true);
         proxy.setDown(false);
-        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
         proxy.setDown(true);
         proxy.setDown(false);
-        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+        QVERIFY(database->recordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
         QVERIFY(!database->lastWriteQueued());
         QCOMPARE(storedScore(*opened(), QStringLiteral("Ali"), 1), QStringLiteral("80"));
     }
@@ -1462,10 +1462,10 @@ private Q_SLOTS:
         ServerProxy proxy(serverPort());
         const RecordsLocation location = throughProxy(proxy);
         auto database = opened(location);
-        QVERIFY(database->AddTrainee(QStringLiteral("Ali")));
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
 
         proxy.setFrozen(true);
-        QVERIFY(database->RecordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
+        QVERIFY(database->recordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
         QVERIFY(database->lastWriteQueued());
         QCOMPARE(database->pendingWriteCount(), 1);
 
@@ -1474,7 +1474,7 @@ private Q_SLOTS:
         QCOMPARE(database->pendingWriteCount(), 0);
         auto check = opened();
         QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 1), QStringLiteral("75"));
-        QCOMPARE(check->ReadTraineeLevel(), 2);
+        QCOMPARE(check->readTraineeLevel(), 2);
     }
 
     void twoSendersOfOneQueueApplyEachWriteOnce()
@@ -1486,7 +1486,7 @@ private Q_SLOTS:
             auto database = opened(location);
             proxy.setDown(true);
             for (int lesson = 1; lesson <= 14; ++lesson) {
-                QVERIFY(database->RecordTestScore(
+                QVERIFY(database->recordTestScore(
                     QStringLiteral("Ali"), lesson, 60 + lesson, Progress));
             }
             QCOMPARE(database->pendingWriteCount(), 14);
@@ -1495,7 +1495,7 @@ private Q_SLOTS:
         // The background sender and a screen send the same queue at the same moment.
         const auto send = [location] {
             TraineeDatabase database(location);
-            return database.OpenTraineeTable() && database.pendingWriteCount() == 0;
+            return database.openTraineeTable() && database.pendingWriteCount() == 0;
         };
         std::future<bool> first = std::async(std::launch::async, send);
         std::future<bool> second = std::async(std::launch::async, send);
@@ -1504,9 +1504,9 @@ private Q_SLOTS:
         QCOMPARE(
             raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(), 14);
         auto check = opened();
-        QCOMPARE(check->FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
-        QCOMPARE(check->ReadTraineeLevel(), 15);
-        QCOMPARE(check->ReadTestScores().at(13), QStringLiteral("74"));
+        QCOMPARE(check->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(check->readTraineeLevel(), 15);
+        QCOMPARE(check->readTestScores().at(13), QStringLiteral("74"));
     }
 
     void scoreTexts_data()

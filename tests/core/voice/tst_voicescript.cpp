@@ -63,11 +63,11 @@ private Q_SLOTS:
         // Each line typed once, so that Enter brings the next.
         TypingExercise exercise(TypingVariant::dictation());
         exercise.start(sentences);
-        QStringList said = written(VoiceScript::lineStarted(exercise.text().TxtExam));
+        QStringList said = written(VoiceScript::lineStarted(exercise.text().line));
         for (const QChar key : keys) {
             const KeystrokeResult result = exercise.keystroke(key);
             said << written(
-                VoiceScript::keystroke(result, exercise.guidance(), exercise.text().TxtExam));
+                VoiceScript::keystroke(result, exercise.guidance(), exercise.text().line));
         }
         QCOMPARE(said, heard);
     }
@@ -80,8 +80,7 @@ private Q_SLOTS:
         exercise.keystroke(QChar(u'ب'));
         const KeystrokeResult last = exercise.keystroke(QChar(13));
         QVERIFY(last.exerciseFinished);
-        QVERIFY(
-            VoiceScript::keystroke(last, exercise.guidance(), exercise.text().TxtExam).isEmpty());
+        QVERIFY(VoiceScript::keystroke(last, exercise.guidance(), exercise.text().line).isEmpty());
     }
 
     void gameAndMessages_data()

@@ -1,8 +1,8 @@
 #include "appstate.h"
 #include "dictationscreens.h"
+#include "dictationspeedscreen.h"
 #include "fakesoundoutput.h"
-#include "frmexplainarabictests.h"
-#include "frmthespeedlevel.h"
+#include "passagechooserscreen.h"
 #include "stage.h"
 
 #include <QAbstractButton>
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QString, hotspot);
         QFETCH(QRect, place);
         QFETCH(QString, tip);
-        auto *chooser = openChooser<FrmExplainArabicTests>(ScreenId::DictationSpeed);
+        auto *chooser = openChooser<DictationSpeedScreen>(ScreenId::DictationSpeed);
         QVERIFY(chooser);
         auto *area = chooser->findChild<QAbstractButton *>(hotspot);
         QCOMPARE(area->geometry(), place);
@@ -101,7 +101,7 @@ private Q_SLOTS:
     // empties it, and the exit hotspot leaves it as it is. The tip's panel shows only with a tip.
     void hoverShowsTheSpeedUnderThePointer()
     {
-        auto *chooser = openChooser<FrmExplainArabicTests>(ScreenId::DictationSpeed);
+        auto *chooser = openChooser<DictationSpeedScreen>(ScreenId::DictationSpeed);
         QWidget *panel = chooser->findChild<QWidget *>(QStringLiteral("TipPanel"));
         QCOMPARE(hoverText(chooser), QString());
         QVERIFY(!panel->isVisibleTo(chooser));
@@ -129,10 +129,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, hotspot);
         QFETCH(QString, speed);
-        QPointer<FrmExplainArabicTests> chooser
-            = openChooser<FrmExplainArabicTests>(ScreenId::DictationSpeed);
+        QPointer<DictationSpeedScreen> chooser
+            = openChooser<DictationSpeedScreen>(ScreenId::DictationSpeed);
         chooser->findChild<QAbstractButton *>(hotspot)->click();
-        QCOMPARE(appState().DictationSpeed, speed);
+        QCOMPARE(appState().dictationSpeed, speed);
         QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmTheSpeedLevel"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!chooser);
@@ -140,11 +140,11 @@ private Q_SLOTS:
 
     void speedChooserExitKeepsTheSpeed()
     {
-        appState().DictationSpeed = QStringLiteral("fast");
-        auto *chooser = openChooser<FrmExplainArabicTests>(ScreenId::DictationSpeed);
+        appState().dictationSpeed = QStringLiteral("fast");
+        auto *chooser = openChooser<DictationSpeedScreen>(ScreenId::DictationSpeed);
         button(chooser, "ImgExitClick")->click();
         QCOMPARE(m_opened, QStringList { QStringLiteral("FrmExplainArabic") });
-        QCOMPARE(appState().DictationSpeed, QStringLiteral("fast"));
+        QCOMPARE(appState().dictationSpeed, QStringLiteral("fast"));
     }
 
     // Two columns read right to left: odd passages on the right, even ones on the left.
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(int, passage);
         QFETCH(QRect, place);
         QFETCH(QString, caption);
-        auto *chooser = openChooser<FrmTheSpeedLevel>(ScreenId::PassageChooser);
+        auto *chooser = openChooser<PassageChooserScreen>(ScreenId::PassageChooser);
         QVERIFY(chooser);
         auto *command
             = chooser->findChild<QPushButton *>(QStringLiteral("Command1%1").arg(passage));
@@ -185,25 +185,25 @@ private Q_SLOTS:
 
     void passageButtonOpensTheTestOnItsPassage()
     {
-        appState().DictationSpeed = QStringLiteral("normal");
-        auto *chooser = openChooser<FrmTheSpeedLevel>(ScreenId::PassageChooser);
+        appState().dictationSpeed = QStringLiteral("normal");
+        auto *chooser = openChooser<PassageChooserScreen>(ScreenId::PassageChooser);
         button(chooser, "Command15")->click();
-        QCOMPARE(appState().SelectedTest, QVariant(5));
+        QCOMPARE(appState().selectedPassage, QVariant(5));
         QCOMPARE(m_opened, QStringList { QStringLiteral("frmArabicTests") });
-        QCOMPARE(appState().DictationSpeed, QStringLiteral("normal"));
+        QCOMPARE(appState().dictationSpeed, QStringLiteral("normal"));
     }
 
     // The exit leads to the hub, not back to the speed chooser.
     void passageChooserExitLeadsToTheHub()
     {
-        appState().SelectedTest = 3;
-        auto *chooser = openChooser<FrmTheSpeedLevel>(ScreenId::PassageChooser);
+        appState().selectedPassage = 3;
+        auto *chooser = openChooser<PassageChooserScreen>(ScreenId::PassageChooser);
         QAbstractButton *exit = button(chooser, "Image1");
         QCOMPARE(exit->geometry(), QRect(608, 528, 161, 41));
         QCOMPARE(exit->cursor().shape(), m_stage->handCursor().shape());
         exit->click();
         QCOMPARE(m_opened, QStringList { QStringLiteral("FrmExplainArabic") });
-        QCOMPARE(appState().SelectedTest, QVariant(3));
+        QCOMPARE(appState().selectedPassage, QVariant(3));
     }
 };
 

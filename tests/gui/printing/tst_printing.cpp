@@ -62,13 +62,13 @@ private:
     bool recordScores(const QString &folder, const QVector<double> &scores)
     {
         TraineeDatabase trainees(folder);
-        CHECK_VERIFY(trainees.OpenTraineeTable());
-        CHECK_VERIFY(trainees.AddTrainee(Trainee));
+        CHECK_VERIFY(trainees.openTraineeTable());
+        CHECK_VERIFY(trainees.addTrainee(Trainee));
         for (int lesson = 1; lesson <= scores.size(); ++lesson) {
             if (std::isnan(scores.at(lesson - 1)))
                 continue;
             const Attempt attempt = passTest(80 + lesson);
-            CHECK_VERIFY(trainees.RecordTestScore(
+            CHECK_VERIFY(trainees.recordTestScore(
                 Trainee, lesson, scores.at(lesson - 1), LessonCatalogue::progress(), &attempt));
         }
         return true;

@@ -5,18 +5,18 @@
 #include "attempthistory.h"
 #include "checks.h"
 #include "classoverviewmodel.h"
-#include "form1.h"
-#include "frm_main.h"
-#include "frmclassoverview.h"
-#include "frmexplainarabic.h"
-#include "frmprogress.h"
-#include "frmuserstate.h"
+#include "classoverviewscreen.h"
+#include "hubscreen.h"
 #include "lessoncatalogue.h"
 #include "lessondescriptions.h"
+#include "mainmenuscreen.h"
 #include "modalanswerer.h"
 #include "pdftext.h"
 #include "printchoices.h"
+#include "progressscreen.h"
 #include "recordsaccess.h"
+#include "reportscreen.h"
+#include "signinscreen.h"
 #include "stage.h"
 #include "testdatabase.h"
 #include "traineedatabase.h"
@@ -81,10 +81,10 @@ private:
     {
         {
             TraineeDatabase trainees(RecordsAccess::location());
-            CHECK_VERIFY(trainees.OpenTraineeTable());
-            CHECK_VERIFY(trainees.AddTrainee(name));
+            CHECK_VERIFY(trainees.openTraineeTable());
+            CHECK_VERIFY(trainees.addTrainee(name));
             for (const auto &score : scores)
-                CHECK_VERIFY(trainees.RecordTestScore(
+                CHECK_VERIFY(trainees.recordTestScore(
                     name, score.first, score.second, LessonCatalogue::progress()));
         }
         return arrange(QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = ? WHERE \"User Name\" = ?"),
@@ -99,15 +99,15 @@ private:
         return true;
     }
 
-    FrmUserState *openSignIn()
+    SignInScreen *openSignIn()
     {
-        return qobject_cast<FrmUserState *>(
+        return qobject_cast<SignInScreen *>(
             m_stage->open(ScreenId::SignIn, Stage::Opening::Instead));
     }
 
-    Form1 *openReport()
+    ReportScreen *openReport()
     {
-        auto *report = new Form1(*m_stage);
+        auto *report = new ReportScreen(*m_stage);
         m_stage->present(report, Stage::Opening::Over);
         return report;
     }
@@ -119,9 +119,9 @@ private Q_SLOTS:
     {
         m_database = std::make_unique<TestDatabase>();
         appState() = AppState();
-        appState().StartupDone = QStringLiteral("true");
-        appState().RecordsFolder = m_database->folder();
-        appState().RecordsDatabase = m_database->address();
+        appState().startupDone = QStringLiteral("true");
+        appState().recordsFolder = m_database->folder();
+        appState().recordsDatabase = m_database->address();
         m_stage = new Stage(nullptr);
         m_stage->setProgramFolder(m_database->folder());
         AllScreens::enterInto(m_stage->directory());
@@ -154,33 +154,33 @@ private Q_SLOTS:
         QFETCH(int, unlockedLevel);
         if (storedLevel > 0)
             QVERIFY(store(QStringLiteral("Ali"), storedLevel));
-        appState().VisitorMode = true;
+        appState().visitorMode = true;
 
-        QPointer<FrmUserState> signIn = openSignIn();
+        QPointer<SignInScreen> signIn = openSignIn();
         ModalAnswerer answerer;
         signIn->signInWithName(typed);
 
         QCOMPARE(
-            answerer.messages, welcomed ? QStringList { FrmUserState::Welcome } : QStringList());
+            answerer.messages, welcomed ? QStringList { SignInScreen::Welcome } : QStringList());
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
-        QCOMPARE(appState().CurrentUserName, typed);
-        QVERIFY(!appState().VisitorMode);
-        QCOMPARE(int(appState().UnlockedLevel), unlockedLevel);
+        QCOMPARE(appState().traineeName, typed);
+        QVERIFY(!appState().visitorMode);
+        QCOMPARE(int(appState().unlockedLevel), unlockedLevel);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!signIn);
 
         TraineeDatabase trainees(RecordsAccess::location());
-        QVERIFY(trainees.OpenTraineeTable());
-        QCOMPARE(trainees.FindTrainee(typed), TraineeDatabase::Lookup::Found);
+        QVERIFY(trainees.openTraineeTable());
+        QCOMPARE(trainees.findTrainee(typed), TraineeDatabase::Lookup::Found);
         if (welcomed) {
             QCOMPARE(trainees.currentRecord().name, typed.trimmed());
-            QCOMPARE(trainees.ReadTraineeLevel(), 1);
+            QCOMPARE(trainees.readTraineeLevel(), 1);
         }
     }
 
     void theHintAndItsPanelShowOnlyWhileThereIsAHint()
     {
-        FrmUserState *signIn = openSignIn();
+        SignInScreen *signIn = openSignIn();
         auto *hint = signIn->findChild<QLabel *>(QStringLiteral("Label1"));
         QWidget *panel = signIn->findChild<QWidget *>(QStringLiteral("HintPanel"));
         QCOMPARE(hint->text(), QString());
@@ -190,7 +190,7 @@ private Q_SLOTS:
         m_stage->show();
         QVERIFY(QTest::qWaitForWindowActive(m_stage));
         signIn->findChild<QWidget *>(QStringLiteral("ImgVisitor"))->setFocus(Qt::TabFocusReason);
-        QCOMPARE(hint->text(), FrmUserState::VisitorHint);
+        QCOMPARE(hint->text(), SignInScreen::VisitorHint);
         QVERIFY(panel->isVisibleTo(signIn));
 
         // The pointer on the bare background clears it.
@@ -211,45 +211,45 @@ private Q_SLOTS:
     void theNamePromptAndItsRefusals()
     {
         QFETCH(QString, typed);
-        FrmUserState *signIn = openSignIn();
-        appState().UnlockedLevel = 9;
+        SignInScreen *signIn = openSignIn();
+        appState().unlockedLevel = 9;
         ModalAnswerer answerer({ typed.isEmpty() ? QString() : typed });
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgUser"))->click();
 
-        QCOMPARE(answerer.inputTitles, QStringList { FrmUserState::NameTitle });
+        QCOMPARE(answerer.inputTitles, QStringList { SignInScreen::NameTitle });
         QCOMPARE(answerer.inputPositions.value(0), signIn->mapToGlobal(QPoint(233, 233)));
         QVERIFY(answerer.messages.isEmpty());
         QCOMPARE(m_stage->current(), signIn);
-        QCOMPARE(appState().UnlockedLevel, 1);
-        QCOMPARE(appState().CurrentUserName, QString());
+        QCOMPARE(appState().unlockedLevel, 1);
+        QCOMPARE(appState().traineeName, QString());
         QVERIFY(!QFile::exists(databasePath()));
     }
 
     void typedNameGoesThroughThePrompt()
     {
-        FrmUserState *signIn = openSignIn();
+        SignInScreen *signIn = openSignIn();
         ModalAnswerer answerer({ QStringLiteral("سارة") });
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgUser"))->click();
-        QCOMPARE(answerer.messages, QStringList { FrmUserState::Welcome });
-        QCOMPARE(appState().CurrentUserName, QStringLiteral("سارة"));
+        QCOMPARE(answerer.messages, QStringList { SignInScreen::Welcome });
+        QCOMPARE(appState().traineeName, QStringLiteral("سارة"));
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
     }
 
     void visitorKeepsTheSignInLoadedAndNeverTouchesTheFile()
     {
-        QPointer<FrmUserState> signIn = openSignIn();
+        QPointer<SignInScreen> signIn = openSignIn();
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgVisitor"))->click();
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
-        QCOMPARE(appState().CurrentUserName, TraineeName::VisitorName);
-        QVERIFY(appState().VisitorMode);
-        QCOMPARE(appState().UnlockedLevel, 14);
+        QCOMPARE(appState().traineeName, TraineeName::VisitorName);
+        QVERIFY(appState().visitorMode);
+        QCOMPARE(appState().unlockedLevel, 14);
         QVERIFY(!QFile::exists(databasePath()));
 
         // Back to the menu, and the menu brings back the same sign-in screen.
         m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(signIn);
-        auto *menu = qobject_cast<frm_main *>(m_stage->current());
+        auto *menu = qobject_cast<MainMenuScreen *>(m_stage->current());
         QVERIFY(menu);
         menu->acceptSpeedAnswer(QStringLiteral("120"));
         QCOMPARE(m_stage->current(), signIn.data());
@@ -257,8 +257,8 @@ private Q_SLOTS:
         // A registered sign-in now clears the visitor's state and unloads the screen.
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
-        QVERIFY(!appState().VisitorMode);
-        QCOMPARE(appState().UnlockedLevel, 1);
+        QVERIFY(!appState().visitorMode);
+        QCOMPARE(appState().unlockedLevel, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!signIn);
     }
@@ -295,7 +295,7 @@ private Q_SLOTS:
         };
         QList<int> cursors;
         const RecordsAccess::Outcome outcome = access.run([&] {
-            const bool opened = trainees.OpenTraineeTable();
+            const bool opened = trainees.openTraineeTable();
             const QCursor *cursor = QGuiApplication::overrideCursor();
             cursors << (cursor ? int(cursor->shape()) : -1);
             return opened;
@@ -320,7 +320,7 @@ private Q_SLOTS:
         }
         QCOMPARE(outcome, RecordsAccess::Outcome::Done);
         QCOMPARE(cursors, (QList<int> { int(Qt::WaitCursor), -1 }));
-        QCOMPARE(trainees.FindTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(trainees.findTrainee(QStringLiteral("ali")), TraineeDatabase::Lookup::Found);
     }
 
     void signInWhileTheFileIsHeld_data()
@@ -338,7 +338,7 @@ private Q_SLOTS:
         const QByteArray before = fingerprint(databasePath());
         TraineeFileHolder holder(databasePath());
         QVERIFY(holder.held());
-        FrmUserState *signIn = openSignIn();
+        SignInScreen *signIn = openSignIn();
         ModalAnswerer answerer;
         answerer.yesNoAnswers = { answer };
         answerer.onMessage = [&](const QString &) { holder.release(); };
@@ -354,36 +354,36 @@ private Q_SLOTS:
             QCOMPARE(fingerprint(databasePath()), before);
             return;
         }
-        QCOMPARE(answerer.messages.at(1), FrmUserState::Welcome);
+        QCOMPARE(answerer.messages.at(1), SignInScreen::Welcome);
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
         TraineeDatabase trainees(RecordsAccess::location());
-        QVERIFY(trainees.OpenTraineeTable());
-        QCOMPARE(trainees.FindTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QVERIFY(trainees.openTraineeTable());
+        QCOMPARE(trainees.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
     }
 
     void aNewTraineeIsKeptBeforeTheWelcomeIsShown()
     {
-        FrmUserState *signIn = openSignIn();
+        SignInScreen *signIn = openSignIn();
         ModalAnswerer answerer;
         TraineeDatabase::Lookup whileWelcomed = TraineeDatabase::Lookup::Failed;
         answerer.onMessage = [&](const QString &) {
             TraineeDatabase trainees(RecordsAccess::location());
-            if (trainees.OpenTraineeTable())
-                whileWelcomed = trainees.FindTrainee(QStringLiteral("سارة"));
+            if (trainees.openTraineeTable())
+                whileWelcomed = trainees.findTrainee(QStringLiteral("سارة"));
         };
         signIn->signInWithName(QStringLiteral("سارة"));
-        QCOMPARE(answerer.messages, QStringList { FrmUserState::Welcome });
+        QCOMPARE(answerer.messages, QStringList { SignInScreen::Welcome });
         QCOMPARE(whileWelcomed, TraineeDatabase::Lookup::Found);
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
     }
 
     void exitLeadsToTheMenu()
     {
-        FrmUserState *signIn = openSignIn();
-        appState().CurrentUserName = QStringLiteral("Ali");
+        SignInScreen *signIn = openSignIn();
+        appState().traineeName = QStringLiteral("Ali");
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgExit"))->click();
         QCOMPARE(currentName(), QStringLiteral("frm_main"));
-        QCOMPARE(appState().CurrentUserName, QStringLiteral("Ali"));
+        QCOMPARE(appState().traineeName, QStringLiteral("Ali"));
     }
 
     void aFileOfOthersRefusesRegisteredSignIn()
@@ -396,7 +396,7 @@ private Q_SLOTS:
         }
         const QString path = m_database->folder() + QStringLiteral("text.MDB");
         const QByteArray before = fingerprint(path);
-        FrmUserState *signIn = openSignIn();
+        SignInScreen *signIn = openSignIn();
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
         QCOMPARE(answerer.messages.size(), 1);
@@ -422,36 +422,36 @@ private Q_SLOTS:
             QVERIFY(arrange(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"جدول1\" "
                                            "BEGIN SELECT RAISE(ABORT, 'full'); END")));
         }
-        FrmUserState *signIn = openSignIn();
+        SignInScreen *signIn = openSignIn();
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
         QCOMPARE(answerer.messages.size(), 2);
-        QCOMPARE(answerer.messages.at(0), FrmUserState::Welcome);
+        QCOMPARE(answerer.messages.at(0), SignInScreen::Welcome);
         QVERIFY(answerer.messages.at(1).contains(place()));
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
-        QCOMPARE(appState().UnlockedLevel, 1);
+        QCOMPARE(appState().unlockedLevel, 1);
     }
 
     void reportShowsEveryStoredScoreInItsColour()
     {
         QVERIFY(store(QStringLiteral("Ali"), 1,
             { { 1, 100 }, { 2, 60 }, { 3, 72.33 }, { 4, 59.99 }, { 6, 45.5 }, { 14, 60.8 } }));
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"))
             ->setText(QStringLiteral("  ALI "));
         report->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
 
         const QMap<int, QPair<QString, QColor>> expected {
-            { 1, { "100 %", Form1::Green } },
-            { 2, { "60 %", Form1::Green } },
-            { 3, { "72.33 %", Form1::Green } },
-            { 4, { "59.99 %", Form1::Yellow } },
-            { 6, { "45.5 %", Form1::Yellow } },
-            { 14, { "60.8 %", Form1::Green } },
+            { 1, { "100 %", ReportScreen::Green } },
+            { 2, { "60 %", ReportScreen::Green } },
+            { 3, { "72.33 %", ReportScreen::Green } },
+            { 4, { "59.99 %", ReportScreen::Yellow } },
+            { 6, { "45.5 %", ReportScreen::Yellow } },
+            { 14, { "60.8 %", ReportScreen::Green } },
         };
         for (int lesson = 1; lesson <= 14; ++lesson) {
             auto *grade = report->findChild<QLabel *>(QStringLiteral("LblGrade%1").arg(lesson));
-            const auto shown = expected.value(lesson, { QString(), Form1::Yellow });
+            const auto shown = expected.value(lesson, { QString(), ReportScreen::Yellow });
             QCOMPARE(grade->text(), shown.first);
             QCOMPARE(grade->palette().color(QPalette::WindowText), shown.second);
         }
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QVERIFY(store(QStringLiteral("Omar"), 1, { { 2, 40 } }));
         QVERIFY(store(QStringLiteral("Ali"), 1, { { 1, 90 } }));
         QVERIFY(store(QStringLiteral("شسي"), 1));
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
         QCompleter *names = name->completer();
         QVERIFY(names);
@@ -485,14 +485,14 @@ private Q_SLOTS:
         QCOMPARE(second->accessibleName(),
             LessonDescriptions::title(2) + QStringLiteral("، ") + QStringLiteral("40 %"));
         QCOMPARE(first->accessibleName(),
-            LessonDescriptions::title(1) + QStringLiteral("، ") + Form1::NoGrade);
+            LessonDescriptions::title(1) + QStringLiteral("، ") + ReportScreen::NoGrade);
         // The field is read out by its prompt.
-        QCOMPARE(name->accessibleName(), Form1::Prompt);
+        QCOMPARE(name->accessibleName(), ReportScreen::Prompt);
     }
 
     void enterPressesTheButtonTheKeysAreOn()
     {
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         m_stage->show();
         QVERIFY(QTest::qWaitForWindowActive(m_stage));
         int asked = 0;
@@ -510,7 +510,7 @@ private Q_SLOTS:
 
     void aReportWithoutRecordsOffersNoNameAndMakesNoFile()
     {
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
         QCOMPARE(static_cast<QStringListModel *>(name->completer()->model())->stringList(),
             QStringList());
@@ -522,7 +522,7 @@ private Q_SLOTS:
     {
         QVERIFY(store(QStringLiteral("Ali"), 1, { { 1, 90 }, { 2, 80 } }));
         QVERIFY(store(QStringLiteral("Omar"), 1, { { 2, 40 } }));
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
         auto *first = report->findChild<QLabel *>(QStringLiteral("LblGrade1"));
         auto *second = report->findChild<QLabel *>(QStringLiteral("LblGrade2"));
@@ -535,10 +535,10 @@ private Q_SLOTS:
         QTest::keyClick(name, Qt::Key_Enter);
         QCOMPARE(first->text(), QString());
         QCOMPARE(second->text(), QStringLiteral("40 %"));
-        QCOMPARE(second->palette().color(QPalette::WindowText), Form1::Yellow);
+        QCOMPARE(second->palette().color(QPalette::WindowText), ReportScreen::Yellow);
 
         name->setText(QStringLiteral("nobody"));
-        report->Command1_Click();
+        report->search();
         QCOMPARE(second->text(), QString());
         QVERIFY(!QFile::exists(m_database->folder() + QStringLiteral("text.mdb")));
     }
@@ -551,10 +551,10 @@ private Q_SLOTS:
             QVERIFY(vacant.listen(QHostAddress::LocalHost));
             port = vacant.serverPort();
         }
-        appState().RecordsDatabase
+        appState().recordsDatabase
             = QStringLiteral("postgresql://raqim@127.0.0.1:%1/raqim").arg(port);
-        appState().UnlockedLevel = 6;
-        QPointer<FrmUserState> signIn = openSignIn();
+        appState().unlockedLevel = 6;
+        QPointer<SignInScreen> signIn = openSignIn();
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
 
@@ -563,22 +563,22 @@ private Q_SLOTS:
         QVERIFY2(message.startsWith(QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")),
             qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("127.0.0.1:%1").arg(port)));
-        QVERIFY(message.endsWith(FrmUserState::PractiseAsVisitor));
+        QVERIFY(message.endsWith(SignInScreen::PractiseAsVisitor));
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
-        QVERIFY(appState().VisitorMode);
-        QCOMPARE(appState().CurrentUserName, TraineeName::VisitorName);
-        QCOMPARE(appState().UnlockedLevel, 14);
+        QVERIFY(appState().visitorMode);
+        QCOMPARE(appState().traineeName, TraineeName::VisitorName);
+        QCOMPARE(appState().unlockedLevel, 14);
         QVERIFY(!QGuiApplication::overrideCursor());
         // The sign-in waits behind the hub for another try once the server is back.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(signIn);
 
         // The report says the same and shows nothing.
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         answerer.messages.clear();
         report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"))
             ->setText(QStringLiteral("Ali"));
-        report->Command1_Click();
+        report->search();
         QCOMPARE(answerer.messages.size(), 1);
         QVERIFY(answerer.messages.first().startsWith(
             QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")));
@@ -587,18 +587,18 @@ private Q_SLOTS:
 
     void reportExitReturnsToTheHub()
     {
-        appState().UnlockedLevel = 2;
-        QPointer<Screen> hub = new FrmExplainArabic(*m_stage);
+        appState().unlockedLevel = 2;
+        QPointer<Screen> hub = new HubScreen(*m_stage);
         m_stage->present(hub, Stage::Opening::Instead);
-        Form1 *report = openReport();
-        appState().UnlockedLevel = 3;
+        ReportScreen *report = openReport();
+        appState().unlockedLevel = 3;
         report->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
         QCOMPARE(m_stage->current(), hub.data());
         QCOMPARE(
             hub->findChild<QAbstractButton *>(QStringLiteral("ImgLessons3"))->toolTip(), QString());
 
         // Opened on its own, the report still leads to a hub.
-        m_stage->present(new Form1(*m_stage), Stage::Opening::Instead);
+        m_stage->present(new ReportScreen(*m_stage), Stage::Opening::Instead);
         m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
         QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
     }
@@ -608,39 +608,39 @@ private Q_SLOTS:
     void theReportOpensTheProgressOfTheTraineeFound()
     {
         QVERIFY(store(QStringLiteral("Ali"), 1));
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         auto *name = report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"));
         auto *progress = report->findChild<QPushButton *>(QStringLiteral("cmdProgress"));
-        QCOMPARE(progress->text(), Form1::ProgressCaption);
+        QCOMPARE(progress->text(), ReportScreen::ProgressCaption);
         QVERIFY(!progress->isEnabled());
         name->setText(QStringLiteral(" ali "));
-        report->Command1_Click();
+        report->search();
         QVERIFY(progress->isEnabled());
         progress->click();
-        auto *shown = qobject_cast<FrmProgress *>(m_stage->current());
+        auto *shown = qobject_cast<ProgressScreen *>(m_stage->current());
         QVERIFY(shown);
         QCOMPARE(shown->trainee(), QStringLiteral("Ali"));
         shown->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
         QCOMPARE(m_stage->current(), report);
 
         name->setText(QStringLiteral("nobody"));
-        report->Command1_Click();
+        report->search();
         QVERIFY(!progress->isEnabled());
     }
 
-    FrmClassOverview *openClassOverview(Form1 *report)
+    ClassOverviewScreen *openClassOverview(ReportScreen *report)
     {
         auto *button = report->findChild<QPushButton *>(QStringLiteral("cmdClass"));
-        if (!button || button->text() != Form1::ClassCaption)
+        if (!button || button->text() != ReportScreen::ClassCaption)
             return nullptr;
         button->click();
-        auto *overview = qobject_cast<FrmClassOverview *>(m_stage->current());
+        auto *overview = qobject_cast<ClassOverviewScreen *>(m_stage->current());
         if (overview && !QTest::qWaitFor([&] { return overview->isRead(); }))
             return nullptr;
         return overview;
     }
 
-    static QStringList shownNames(const FrmClassOverview *overview)
+    static QStringList shownNames(const ClassOverviewScreen *overview)
     {
         QStringList names;
         for (int row = 0; row < overview->model()->rowCount(); ++row)
@@ -657,7 +657,7 @@ private Q_SLOTS:
         QVERIFY(store(QStringLiteral("Ali"), 3, { { 1, 80 }, { 2, 70 } }));
         {
             TraineeDatabase trainees(RecordsAccess::location());
-            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.openTraineeTable());
             AttemptHistory history(trainees);
             Attempt attempt;
             attempt.startedAt = QDateTime::currentDateTimeUtc().addDays(-1);
@@ -666,8 +666,8 @@ private Q_SLOTS:
             attempt.netLettersPerMinute = 42;
             QVERIFY(history.record(QStringLiteral("Ali"), attempt));
         }
-        Form1 *report = openReport();
-        FrmClassOverview *overview = openClassOverview(report);
+        ReportScreen *report = openReport();
+        ClassOverviewScreen *overview = openClassOverview(report);
         QVERIFY(overview);
         QTableView *table = overview->table();
         QCOMPARE(shownNames(overview),
@@ -731,7 +731,7 @@ private Q_SLOTS:
         table->setFocus();
         table->setCurrentIndex(overview->model()->index(0, ClassOverviewModel::Name));
         QTest::keyClick(table, Qt::Key_Return);
-        auto *progress = qobject_cast<FrmProgress *>(m_stage->current());
+        auto *progress = qobject_cast<ProgressScreen *>(m_stage->current());
         QVERIFY(progress);
         QCOMPARE(progress->trainee(), QStringLiteral("Ali"));
         progress->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
@@ -743,19 +743,19 @@ private Q_SLOTS:
 
     void anEmptyClassSaysSo()
     {
-        FrmClassOverview *overview = openClassOverview(openReport());
+        ClassOverviewScreen *overview = openClassOverview(openReport());
         QVERIFY(overview);
         QCOMPARE(overview->model()->rowCount(), 0);
         auto *state = overview->findChild<QLabel *>(QStringLiteral("LblState"));
         QVERIFY(!state->isHidden());
-        QCOMPARE(state->text(), FrmClassOverview::EmptyCaption);
+        QCOMPARE(state->text(), ClassOverviewScreen::EmptyCaption);
     }
 
     void theReportExportsEveryTraineesAttempts()
     {
         {
             TraineeDatabase trainees(RecordsAccess::location());
-            QVERIFY(trainees.OpenTraineeTable());
+            QVERIFY(trainees.openTraineeTable());
             AttemptHistory history(trainees);
             Attempt attempt;
             attempt.kind = Attempt::Kind::Game;
@@ -764,7 +764,7 @@ private Q_SLOTS:
             QVERIFY(history.record(QStringLiteral("Omar"), attempt));
             QVERIFY(history.record(QStringLiteral("Ali"), attempt));
         }
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         const QString path = m_database->folder() + QStringLiteral("attempts.csv");
         QString asked;
         report->setSavePathAsker([&](QWidget *parent) {
@@ -775,7 +775,7 @@ private Q_SLOTS:
         report->findChild<QPushButton *>(QStringLiteral("cmdExport"))->click();
         QCOMPARE(asked, QStringLiteral("Form1"));
         QCOMPARE(answerer.messages.size(), 1);
-        QVERIFY(answerer.messages.first().startsWith(Form1::ExportedMessage.arg(2)));
+        QVERIFY(answerer.messages.first().startsWith(ReportScreen::ExportedMessage.arg(2)));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -788,7 +788,7 @@ private Q_SLOTS:
 
     void anExportThatIsCancelledOrFailsWritesNothing()
     {
-        Form1 *report = openReport();
+        ReportScreen *report = openReport();
         QString path;
         report->setSavePathAsker([&](QWidget *) { return path; });
         ModalAnswerer answerer;

@@ -100,10 +100,10 @@ private Q_SLOTS:
 
         const Startup::Result first = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(first.outcome, Startup::Outcome::Done);
-        QCOMPARE(appState().StartupDone, QStringLiteral("true"));
-        QCOMPARE(appState().MediaFolder, QStringLiteral("MEDIA/"));
-        QCOMPARE(appState().AppFolder, program.path() + QLatin1Char('/'));
-        QCOMPARE(appState().RecordsFolder, appState().AppFolder);
+        QCOMPARE(appState().startupDone, QStringLiteral("true"));
+        QCOMPARE(appState().mediaFolder, QStringLiteral("MEDIA/"));
+        QCOMPARE(appState().appFolder, program.path() + QLatin1Char('/'));
+        QCOMPARE(appState().recordsFolder, appState().appFolder);
         QCOMPARE(m_layoutLoads, 1);
         QCOMPARE(m_backdropShows, 1);
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(program.filePath(QStringLiteral("main.ini"))));
         const Startup::Result again = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(again.outcome, Startup::Outcome::AlreadyDone);
-        QCOMPARE(appState().MediaFolder, QStringLiteral("MEDIA/"));
+        QCOMPARE(appState().mediaFolder, QStringLiteral("MEDIA/"));
         QCOMPARE(m_layoutLoads, 1);
         QCOMPARE(m_backdropShows, 1);
     }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         const Startup::Result result = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(result.outcome, Startup::Outcome::Done);
         QCOMPARE(result.configPath, program.filePath(QStringLiteral("MAIN.INI")));
-        QCOMPARE(appState().MediaFolder, QStringLiteral("/SRV/MEDIA/"));
+        QCOMPARE(appState().mediaFolder, QStringLiteral("/SRV/MEDIA/"));
     }
 
     void missingConfigStopsBeforeAnything()
@@ -132,7 +132,7 @@ private Q_SLOTS:
         const Startup::Result result = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(result.outcome, Startup::Outcome::ConfigUnreadable);
         QCOMPARE(result.configPath, program.filePath(QStringLiteral("main.ini")));
-        QVERIFY(appState().StartupDone.isEmpty());
+        QVERIFY(appState().startupDone.isEmpty());
         QCOMPARE(m_layoutLoads, 0);
         QCOMPARE(m_backdropShows, 0);
     }
@@ -183,9 +183,9 @@ private Q_SLOTS:
         QCOMPARE(Startup::run(appState(), program.path(), countingHooks()).outcome,
             Startup::Outcome::Done);
         if (!folder.isEmpty())
-            QCOMPARE(appState().MediaFolder, folder);
-        QVERIFY(appState().MediaFolder.endsWith(QLatin1Char('/'))
-            || appState().MediaFolder.endsWith(QLatin1Char('\\')));
+            QCOMPARE(appState().mediaFolder, folder);
+        QVERIFY(appState().mediaFolder.endsWith(QLatin1Char('/'))
+            || appState().mediaFolder.endsWith(QLatin1Char('\\')));
     }
 };
 

@@ -1,9 +1,0 @@
-#include "examscreens.h"
-
-#include "frmarabictest.h"
-#include "screendirectory.h"
-
-void ExamScreens::enterInto(ScreenDirectory &directory)
-{
-    directory.enter<FrmArabicTest>(ScreenId::PassTest);
-}

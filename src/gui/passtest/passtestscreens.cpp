@@ -1,0 +1,9 @@
+#include "passtestscreens.h"
+
+#include "passtestscreen.h"
+#include "screendirectory.h"
+
+void PassTestScreens::enterInto(ScreenDirectory &directory)
+{
+    directory.enter<PassTestScreen>(ScreenId::PassTest);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class ScreenDirectory;
+
+// Enters the test screens in the directory, so that the lesson screen and the hub open them by
+// their ids.
+class PassTestScreens
+{
+public:
+    static void enterInto(ScreenDirectory &directory);
+};

@@ -1,0 +1,300 @@
+#include "progressscreen.h"
+
+#include "appstate.h"
+#include "arabickeyboardfilter.h"
+#include "attemptkeeper.h"
+#include "attemptschartmodule.h"
+#include "certificateprintout.h"
+#include "confusionlist.h"
+#include "imagehotspot.h"
+#include "keyerrorrates.h"
+#include "keyheatmap.h"
+#include "lessoncatalogue.h"
+#include "pageframe.h"
+#include "printchoices.h"
+#include "recordsaccess.h"
+#include "showmessagebox.h"
+#include "stage.h"
+#include "theme.h"
+#include "traineedatabase.h"
+#include "traineename.h"
+#include "traineereportprintout.h"
+#include "twips.h"
+#include "weakkeypractice.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+const QString ProgressScreen::Title = QStringLiteral("تقدمي");
+const QString ProgressScreen::NoAttemptsCaption
+    = QStringLiteral("لم تُحفظ أي محاولة بعد: أنهِ درسًا أو اختبارًا لترى تقدّمك هنا");
+const QString ProgressScreen::VisitorCaption
+    = QStringLiteral("لا تُحفظ محاولات الزوار: ادخل باسمك لتُحفظ محاولاتك وترى تقدّمك هنا");
+const QString ProgressScreen::PracticeCaption = QStringLiteral("تدريب على المفاتيح الأضعف");
+const QString ProgressScreen::CertificateCaption = QStringLiteral("شهادة");
+
+namespace {
+
+std::optional<quint32> practiceSeed;
+
+QFont arabicTransparent(qreal pointSize)
+{
+    QFont font(Theme::ArabicTransparent);
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+// A name from the records is kept apart from the text around it, whatever its direction.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// The light buttons of the screen, with the keyboard's focus in the ring's gold.
+QString lightButtonStyle()
+{
+    return QStringLiteral(
+        "QPushButton { color: %1; border: 1.5px solid %2; border-radius: 14px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
+        " stop:1 #B2B2F6); }"
+        "QPushButton:focus { border: 3px solid %3; }"
+        "QPushButton:pressed { background: #B2B2F6; }")
+        .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame), Theme::css(Theme::FocusRing));
+}
+
+} // namespace
+
+ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
+    : Screen(stage, ScreenId::Progress, QStringLiteral(":/assets/progress.svg"))
+    , m_trainee(request.trainee)
+{
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("LblTrainee"));
+    m_name->setGeometry(twipsRect(420, 240, 5250, 720));
+    m_name->setFont(arabicTransparent(12));
+    m_name->setLayoutDirection(Qt::RightToLeft);
+    m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_name->setWordWrap(true);
+    m_name->setStyleSheet(Theme::captionStyle());
+
+    m_chart = AttemptsChartModule::create(this);
+    if (m_chart)
+        m_chart->widget()->setGeometry(twipsRect(330, 1260, 11340, 3210));
+    m_noAttempts = new QLabel(NoAttemptsCaption, this);
+    m_noAttempts->setObjectName(QStringLiteral("LblNoAttempts"));
+    m_noAttempts->setGeometry(twipsRect(600, 2250, 10800, 900));
+    m_noAttempts->setFont(arabicTransparent(13));
+    m_noAttempts->setLayoutDirection(Qt::RightToLeft);
+    m_noAttempts->setAlignment(Qt::AlignCenter);
+    m_noAttempts->setWordWrap(true);
+    m_noAttempts->setStyleSheet(Theme::captionStyle(Theme::QuietInk));
+
+    // The panels' headings, at their top right.
+    const auto heading = [this](const QString &name, const QString &text, const QRect &place) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        QFont font(Theme::MudirMT);
+        font.setPixelSize(14);
+        font.setBold(true);
+        label->setFont(font);
+        label->setLayoutDirection(Qt::RightToLeft);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        label->setStyleSheet(Theme::captionStyle());
+        label->setAccessibleName(text);
+    };
+    heading(
+        QStringLiteral("LblKeysHeading"), KeyHeatMap::Heading, twipsRect(4500, 4740, 3480, 390));
+    heading(QStringLiteral("LblConfusionsHeading"), ConfusionList::Heading,
+        twipsRect(8490, 4740, 3030, 390));
+
+    m_heatMap = new KeyHeatMap(this);
+    m_heatMap->setGeometry(twipsRect(240, 4770, 7980, 2940));
+
+    m_confusions = new ConfusionList(this);
+    m_confusions->setGeometry(twipsRect(8490, 5130, 3150, 2580));
+
+    m_practice = new QPushButton(PracticeCaption, this);
+    m_practice->setObjectName(QStringLiteral("cmdPractice"));
+    m_practice->setGeometry(twipsRect(8340, 7935, 3420, 465));
+    m_practice->setFont(arabicTransparent(12));
+    m_practice->setCursor(stage.handCursor());
+    m_practice->setStyleSheet(QStringLiteral(
+        "QPushButton { color: %1; border: 1.5px solid %2; border-radius: 14px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
+        " stop:1 #B2B2F6); }"
+        "QPushButton:pressed { background: #B2B2F6; }")
+                                  .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame)));
+
+    // Between the exit and the practice: the report printed, saved as PDF, and the certificate.
+    const auto lightButton = [this, &stage](const QString &name, const QString &caption, int left) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAccessibleName(caption);
+        button->setGeometry(twipsRect(left, 7935, 1665, 465));
+        button->setFont(arabicTransparent(12));
+        button->setCursor(stage.handCursor());
+        button->setStyleSheet(lightButtonStyle());
+        return button;
+    };
+    m_print = lightButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 6525);
+    m_savePdf = lightButton(QStringLiteral("cmdSavePdf"), PrintChoices::SavePdfCaption, 4695);
+    m_certificate = lightButton(QStringLiteral("cmdCertificate"), CertificateCaption, 2865);
+    m_askSavePath = PrintChoices::askSavePath;
+    m_askPrinter = PrintChoices::askPrinter;
+
+    m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7935, 2475, 465),
+        QStringLiteral("خروج"), this);
+    m_exit->setCursor(stage.handCursor());
+
+    connect(m_practice, &QPushButton::clicked, this, &ProgressScreen::practiseWeakKeys);
+    connect(m_print, &QPushButton::clicked, this, &ProgressScreen::print);
+    connect(m_savePdf, &QPushButton::clicked, this, &ProgressScreen::saveAsPdf);
+    connect(m_certificate, &QPushButton::clicked, this, &ProgressScreen::saveCertificate);
+    connect(m_exit, &QAbstractButton::clicked, this, &ProgressScreen::leave);
+}
+
+void ProgressScreen::setPracticeSeed(std::optional<quint32> seed)
+{
+    practiceSeed = seed;
+}
+
+void ProgressScreen::activate()
+{
+    stage().applyHandCursor(m_exit);
+    stage().applyHandCursor(m_practice);
+    for (QPushButton *button : { m_print, m_savePdf, m_certificate })
+        stage().applyHandCursor(button);
+    load();
+}
+
+bool ProgressScreen::showsTraineeSignedIn() const
+{
+    return AttemptKeeper::keepsAttempts()
+        && TraineeName::matchKey(m_trainee) == TraineeName::matchKey(appState().traineeName);
+}
+
+void ProgressScreen::load()
+{
+    TraineeReport report;
+    // The hub shows whoever is signed in, a visitor too, whose attempts are never kept.
+    const bool visitor
+        = TraineeName::matchKey(m_trainee) == TraineeName::matchKey(appState().traineeName)
+        && !AttemptKeeper::keepsAttempts();
+
+    // Nothing is made on the way: without a trainee file there is no history to show.
+    TraineeDatabase trainees(RecordsAccess::location());
+    if (trainees.exists() && !TraineeName::isBlank(m_trainee) && !visitor) {
+        RecordsAccess access(trainees);
+        TraineeReport read;
+        TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::NotFound;
+        const RecordsAccess::Outcome outcome = access.run([&] {
+            return trainees.openTraineeTable()
+                && (lookup = TraineeReport::read(
+                        trainees, m_trainee, AttemptsChart::ShownAttempts, &read))
+                != TraineeDatabase::Lookup::Failed;
+        });
+        if (outcome == RecordsAccess::Outcome::Failed)
+            ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        if (outcome == RecordsAccess::Outcome::Done && lookup == TraineeDatabase::Lookup::Found)
+            report = read;
+    }
+    m_report = report;
+    const AttemptHistory::Summary &summary = report.history;
+    m_attempts = summary.latest;
+    m_keys = summary.keys;
+
+    const QString count = summary.count == 0
+        ? QString()
+        : QStringLiteral("\nالمحاولات المحفوظة: %1").arg(summary.count);
+    m_name->setText(visitor
+            ? QStringLiteral("زائر")
+            : QStringLiteral("المتدرّب: ") + isolated(TraineeName::trimmed(m_trainee)) + count);
+    m_name->setAccessibleName(m_name->text());
+    m_noAttempts->setText(visitor ? VisitorCaption : NoAttemptsCaption);
+    m_noAttempts->setAccessibleName(m_noAttempts->text());
+
+    if (m_chart) {
+        m_chart->setAttempts(AttemptsChartModule::points(m_attempts));
+        m_chart->widget()->setVisible(!m_attempts.isEmpty());
+    }
+    m_noAttempts->setVisible(m_attempts.isEmpty());
+    m_heatMap->setRates(KeyErrorRates(m_keys));
+    m_confusions->setStatistics(m_keys);
+    m_practice->setVisible(showsTraineeSignedIn());
+    // A trainee the records hold has a report, and a certificate once every test is passed.
+    const bool found = !m_report.trainee.isEmpty();
+    m_print->setVisible(found);
+    m_savePdf->setVisible(found);
+    m_certificate->setVisible(found && CertificatePrintout::earnedBy(m_report));
+}
+
+void ProgressScreen::print()
+{
+    if (m_report.trainee.isEmpty())
+        return;
+    TraineeReportPrintout printout(m_report);
+    tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
+}
+
+void ProgressScreen::saveAsPdf()
+{
+    if (m_report.trainee.isEmpty())
+        return;
+    TraineeReportPrintout printout(m_report);
+    savePdf(printout, PrintChoices::fileName(QStringLiteral("تقرير"), m_report.trainee));
+}
+
+void ProgressScreen::saveCertificate()
+{
+    if (m_report.trainee.isEmpty())
+        return;
+    if (!CertificatePrintout::earnedBy(m_report)) {
+        ShowMessageBox(CertificatePrintout::refusalFor(m_report), QStringLiteral("ok"));
+        return;
+    }
+    CertificatePrintout printout(m_report, QDate::currentDate());
+    savePdf(printout, PrintChoices::fileName(QStringLiteral("شهادة"), m_report.trainee));
+}
+
+void ProgressScreen::savePdf(PrintedDocument &document, const QString &suggested)
+{
+    tell(PrintChoices::savePdf(document, pageFrame(), this, suggested, m_askSavePath));
+}
+
+PageFrame ProgressScreen::pageFrame()
+{
+    return PageFrame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
+}
+
+void ProgressScreen::tell(const QString &message)
+{
+    if (!message.isEmpty())
+        ShowMessageBox(message, QStringLiteral("ok"));
+}
+
+void ProgressScreen::practiseWeakKeys()
+{
+    const AppState &state = appState();
+    // The lessons the trainee may open now, as the hub counts them.
+    const int opened = LessonCatalogue::progress().hubLevel(state.unlockedLevel, false);
+    QStringList sentences;
+    for (int lesson = 1; lesson <= std::max(1, opened); ++lesson)
+        sentences << LessonCatalogue::sentences(lesson);
+    const quint32 seed = practiceSeed ? *practiceSeed : QRandomGenerator::global()->generate();
+    const QStringList lines
+        = WeakKeyPractice::lines(WeakKeyPractice::distinctWords(sentences), m_keys, seed);
+    if (lines.isEmpty())
+        return;
+    stage().open(ScreenId::Lesson, Stage::Opening::Instead, ScreenRequest::practice(lines));
+}
+
+void ProgressScreen::leave()
+{
+    // Back to the screen that opened this one, the hub or the report; the hub when there is none.
+    stage().close(this);
+    if (!stage().current())
+        stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}

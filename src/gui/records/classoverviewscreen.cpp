@@ -1,0 +1,417 @@
+#include "classoverviewscreen.h"
+
+#include "classoverview.h"
+#include "classoverviewmodel.h"
+#include "classoverviewprintout.h"
+#include "imagehotspot.h"
+#include "pageframe.h"
+#include "printchoices.h"
+#include "recordsaccess.h"
+#include "reportscreen.h"
+#include "scorestripdelegate.h"
+#include "showmessagebox.h"
+#include "stage.h"
+#include "tableprintout.h"
+#include "theme.h"
+#include "traineedatabase.h"
+#include "trendsparklinedelegate.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QThread>
+
+const QString ClassOverviewScreen::Title = QStringLiteral("نظرة على الصف");
+const QString ClassOverviewScreen::FilterCaption = QStringLiteral("ابحث بالاسم:");
+const QString ClassOverviewScreen::SortCaption = QStringLiteral("ترتيب حسب:");
+const QString ClassOverviewScreen::ReadingCaption = QStringLiteral("جارٍ قراءة سجلات الصف…");
+const QString ClassOverviewScreen::EmptyCaption
+    = QStringLiteral("لا متدرّبين في السجلات بعد: يظهر هنا كل من يدخل باسمه ويتدرّب");
+const QString ClassOverviewScreen::NoMatchCaption = QStringLiteral("لا اسم يطابق ما كُتب في البحث");
+const QString ClassOverviewScreen::AscendingCaption = QStringLiteral("تصاعدي");
+const QString ClassOverviewScreen::DescendingCaption = QStringLiteral("تنازلي");
+
+namespace {
+
+QFont arabicTransparent(qreal pointSize)
+{
+    QFont font(Theme::ArabicTransparent);
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont headingFont(int pixelSize)
+{
+    QFont font(Theme::MudirMT);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QLabel *caption(const QString &name, const QString &text, const QRect &place, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(headingFont(14));
+    label->setLayoutDirection(Qt::RightToLeft);
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    label->setStyleSheet(Theme::captionStyle());
+    label->setAccessibleName(text);
+    return label;
+}
+
+QString fieldStyle(const char *widget)
+{
+    return QStringLiteral("%1 { background: white; color: %2; border: 1.5px solid %3;"
+                          " border-radius: 6px; padding: 0 6px; }"
+                          "%1:focus { border: 3px solid %4; }")
+        .arg(QLatin1String(widget), Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame),
+            Theme::css(Theme::FocusRing));
+}
+
+} // namespace
+
+// What the reading thread hands the screen: read on that thread, then only on the screen's.
+struct ClassOverviewScreen::Reading
+{
+    bool done = false;
+    QVector<ClassOverviewRow> rows;
+    QString failure;
+};
+
+ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
+    : Screen(stage, ScreenId::ClassOverview, QStringLiteral(":/assets/classoverview.svg"))
+    , m_model(new ClassOverviewModel(this))
+{
+    // Beside the title: the name box.
+    auto *filterCaption
+        = caption(QStringLiteral("LblFilter"), FilterCaption, QRect(276, 24, 104, 32), this);
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("TxtFilter"));
+    m_filter->setGeometry(158, 24, 114, 32);
+    m_filter->setFont(arabicTransparent(12));
+    m_filter->setLayoutDirection(Qt::RightToLeft);
+    m_filter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_filter->setClearButtonEnabled(true);
+    m_filter->setAccessibleName(FilterCaption);
+    m_filter->setStyleSheet(fieldStyle("QLineEdit"));
+    filterCaption->setBuddy(m_filter);
+
+    // Beside the name box: the class as shown, printed or saved as PDF.
+    const auto smallButton
+        = [this, &stage](const QString &name, const QString &text, int left, int width) {
+              auto *button = new QPushButton(text, this);
+              button->setObjectName(name);
+              button->setAccessibleName(text);
+              button->setGeometry(left, 24, width, 32);
+              button->setFont(arabicTransparent(11));
+              button->setCursor(stage.handCursor());
+              button->setStyleSheet(Theme::navyButtonStyle());
+              return button;
+          };
+    m_print = smallButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 102, 52);
+    m_savePdf = smallButton(QStringLiteral("cmdSavePdf"), PrintChoices::SavePdfCaption, 20, 78);
+    m_askPrinter = PrintChoices::askPrinter;
+    m_askSavePath = PrintChoices::askSavePath;
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("TblClass"));
+    m_table->setGeometry(22, 84, 756, 428);
+    m_table->setAccessibleName(Title);
+    m_table->setLayoutDirection(Qt::RightToLeft);
+    m_table->setModel(m_model);
+    m_table->setFont(arabicTransparent(11));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrows move between the cells.
+    m_table->setTabKeyNavigation(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideLeft);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setSortingEnabled(true);
+    m_table->setItemDelegateForColumn(
+        ClassOverviewModel::BestScores, new ScoreStripDelegate(m_table));
+    m_table->setItemDelegateForColumn(
+        ClassOverviewModel::Trend, new TrendSparklineDelegate(m_table));
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(26);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setFont(headingFont(12));
+    header->setFixedHeight(40);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setMinimumSectionSize(30);
+    const int widths[ClassOverviewModel::ColumnCount] = { 132, 42, 262, 50, 50, 74, 56, 74 };
+    for (int column = 0; column < ClassOverviewModel::ColumnCount; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, widths[column]);
+    }
+    header->setStretchLastSection(true);
+    m_table->setStyleSheet(QStringLiteral(
+        "QTableView { background: white; alternate-background-color: #F1F1FF; color: %1;"
+        " border: 1.5px solid %2; border-radius: 4px; selection-background-color: %3;"
+        " selection-color: %1; }"
+        "QTableView:focus { border: 3px solid %4; }"
+        "QHeaderView::section { color: white; border: none; border-left: 1px solid %5;"
+        " padding: 0 2px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6,"
+        " stop:1 %1); }"
+        "QScrollBar:vertical { background: #ECECFF; width: 12px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: %3; border: 1px solid %2;"
+        " border-radius: 4px; min-height: 32px; margin: 1px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                               .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame),
+                                   Theme::css(Theme::Lilac), Theme::css(Theme::FocusRing),
+                                   Theme::css(Theme::NavyEdge), Theme::css(Theme::NavyShine)));
+    m_table->installEventFilter(this);
+
+    m_state = new QLabel(ReadingCaption, this);
+    m_state->setObjectName(QStringLiteral("LblState"));
+    m_state->setGeometry(60, 230, 680, 120);
+    m_state->setFont(arabicTransparent(13));
+    m_state->setLayoutDirection(Qt::RightToLeft);
+    m_state->setAlignment(Qt::AlignCenter);
+    m_state->setWordWrap(true);
+    m_state->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Theme::css(Theme::QuietInk)));
+    m_state->setAccessibleName(ReadingCaption);
+
+    // Under the table: the progress of the trainee on the current row, how many trainees show,
+    // the sort, and the exit.
+    m_progress = new QPushButton(ReportScreen::ProgressCaption, this);
+    m_progress->setObjectName(QStringLiteral("cmdProgress"));
+    m_progress->setGeometry(612, 529, 172, 31);
+    m_progress->setFont(arabicTransparent(12));
+    m_progress->setCursor(stage.handCursor());
+    m_progress->setStyleSheet(Theme::navyButtonStyle());
+    m_progress->setEnabled(false);
+
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("LblCount"));
+    m_count->setGeometry(452, 529, 150, 31);
+    m_count->setFont(arabicTransparent(11));
+    m_count->setLayoutDirection(Qt::RightToLeft);
+    m_count->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_count->setStyleSheet(Theme::captionStyle());
+
+    auto *sortCaption
+        = caption(QStringLiteral("LblSort"), SortCaption, QRect(366, 529, 80, 31), this);
+    m_sortColumn = new QComboBox(this);
+    m_sortColumn->setObjectName(QStringLiteral("CmbSort"));
+    m_sortColumn->setGeometry(196, 529, 166, 31);
+    m_sortColumn->setFont(arabicTransparent(11));
+    m_sortColumn->setLayoutDirection(Qt::RightToLeft);
+    m_sortColumn->setAccessibleName(SortCaption);
+    for (int column = 0; column < ClassOverviewModel::ColumnCount; ++column)
+        m_sortColumn->addItem(ClassOverviewModel::columnTitle(column));
+    m_sortColumn->setStyleSheet(fieldStyle("QComboBox"));
+    sortCaption->setBuddy(m_sortColumn);
+
+    m_sortOrder = new QPushButton(AscendingCaption, this);
+    m_sortOrder->setObjectName(QStringLiteral("cmdSortOrder"));
+    m_sortOrder->setGeometry(192 - 72, 529, 68, 31);
+    m_sortOrder->setFont(arabicTransparent(11));
+    m_sortOrder->setCursor(stage.handCursor());
+    m_sortOrder->setStyleSheet(Theme::navyButtonStyle());
+
+    m_exit = new ImageHotspot(
+        QStringLiteral("ImgExitClick"), QRect(16, 529, 96, 31), QStringLiteral("خروج"), this);
+    m_exit->setCursor(stage.handCursor());
+
+    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_model->setFilter(text);
+        // The keys stay on a row the teacher can open.
+        if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
+            m_table->setCurrentIndex(m_model->index(0, ClassOverviewModel::Name));
+        showState();
+    });
+    connect(
+        header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+            // The model has sorted itself: the sort box follows.
+            const QSignalBlocker blocked(m_sortColumn);
+            m_sortColumn->setCurrentIndex(column);
+            m_sortOrder->setText(
+                order == Qt::AscendingOrder ? AscendingCaption : DescendingCaption);
+            m_sortOrder->setAccessibleName(m_sortOrder->text());
+        });
+    connect(m_sortColumn, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        [this](int column) { sortBy(column, m_model->sortOrder()); });
+    connect(m_sortOrder, &QPushButton::clicked, this, [this] {
+        sortBy(m_model->sortColumn(),
+            m_model->sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+    connect(m_table, &QAbstractItemView::activated, this, &ClassOverviewScreen::openProgress);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) { m_progress->setEnabled(current.isValid()); });
+    connect(m_progress, &QPushButton::clicked, this, &ClassOverviewScreen::openProgress);
+    connect(m_exit, &QAbstractButton::clicked, this, &ClassOverviewScreen::leave);
+    connect(m_print, &QPushButton::clicked, this, &ClassOverviewScreen::print);
+    connect(m_savePdf, &QPushButton::clicked, this, &ClassOverviewScreen::saveAsPdf);
+    header->setSortIndicator(ClassOverviewModel::Name, Qt::AscendingOrder);
+    setFocusProxy(m_table);
+    showState();
+}
+
+ClassOverviewScreen::~ClassOverviewScreen()
+{
+    // The reading ends within the records' own time limits; it owns nothing of the screen.
+    if (m_worker)
+        m_worker->wait();
+}
+
+void ClassOverviewScreen::activate()
+{
+    stage().applyHandCursor(m_exit);
+    stage().applyHandCursor(m_progress);
+    stage().applyHandCursor(m_sortOrder);
+    stage().applyHandCursor(m_print);
+    stage().applyHandCursor(m_savePdf);
+    if (m_worker)
+        return;
+    m_reading = std::make_shared<Reading>();
+    const RecordsLocation records = RecordsAccess::location();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_worker.reset(QThread::create([reading = m_reading, records, now] {
+        TraineeDatabase trainees(records);
+        // Nothing is made on the way: without a trainee file there is no class to show.
+        if (!trainees.exists()) {
+            reading->done = true;
+            return;
+        }
+        trainees.setReadOnlyUse();
+        trainees.setStatementLimit(ClassOverview::StatementLimitMs);
+        ClassOverview overview(trainees);
+        reading->done = trainees.openTraineeTable() && overview.read(now, &reading->rows);
+        if (!reading->done)
+            reading->failure = trainees.failureMessage();
+        trainees.close();
+    }));
+    connect(m_worker.get(), &QThread::finished, this, &ClassOverviewScreen::showReading);
+    m_worker->start();
+}
+
+void ClassOverviewScreen::showReading()
+{
+    m_read = true;
+    m_failure = m_reading->failure;
+    m_model->setRows(m_reading->rows);
+    m_reading.reset();
+    showState();
+    if (m_model->rowCount() > 0 && !m_table->currentIndex().isValid())
+        m_table->setCurrentIndex(m_model->index(0, ClassOverviewModel::Name));
+    Q_EMIT read();
+}
+
+void ClassOverviewScreen::showState()
+{
+    const int shown = m_model->rowCount();
+    const int all = m_model->traineeCount();
+    QString state;
+    if (!m_read)
+        state = ReadingCaption;
+    else if (!m_failure.isEmpty())
+        state = m_failure;
+    else if (all == 0)
+        state = EmptyCaption;
+    else if (shown == 0)
+        state = NoMatchCaption;
+    m_state->setText(state);
+    m_state->setAccessibleName(state);
+    m_state->setVisible(!state.isEmpty());
+    m_count->setText(shown == all ? QStringLiteral("المتدرّبون: %1").arg(all)
+                                  : QStringLiteral("المتدرّبون: %1 من %2").arg(shown).arg(all));
+    m_count->setAccessibleName(m_count->text());
+    m_progress->setEnabled(m_table->currentIndex().isValid());
+    m_print->setEnabled(shown > 0);
+    m_savePdf->setEnabled(shown > 0);
+}
+
+void ClassOverviewScreen::print()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    TablePrintout printout(ClassOverviewPrintout::Title, ClassOverviewPrintout::table(*m_model),
+        QPageLayout::Landscape);
+    tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
+}
+
+void ClassOverviewScreen::saveAsPdf()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    TablePrintout printout(ClassOverviewPrintout::Title, ClassOverviewPrintout::table(*m_model),
+        QPageLayout::Landscape);
+    tell(PrintChoices::savePdf(printout, pageFrame(), this,
+        QStringLiteral("الصف-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)),
+        m_askSavePath));
+}
+
+PageFrame ClassOverviewScreen::pageFrame()
+{
+    return PageFrame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
+}
+
+void ClassOverviewScreen::tell(const QString &message)
+{
+    if (!message.isEmpty())
+        ShowMessageBox(message, QStringLiteral("ok"));
+}
+
+void ClassOverviewScreen::sortBy(int column, Qt::SortOrder order)
+{
+    // Through the heading, which sorts the model and shows the arrow.
+    m_table->horizontalHeader()->setSortIndicator(column, order);
+}
+
+void ClassOverviewScreen::openProgress()
+{
+    const QString trainee = m_model->traineeAt(m_table->currentIndex().row());
+    if (trainee.isEmpty())
+        return;
+    // The overview stays open behind, with its sort and search, for the way back.
+    stage().open(ScreenId::Progress, Stage::Opening::Over, ScreenRequest::progressOf(trainee));
+}
+
+void ClassOverviewScreen::leave()
+{
+    stage().close(this);
+    if (!stage().current())
+        stage().open(ScreenId::Report, Stage::Opening::Instead);
+}
+
+void ClassOverviewScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Escape goes back from wherever the keys are on the screen: no control of it keeps it (an
+    // open list closes first).
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
+        leave();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+bool ClassOverviewScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on the table opens the trainee's progress, as a double click does; the table would
+    // otherwise keep it.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openProgress();
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}

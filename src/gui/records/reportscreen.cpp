@@ -1,0 +1,313 @@
+#include "reportscreen.h"
+
+#include "appstate.h"
+#include "attemptexport.h"
+#include "imagehotspot.h"
+#include "lessondescriptions.h"
+#include "recordsaccess.h"
+#include "savefiledialog.h"
+#include "showmessagebox.h"
+#include "shrinktofitlabel.h"
+#include "stage.h"
+#include "theme.h"
+#include "traineedatabase.h"
+#include "traineenames.h"
+#include "twips.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+const QString ReportScreen::Prompt
+    = QStringLiteral("الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه");
+const QColor ReportScreen::Yellow(255, 255, 0);
+const QColor ReportScreen::Green(0, 255, 0);
+const QString ReportScreen::ProgressCaption = QStringLiteral("تقدّم الطالب");
+const QString ReportScreen::ExportCaption = QStringLiteral("تصدير المحاولات");
+const QString ReportScreen::ClassCaption = QStringLiteral("نظرة على الصف");
+const QString ReportScreen::NoGrade = QStringLiteral("لا نتيجة");
+const QString ReportScreen::ExportedMessage
+    = QStringLiteral("حُفظت محاولات المتدربين (%1) في الملف");
+const QString ReportScreen::ExportingCaption = QStringLiteral("جارٍ تصدير محاولات المتدربين…");
+const QString ReportScreen::CancelCaption = QStringLiteral("إلغاء");
+
+namespace {
+
+constexpr std::array GradeTops { 1215, 1740, 2250, 2760, 3285, 3810, 4335, 4860, 5385, 5895, 6435,
+    6960, 7470, 7965 };
+static_assert(GradeTops.size() == LessonCatalogue::LessonCount, "one grade row per lesson");
+// The grades reach the screen's right edge: "72.33 %" is a little wider in our face than the
+// column it was laid out for.
+constexpr int GradeLeft = 10920;
+constexpr int GradeWidth = 12000 - GradeLeft;
+// The widest grade there can be, and the frame it must stay inside.
+const QString WidestGrade = QStringLiteral("88.88 %");
+constexpr int GradeRoom = 66;
+
+QFont arabicTransparent()
+{
+    QFont font(Theme::ArabicTransparent);
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+QFont gradeFont()
+{
+    QFont font = arabicTransparent();
+    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(WidestGrade) > GradeRoom)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
+// The path stays left-to-right inside the Arabic message.
+QString embeddedPath(const QString &path)
+{
+    return QChar(0x202A) + QDir::toNativeSeparators(path) + QChar(0x202C);
+}
+
+QString askSavePath(QWidget *parent)
+{
+    return SaveFileDialog::ask(parent, ReportScreen::ExportCaption,
+        QStringLiteral("raqim-attempts.csv"), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+}
+
+} // namespace
+
+ReportScreen::ReportScreen(Stage &stage)
+    : Screen(stage, ScreenId::Report, QStringLiteral(":/assets/report.svg"))
+{
+    auto *prompt = new ShrinkToFitLabel(
+        QStringLiteral("Label1"), twipsRect(3570, 1485, 4575, 330), arabicTransparent(), this);
+    prompt->setLayoutDirection(Qt::RightToLeft);
+    prompt->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    prompt->setStyleSheet(Theme::captionStyle());
+    prompt->setCaption(Prompt);
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("TxtNameOfStudent"));
+    m_name->setGeometry(twipsRect(1725, 1380, 1785, 495));
+    m_name->setFont(arabicTransparent());
+    m_name->setAccessibleName(Prompt);
+    prompt->setBuddy(m_name);
+    m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_name->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; color: black;"
+                       " border: 1.5px solid %1; border-radius: 6px; padding: 0 4px; }")
+            .arg(Theme::css(Theme::SoftFrame)));
+
+    // The names in the records, offered as the teacher types any part of one.
+    m_names = new QCompleter(new QStringListModel(this), this);
+    m_names->setCaseSensitivity(Qt::CaseInsensitive);
+    m_names->setFilterMode(Qt::MatchContains);
+    m_names->setCompletionMode(QCompleter::PopupCompletion);
+    m_names->popup()->setLayoutDirection(Qt::RightToLeft);
+    m_names->popup()->setFont(arabicTransparent());
+    m_names->popup()->setAccessibleName(Prompt);
+    m_name->setCompleter(m_names);
+
+    m_search = new QPushButton(QStringLiteral("بحث"), this);
+    m_search->setObjectName(QStringLiteral("Command1"));
+    m_search->setGeometry(twipsRect(405, 1440, 1215, 495));
+    m_search->setFont(arabicTransparent());
+    m_search->setCursor(stage.handCursor());
+    m_search->setStyleSheet(Theme::navyButtonStyle());
+
+    for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
+        auto *grade = new QLabel(this);
+        grade->setObjectName(QStringLiteral("LblGrade%1").arg(lesson));
+        grade->setGeometry(twipsRect(GradeLeft, GradeTops[lesson - 1], GradeWidth, 330));
+        grade->setFont(gradeFont());
+        // "72.33 %" reads left to right whatever the screen's direction.
+        grade->setLayoutDirection(Qt::LeftToRight);
+        grade->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        m_grades[lesson - 1] = grade;
+        setGrade(lesson, QString(), Yellow);
+    }
+
+    m_exit = new ImageHotspot(
+        QStringLiteral("Image1"), twipsRect(270, 7905, 2445, 495), QStringLiteral("خروج"), this);
+    m_exit->setCursor(stage.handCursor());
+
+    // Beside the exit, under the panel: the progress of the trainee found, and the export.
+    m_progress = new QPushButton(ProgressCaption, this);
+    m_progress->setObjectName(QStringLiteral("cmdProgress"));
+    m_progress->setGeometry(twipsRect(5640, 7920, 2565, 465));
+    m_export = new QPushButton(ExportCaption, this);
+    m_export->setObjectName(QStringLiteral("cmdExport"));
+    m_export->setGeometry(twipsRect(2970, 7920, 2565, 465));
+    for (QPushButton *button : { m_progress, m_export }) {
+        button->setFont(arabicTransparent());
+        button->setCursor(stage.handCursor());
+        button->setStyleSheet(Theme::navyButtonStyle());
+    }
+    m_progress->setEnabled(false);
+    m_askSavePath = askSavePath;
+
+    // Beside the title, where the teacher starts: the whole class.
+    m_class = new QPushButton(ClassCaption, this);
+    m_class->setObjectName(QStringLiteral("cmdClass"));
+    m_class->setGeometry(20, 24, 170, 36);
+    m_class->setFont(arabicTransparent());
+    m_class->setCursor(stage.handCursor());
+    m_class->setStyleSheet(Theme::navyButtonStyle());
+
+    connect(m_progress, &QPushButton::clicked, this, &ReportScreen::openProgress);
+    connect(m_export, &QPushButton::clicked, this, &ReportScreen::exportAttempts);
+    connect(m_class, &QPushButton::clicked, this, &ReportScreen::openClassOverview);
+    connect(m_search, &QPushButton::clicked, this, &ReportScreen::search);
+    connect(m_name, &QLineEdit::returnPressed, this, &ReportScreen::search);
+    // A name picked from the list is looked up at once.
+    connect(m_names, qOverload<const QString &>(&QCompleter::activated), this,
+        [this](const QString &name) {
+            m_name->setText(name);
+            search();
+        });
+    connect(m_exit, &QAbstractButton::clicked, this, &ReportScreen::leave);
+    setFocusProxy(m_name);
+}
+
+void ReportScreen::activate()
+{
+    TraineeDatabase trainees(RecordsAccess::location());
+    static_cast<QStringListModel *>(m_names->model())->setStringList(TraineeNames::read(trainees));
+}
+
+void ReportScreen::setGrade(int lesson, const QString &text, const QColor &colour)
+{
+    QLabel *grade = m_grades[lesson - 1];
+    grade->setText(text);
+    // A grade alone does not say whose lesson it is: it is read out with the lesson's title.
+    grade->setAccessibleName(LessonDescriptions::title(lesson) + QStringLiteral("، ")
+        + (text.isEmpty() ? NoGrade : text));
+    grade->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+}
+
+void ReportScreen::search()
+{
+    for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson)
+        setGrade(lesson, QString(), Yellow);
+    m_found.clear();
+    m_progress->setEnabled(false);
+
+    TraineeDatabase trainees(RecordsAccess::location());
+    RecordsAccess access(trainees);
+    TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
+    const RecordsAccess::Outcome outcome = access.run([&] {
+        lookup = trainees.openTraineeTable() ? trainees.findTrainee(m_name->text())
+                                             : TraineeDatabase::Lookup::Failed;
+        return lookup != TraineeDatabase::Lookup::Failed;
+    });
+    if (outcome == RecordsAccess::Outcome::Failed)
+        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+    // The teacher reads the report: told once a screen what the server lacks.
+    if (outcome == RecordsAccess::Outcome::Done && !m_toldOfServer) {
+        m_toldOfServer = true;
+        access.tellSchemaBehind();
+    }
+    access.tellSetAside();
+    if (lookup != TraineeDatabase::Lookup::Found)
+        return;
+    m_found = trainees.currentRecord().name;
+    m_progress->setEnabled(true);
+
+    // Every stored score is shown; a test not taken leaves its own place empty and no other.
+    const QStringList scores = trainees.readTestScores();
+    for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
+        const QString &score = scores.at(lesson - 1);
+        if (score.isEmpty())
+            continue;
+        const bool passed = LessonProgress::passes(score.toDouble());
+        setGrade(lesson, score + QStringLiteral(" %"), passed ? Green : Yellow);
+    }
+}
+
+void ReportScreen::openProgress()
+{
+    if (m_found.isEmpty())
+        return;
+    // The report stays open behind, with its search, for the way back.
+    stage().open(ScreenId::Progress, Stage::Opening::Over, ScreenRequest::progressOf(m_found));
+}
+
+void ReportScreen::openClassOverview()
+{
+    // The report stays open behind, with its search, for the way back.
+    stage().open(ScreenId::ClassOverview, Stage::Opening::Over);
+}
+
+void ReportScreen::exportAttempts()
+{
+    const QString path = m_askSavePath(this);
+    if (path.isEmpty())
+        return;
+    const AttemptExport::Result result = exportWithProgress(path);
+    if (result.cancelled)
+        return;
+    if (!result.done) {
+        ShowMessageBox(result.message, QStringLiteral("ok"));
+        return;
+    }
+    ShowMessageBox(
+        ExportedMessage.arg(result.attempts) + QStringLiteral("\r\n") + embeddedPath(path),
+        QStringLiteral("ok"));
+}
+
+AttemptExport::Result ReportScreen::exportWithProgress(const QString &path)
+{
+    // A school's records take minutes to export: the export runs on a thread of its own, with a
+    // connection of its own, while the screen shows how far it has come and may cancel it.
+    std::atomic<int> written { 0 };
+    std::atomic<int> total { 0 };
+    std::atomic<bool> cancelled { false };
+    const RecordsLocation records = RecordsAccess::location();
+    AttemptExport::Result result;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        result = AttemptExport::toFile(records, path, {}, [&](int done, int all) {
+            written = done;
+            total = all;
+            return !cancelled;
+        });
+    }));
+
+    QProgressDialog dialog(ExportingCaption, CancelCaption, 0, 0, this);
+    dialog.setObjectName(QStringLiteral("ExportProgress"));
+    dialog.setWindowTitle(ExportCaption);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    // Shown only when the export takes long enough to be seen.
+    dialog.setMinimumDuration(500);
+    connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &dialog, [&] {
+        dialog.setMaximum(std::max(1, total.load()));
+        dialog.setValue(written);
+    });
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    tick.start(100);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return result;
+}
+
+void ReportScreen::leave()
+{
+    // The hub normally waits behind the report; if it is gone, a new one takes its place.
+    stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}

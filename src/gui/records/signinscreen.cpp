@@ -1,0 +1,176 @@
+#include "signinscreen.h"
+
+#include "appstate.h"
+#include "captionpanel.h"
+#include "hovercaption.h"
+#include "imagehotspot.h"
+#include "lessoncatalogue.h"
+#include "recordsaccess.h"
+#include "showmessagebox.h"
+#include "shrinktofitlabel.h"
+#include "stage.h"
+#include "textinputdialog.h"
+#include "theme.h"
+#include "traineedatabase.h"
+#include "traineename.h"
+#include "twips.h"
+
+const QString SignInScreen::RegisteredHint = QStringLiteral(
+    "للمتدربين الذي لا يريدون الإنتقال إلى الدرس التالي إلا بعد اجتياز الدرس السابق");
+const QString SignInScreen::VisitorHint
+    = QStringLiteral("للمتدربين الذين يرغبون بالإنتقال عبر الدروس بحرية تامة");
+const QString SignInScreen::NamePrompt = QStringLiteral("الرجاء إدخال الاسم");
+const QString SignInScreen::NameTitle = QStringLiteral("اسم المستخدم");
+const QString SignInScreen::Welcome = QStringLiteral("أهلا و سهلا بك ، أنت مستخدم جديد");
+const QString SignInScreen::PractiseAsVisitor
+    = QStringLiteral("ستتدرّب الآن كزائر، ولن يُحفظ تقدّمك باسمك.");
+
+namespace {
+
+const QString ContinueWithoutSaving = QStringLiteral("تستطيع متابعة التدريب، لكن تقدّمك لن يُحفظ.");
+const QString ContinueAsVisitor = QStringLiteral("تستطيع التدريب كزائر.");
+
+} // namespace
+
+SignInScreen::SignInScreen(Stage &stage)
+    : Screen(stage, ScreenId::SignIn, QStringLiteral(":/assets/signin.svg"))
+{
+    m_user = new ImageHotspot(QStringLiteral("ImgUser"), twipsRect(480, 3000, 9135, 1335),
+        QStringLiteral("متدرّب مسجّل"), this);
+    m_visitor = new ImageHotspot(QStringLiteral("ImgVisitor"), twipsRect(480, 4800, 9135, 1335),
+        QStringLiteral("زائر"), this);
+    m_exit = new ImageHotspot(
+        QStringLiteral("ImgExit"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
+    // The registered-trainee button carries the hand itself and lends it to the other two.
+    m_user->setCursor(stage.handCursor());
+
+    QFont hintFont(Theme::ArabicTransparent);
+    hintFont.setPointSizeF(14.25);
+    hintFont.setBold(true);
+    m_hint = new ShrinkToFitLabel(
+        QStringLiteral("Label1"), twipsRect(600, 6600, 9015, 1095), hintFont, this);
+    m_hint->setLayoutDirection(Qt::RightToLeft);
+    m_hint->setWordWrap(true);
+    m_hint->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_hint->setMargin(6);
+    m_hint->setStyleSheet(Theme::captionStyle());
+    // The panel the design drew around the hint, a little larger than it.
+    auto *hintPanel = new CaptionPanel(QStringLiteral("HintPanel"),
+        m_hint->geometry().adjusted(-8, -4, 8, 4), CaptionPanel::SignInHint, m_hint);
+    auto *hints = new HoverCaption(
+        this,
+        [this, hintPanel](const QString &caption) {
+            m_hint->setCaption(caption);
+            hintPanel->showFor(caption);
+        },
+        HoverCaption::OnBackground::Clear);
+    hints->watch(m_user, RegisteredHint);
+    hints->watch(m_visitor, VisitorHint);
+
+    connect(m_user, &QAbstractButton::clicked, this, &SignInScreen::askName);
+    connect(m_visitor, &QAbstractButton::clicked, this, &SignInScreen::signInAsVisitor);
+    connect(m_exit, &QAbstractButton::clicked, this, &SignInScreen::leave);
+}
+
+void SignInScreen::activate()
+{
+    m_exit->setCursor(m_user->cursor());
+    m_visitor->setCursor(m_user->cursor());
+}
+
+void SignInScreen::askName()
+{
+    appState().unlockedLevel = 1;
+    const QPoint position = mapToGlobal(twipsRect(3500, 3500, 0, 0).topLeft());
+    signInWithName(TextInputDialog::ask(NamePrompt, NameTitle, QString(), position));
+}
+
+void SignInScreen::signInWithName(const QString &typed)
+{
+    AppState &state = appState();
+    // A name of nothing but spaces is no name: the screen waits, as after Cancel.
+    state.traineeName = TraineeName::isBlank(typed) ? QString() : typed;
+    if (state.traineeName.isEmpty())
+        return;
+    state.visitorMode = false;
+    state.traineeScores.clear();
+
+    TraineeDatabase trainees(RecordsAccess::location());
+    RecordsAccess access(trainees);
+    TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
+    switch (access.run([&] {
+        lookup = trainees.openTraineeTable() ? trainees.findTrainee(state.traineeName)
+                                             : TraineeDatabase::Lookup::Failed;
+        return lookup != TraineeDatabase::Lookup::Failed;
+    })) {
+    case RecordsAccess::Outcome::Done:
+        // Said at once, before the trainee practises: what the history will not keep, and what
+        // the server refused of this PC's earlier results.
+        access.tellSchemaBehind();
+        access.tellSetAside();
+        break;
+    case RecordsAccess::Outcome::Failed:
+        if (trainees.serverUnavailable()) {
+            practiseAsVisitor(trainees.failureMessage());
+            return;
+        }
+        // Without a trainee file nobody can sign in by name, but practice is still open.
+        ShowMessageBox(trainees.failureMessage() + QStringLiteral("\r\n") + ContinueAsVisitor,
+            QStringLiteral("ok"));
+        return;
+    case RecordsAccess::Outcome::GivenUp:
+        return;
+    }
+
+    if (lookup == TraineeDatabase::Lookup::NotFound) {
+        // A new trainee starts at the first lesson, whatever an earlier sign-in left. The record
+        // is written before the welcome is shown, so that a PC switched off meanwhile loses
+        // nothing.
+        state.unlockedLevel = 1;
+        const auto add = [&] { return trainees.addTrainee(state.traineeName); };
+        const bool added = access.attempt(add);
+        if (!added && trainees.serverUnavailable()) {
+            practiseAsVisitor(trainees.failureMessage());
+            return;
+        }
+        ShowMessageBox(Welcome, QStringLiteral("ok"));
+        const RecordsAccess::Outcome outcome
+            = added ? RecordsAccess::Outcome::Done : access.settle(add);
+        if (outcome == RecordsAccess::Outcome::Failed) {
+            ShowMessageBox(
+                trainees.failureMessage() + QStringLiteral("\r\n") + ContinueWithoutSaving,
+                QStringLiteral("ok"));
+        }
+        if (outcome != RecordsAccess::Outcome::Done) {
+            stage().open(ScreenId::Hub, Stage::Opening::Instead);
+            return;
+        }
+    }
+    state.traineeScores = trainees.readTestScores();
+    // A name another copy of the program added a moment ago counts with its stored level.
+    state.unlockedLevel
+        = static_cast<qint16>(LessonCatalogue::progress().signInLevel(trainees.readTraineeLevel()));
+    stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}
+
+void SignInScreen::practiseAsVisitor(const QString &why)
+{
+    ShowMessageBox(why + QStringLiteral("\r\n") + PractiseAsVisitor, QStringLiteral("ok"));
+    signInAsVisitor();
+}
+
+void SignInScreen::signInAsVisitor()
+{
+    AppState &state = appState();
+    state.traineeName = TraineeName::VisitorName;
+    state.traineeScores.clear();
+    state.unlockedLevel = 1;
+    state.visitorMode = true;
+    // The sign-in screen stays open behind the hub, and is shown again from the menu.
+    stage().open(ScreenId::Hub, Stage::Opening::Over);
+}
+
+void SignInScreen::leave()
+{
+    stage().open(ScreenId::MainMenu, Stage::Opening::Instead);
+}
