@@ -2,18 +2,19 @@
 #include "appstate.h"
 #include "arabickeyboardfilter.h"
 #include "attemptexport.h"
+#include "bidi.h"
 #include "classoverviewprintout.h"
 #include "databasesetting.h"
 #include "displayrequirement.h"
 #include "displayscaling.h"
 #include "fontsubstitutions.h"
 #include "lessoncatalogue.h"
+#include "messagebox.h"
 #include "pendingwritessender.h"
 #include "programlayout.h"
 #include "programsettings.h"
 #include "recordslocation.h"
 #include "recordsschema.h"
-#include "showmessagebox.h"
 #include "stage.h"
 #include "svgpicture.h"
 #include "traineedatabase.h"
@@ -53,11 +54,8 @@ void reportUnreadableConfig(const QString &path)
 {
     std::cerr << "raqim: cannot read the configuration file " << path.toStdString()
               << "; it must name the media folder (for example media=media)." << std::endl;
-    // The path is embedded left-to-right so that its slashes stay in place in the Arabic text.
-    const QString leftToRight = QChar(0x202A) + path + QChar(0x202C);
-    ShowMessageBox(QStringLiteral("تعذّرت قراءة ملف الإعدادات") + QStringLiteral("\r\n")
-            + leftToRight + QStringLiteral("\r\n") + QStringLiteral("ولا يعمل البرنامج بدونه."),
-        QStringLiteral("ok"));
+    MessageBox::tell({ QStringLiteral("تعذّرت قراءة ملف الإعدادات"), Bidi::leftToRight(path),
+        QStringLiteral("ولا يعمل البرنامج بدونه.") });
 }
 
 // The program's options. Built once for the answer to --help and --version, which needs no

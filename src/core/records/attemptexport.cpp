@@ -1,6 +1,7 @@
 #include "attemptexport.h"
 
 #include "attemptcsv.h"
+#include "bidi.h"
 #include "traineedatabase.h"
 
 #include <QDir>
@@ -10,17 +11,11 @@ namespace {
 
 constexpr int ExportStatementLimitMs = 120000;
 
-// The path stays left-to-right inside the Arabic message.
-QString embeddedPath(const QString &path)
-{
-    return QChar(0x202A) + QDir::toNativeSeparators(path) + QChar(0x202C);
-}
-
 AttemptExport::Result cannotWrite(const QString &csvPath, const QString &why)
 {
     AttemptExport::Result result;
     result.message = QStringLiteral("تعذّرت كتابة الملف") + QStringLiteral("\r\n")
-        + embeddedPath(csvPath) + QStringLiteral("\r\n") + why;
+        + Bidi::path(csvPath) + QStringLiteral("\r\n") + why;
     result.englishMessage
         = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(csvPath), why);
     return result;

@@ -1,22 +1,14 @@
 #include "recordsfailuretext.h"
 
+#include "bidi.h"
+
 #include <QChar>
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// A path or an address shown to the user stays left-to-right inside the Arabic message.
-QString leftToRight(const QString &text)
-{
-    return QChar(0x202A) + text + QChar(0x202C);
-}
-
-} // namespace
-
 const QString RecordsFailureText::AskForInitDatabase
     = QStringLiteral("أخبر المعلّم أو المسؤول: قد يحتاج الخادم إلى أن يُشغَّل عليه")
-    + QStringLiteral("\r\n") + leftToRight(QStringLiteral("raqim --init-database"));
+    + QStringLiteral("\r\n") + Bidi::leftToRight(QStringLiteral("raqim --init-database"));
 
 QString RecordsFailureText::setAside(int count, const QString &serverError) const
 {
@@ -24,7 +16,7 @@ QString RecordsFailureText::setAside(int count, const QString &serverError) cons
                           "فبقيت عليه جانبًا ولم تضِع، وأُرسل ما بعدها:")
                .arg(count)
         + QStringLiteral("\r\n") + placeName() + QStringLiteral("\r\n")
-        + leftToRight(serverError.section(QLatin1Char('\n'), 0, 0)) + QStringLiteral("\r\n")
+        + Bidi::leftToRight(serverError.section(QLatin1Char('\n'), 0, 0)) + QStringLiteral("\r\n")
         + AskForInitDatabase;
 }
 
@@ -117,8 +109,8 @@ QString RecordsFailureText::englishWhyNotSaved() const
 QString RecordsFailureText::placeName() const
 {
     if (m_location.isServer())
-        return leftToRight(m_location.address().displayName());
-    return leftToRight(QDir::toNativeSeparators(m_path));
+        return Bidi::leftToRight(m_location.address().displayName());
+    return Bidi::leftToRight(QDir::toNativeSeparators(m_path));
 }
 
 QString RecordsFailureText::arabic(RecordsFailure failure) const
@@ -156,32 +148,32 @@ QString RecordsFailureText::arabic(RecordsFailure failure) const
         return QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين") + newLine + place;
     case RecordsFailure::Refused:
         return QStringLiteral("رفض خادم سجلات المتدربين اتصال هذا الجهاز") + newLine + place
-            + newLine + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0));
+            + newLine + Bidi::leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0));
     case RecordsFailure::NoSchema:
         return QStringLiteral("سجل المتدربين على الخادم") + newLine + place + newLine
             + QStringLiteral("لم يُهيّأ بعد، ولا يملك هذا الحساب أن يهيّئه. على المسؤول أن يشغّل")
-            + newLine + leftToRight(QStringLiteral("raqim --init-database"));
+            + newLine + Bidi::leftToRight(QStringLiteral("raqim --init-database"));
     case RecordsFailure::NoDriver:
         return QStringLiteral("لا يستطيع البرنامج الاتصال بخادم سجلات المتدربين قبل تثبيت الحزمة")
-            + newLine + leftToRight(QStringLiteral("libqt6sql6-psql"));
+            + newLine + Bidi::leftToRight(QStringLiteral("libqt6sql6-psql"));
     case RecordsFailure::BadAddress:
         return QStringLiteral("عنوان خادم سجلات المتدربين غير صالح") + newLine
-            + leftToRight(m_location.address().error());
+            + Bidi::leftToRight(m_location.address().error());
     case RecordsFailure::WrongSetting:
         return QStringLiteral(
                    "إعدادات الاتصال بخادم سجلات المتدربين لا تصلح، فلم يتصل به هذا الجهاز")
             + newLine + place + newLine
-            + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
+            + Bidi::leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
             + QStringLiteral("على المسؤول أن يصحّح العنوان في الملف raqim.conf.");
     case RecordsFailure::SetAside:
         return QStringLiteral("رفض خادم سجلات المتدربين حفظ هذه النتيجة، فبقيت محفوظة على هذا "
                               "الجهاز ولم تضِع:")
             + newLine + place + newLine
-            + leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
+            + Bidi::leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
             + AskForInitDatabase;
     case RecordsFailure::CannotQueue:
         return QStringLiteral("لم يُجب خادم سجلات المتدربين، وتعذّر حفظ النتيجة على هذا الجهاز")
-            + newLine + leftToRight(QDir::toNativeSeparators(m_location.queuePath()));
+            + newLine + Bidi::leftToRight(QDir::toNativeSeparators(m_location.queuePath()));
     }
     return {};
 }

@@ -2,10 +2,11 @@
 
 #include "appstate.h"
 #include "attemptkeeper.h"
+#include "bidi.h"
 #include "caseinsensitivepath.h"
 #include "dictationrecordings.h"
+#include "messagebox.h"
 #include "passagecatalogue.h"
-#include "showmessagebox.h"
 #include "soundoutput.h"
 #include "stage.h"
 #include "theme.h"
@@ -13,7 +14,6 @@
 #include "typingpanel.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,10 +26,7 @@ namespace {
 
 QFont wordFont()
 {
-    QFont font(Theme::MsSansSerif);
-    font.setBold(true);
-    font.setPointSize(12);
-    return font;
+    return Theme::font(Theme::MsSansSerif, 12, true);
 }
 
 QString minutesAndSeconds(double seconds)
@@ -84,11 +81,8 @@ DictationScreen::DictationScreen(Stage &stage)
     // Its times read from left to right, as the clock's.
     m_playerTime->setLayoutDirection(Qt::LeftToRight);
     m_playerTime->setAlignment(Qt::AlignCenter);
-    QFont timeFont(Theme::ArabicTransparent);
-    timeFont.setPointSizeF(10.5);
-    timeFont.setBold(true);
-    m_playerTime->setFont(timeFont);
-    m_playerTime->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_playerTime->setFont(Theme::font(Theme::ArabicTransparent, 10.5, true));
+    m_playerTime->setStyleSheet(Theme::captionStyle(Qt::white));
     m_playerTime->setAccessibleDescription(RecordingDescription);
     m_playerTime->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_playerProgress = new QProgressBar(this);
@@ -135,8 +129,7 @@ QString DictationScreen::findRecording(QString *sought)
 void DictationScreen::tellNoRecording(const QString &what, const QString &why)
 {
     // The path stays left to right inside the Arabic text.
-    const QString told = what + QLatin1Char('\n') + QChar(0x202A)
-        + QDir::toNativeSeparators(m_recordingSought) + QChar(0x202C);
+    const QString told = what + QLatin1Char('\n') + Bidi::path(m_recordingSought);
     m_playerTime->setToolTip(told);
     panel().showNotice(told + QLatin1Char('\n') + why);
 }
@@ -259,7 +252,7 @@ void DictationScreen::finishExercise()
         box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
         box.exec();
     } else {
-        ShowMessageBox(grade->message, QStringLiteral("ok"));
+        MessageBox::tell({ grade->message });
     }
     history.settle();
     returnToHub();

@@ -28,9 +28,7 @@ DictationSpeedScreen::DictationSpeedScreen(Stage &stage)
 
     // The hover text stands at the bottom centre; the design's box held a narrower face, so
     // it is widened about its own middle to take the longest tip.
-    QFont hoverFont(Theme::ArabicTransparent);
-    hoverFont.setPointSizeF(14.25);
-    hoverFont.setBold(true);
+    QFont hoverFont = Theme::font(Theme::ArabicTransparent, 14.25, true);
     const int middle = 4680 + 975 / 2;
     m_hoverText = new ShrinkToFitLabel(
         QStringLiteral("Label1"), twipsRect(middle - 2400, 7920, 4800, 375), hoverFont, this);

@@ -7,7 +7,7 @@
 #include "gamewordlists.h"
 #include "imagehotspot.h"
 #include "keyedstatusbar.h"
-#include "showmessagebox.h"
+#include "messagebox.h"
 #include "stage.h"
 #include "theme.h"
 #include "twips.h"
@@ -30,7 +30,6 @@ const QString GameScreen::EmptySlotName = QStringLiteral("لا كلمة");
 namespace {
 
 const QColor Cyan(0, 255, 255);
-const QColor DarkRed(192, 0, 0);
 
 // The four slots from right to left: the left edges of their 1140-twip design boxes.
 constexpr std::array<int, FallingWordsGame::SlotCount> SlotLefts { 9480, 7320, 5160, 3000 };
@@ -78,14 +77,6 @@ QStringList chosenWords()
     return GameWordLists::wordList(level == 0 ? 1 : level);
 }
 
-QFont boldFont(const QString &family, qreal pointSize)
-{
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 GameScreen::GameScreen(Stage &stage)
@@ -101,7 +92,7 @@ GameScreen::GameScreen(Stage &stage, FallingWordsRun &run)
 
     // The words' design face is Arial, whose Arabic letters are those of "Arabic Transparent":
     // the same stand-in draws them here, and Arial's the digits and symbols.
-    QFont wordFont = boldFont(Theme::Arial, 20);
+    QFont wordFont = Theme::font(Theme::Arial, 20, true);
     wordFont.setFamilies({ Theme::ArabicTransparent, Theme::Arial });
     for (int slot = 0; slot < FallingWordsGame::SlotCount; ++slot) {
         const int centre = twipsToPixels(SlotLefts[size_t(slot)] + SlotWidth / 2);
@@ -115,7 +106,7 @@ GameScreen::GameScreen(Stage &stage, FallingWordsRun &run)
     // The hint keeps its design size, centred on its design box.
     m_spaceBar = new QLabel(SpaceBarHint, this);
     m_spaceBar->setObjectName(QStringLiteral("LblSpaceBar"));
-    m_spaceBar->setFont(boldFont(Theme::ArabicTransparent, 27.75));
+    m_spaceBar->setFont(Theme::font(Theme::ArabicTransparent, 27.75, true));
     m_spaceBar->setLayoutDirection(Qt::RightToLeft);
     m_spaceBar->setAlignment(Qt::AlignCenter);
     m_spaceBar->setStyleSheet(Theme::captionStyle(Theme::DarkRed));
@@ -133,7 +124,7 @@ GameScreen::GameScreen(Stage &stage, FallingWordsRun &run)
 
     m_statusBar = new KeyedStatusBar(QStringLiteral("SBar1"), statusPanels(), this);
     m_statusBar->setGeometry(StatusBarBox);
-    m_statusBar->setFont(boldFont(Theme::ArabicTransparent, 10.5));
+    m_statusBar->setFont(Theme::font(Theme::ArabicTransparent, 10.5, true));
     m_statusBar->setLayoutDirection(Qt::RightToLeft);
     styleStatusBar();
     connect(m_statusBar, &KeyedStatusBar::panelClick, this, &GameScreen::statusPanelClicked);
@@ -332,7 +323,7 @@ void GameScreen::fall(int steps)
         stopTimers();
         AttemptKeeper history;
         history.keep(finishedAttempt());
-        showMessage(m_game.gameOverMessage(), QStringLiteral("ok"));
+        tell(m_game.gameOverMessage());
         history.settle();
         returnToHub();
     }
@@ -358,19 +349,27 @@ void GameScreen::statusPanelClicked(int index)
 {
     if (m_statusBar->panel(index)->text() != ExitPanelText)
         return;
-    showMessage(ExitQuestion, QStringLiteral("YesNo"));
-    if (appState().messageAnswer == MessageBoxAnswer::Yes)
+    if (ask(ExitQuestion))
         returnToHub();
     else
         activate();
 }
 
-void GameScreen::showMessage(const QString &prompt, const QString &style)
+void GameScreen::tell(const QString &message)
 {
     stopTimers();
     m_messageOpen = true;
-    ShowMessageBox(prompt, style);
+    MessageBox::tell({ message });
     m_messageOpen = false;
+}
+
+bool GameScreen::ask(const QString &question)
+{
+    stopTimers();
+    m_messageOpen = true;
+    const bool yes = MessageBox::ask({ question });
+    m_messageOpen = false;
+    return yes;
 }
 
 void GameScreen::returnToHub()

@@ -66,7 +66,9 @@ private:
     void typeCharacter(QChar character);
     void statusPanelClicked(int index);
     // Shows a message box over the game with both timers stopped.
-    void showMessage(const QString &prompt, const QString &style);
+    // The game stands still while a message box is open.
+    void tell(const QString &message);
+    bool ask(const QString &question);
     // The fall timer: the fall steps due since the last, drawn once.
     void fallFrame();
     void fall(int steps);

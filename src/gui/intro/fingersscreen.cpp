@@ -27,9 +27,7 @@ QLabel *caption(const QString &name, const QRect &geometry, const QString &text,
     label->setText(text);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
+    QFont font = Theme::font(Theme::ArabicTransparent, pointSize, true);
     label->setFont(font);
     label->setLayoutDirection(Qt::RightToLeft);
     label->setAlignment(Qt::AlignCenter);

@@ -15,14 +15,6 @@ const QString KeyboardPartsScreen::StartEnglish = QStringLiteral("KeyBoard Parts
 
 namespace {
 
-QFont boldFont(const QString &family, qreal pointSize)
-{
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
 QLabel *barLabel(const QString &name, const QRect &geometry, const QFont &font,
     Qt::LayoutDirection direction, QWidget *parent)
 {
@@ -107,15 +99,14 @@ const QVector<KeyboardPartsScreen::KeyPart> &KeyboardPartsScreen::keyParts()
 KeyboardPartsScreen::KeyboardPartsScreen(Stage &stage)
     : Screen(stage, ScreenId::KeyboardParts, QStringLiteral(":/assets/keyboardparts.svg"))
 {
-    const QString arabic = Theme::ArabicTransparent;
-    auto *title = barLabel(QStringLiteral("Label2"), QRect(216, 43, 511, 50), boldFont(arabic, 20),
-        Qt::RightToLeft, this);
+    auto *title = barLabel(QStringLiteral("Label2"), QRect(216, 43, 511, 50),
+        Theme::font(Theme::ArabicTransparent, 20, true), Qt::RightToLeft, this);
     title->setText(Title);
     m_english = barLabel(QStringLiteral("LblEnglish"), QRect(216, 122, 511, 56),
-        boldFont(Theme::Arial, 20), Qt::LeftToRight, this);
+        Theme::font(Theme::Arial, 20, true), Qt::LeftToRight, this);
     m_english->setText(StartEnglish);
-    m_arabic = barLabel(QStringLiteral("LblArabic"), QRect(216, 186, 511, 56), boldFont(arabic, 22),
-        Qt::RightToLeft, this);
+    m_arabic = barLabel(QStringLiteral("LblArabic"), QRect(216, 186, 511, 56),
+        Theme::font(Theme::ArabicTransparent, 22, true), Qt::RightToLeft, this);
 
     new FullKeyboardView(this);
 

@@ -6,7 +6,7 @@
 #include "imagehotspot.h"
 #include "labelfit.h"
 #include "lessoncatalogue.h"
-#include "showmessagebox.h"
+#include "messagebox.h"
 #include "stage.h"
 #include "theme.h"
 #include "twips.h"
@@ -18,10 +18,7 @@ namespace {
 
 QFont wordFont(int lesson)
 {
-    QFont font(Theme::SimplifiedArabic);
-    font.setBold(true);
-    font.setPointSize(WordRowLayout::lessonPointSize(lesson));
-    return font;
+    return Theme::font(Theme::SimplifiedArabic, WordRowLayout::lessonPointSize(lesson), true);
 }
 
 bool practising(const ScreenRequest &request)
@@ -63,10 +60,7 @@ LessonScreen::LessonScreen(Stage &stage, const ScreenRequest &request)
         twipsRect(9120, 7920, 2415, 540), QStringLiteral("اختبار النجاح"), this);
     addClickable(passTest);
     auto *passCaption = new ClickableLabel(QStringLiteral("Label20"), PassTestCaption, this);
-    QFont captionFont(Theme::ArabicTransparent);
-    captionFont.setPointSize(12);
-    captionFont.setBold(true);
-    passCaption->setFont(captionFont);
+    passCaption->setFont(Theme::font(Theme::ArabicTransparent, 12, true));
     passCaption->setStyleSheet(QStringLiteral("color: white;"));
     passCaption->adjustSize();
     // The caption stays on its button.
@@ -127,7 +121,7 @@ void LessonScreen::finishExercise()
     AttemptKeeper history;
     history.keep(finished);
 
-    ShowMessageBox(grade.message, QStringLiteral("ok"));
+    MessageBox::tell({ grade.message });
     history.settle();
     returnToHub();
 }

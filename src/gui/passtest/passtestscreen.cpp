@@ -3,11 +3,11 @@
 #include "appstate.h"
 #include "attemptkeeper.h"
 #include "lessoncatalogue.h"
+#include "messagebox.h"
 #include "passtestcatalogue.h"
 #include "passtestscore.h"
 #include "recordsaccess.h"
 #include "scoretext.h"
-#include "showmessagebox.h"
 #include "targetspeed.h"
 #include "theme.h"
 #include "traineedatabase.h"
@@ -18,10 +18,7 @@ namespace {
 
 QFont wordFont()
 {
-    QFont font(Theme::SimplifiedArabic);
-    font.setBold(true);
-    font.setPointSize(WordRowLayout::LessonPointSize);
-    return font;
+    return Theme::font(Theme::SimplifiedArabic, WordRowLayout::LessonPointSize, true);
 }
 
 } // namespace
@@ -60,18 +57,18 @@ void PassTestScreen::finishPassTest()
 
     if (recorded && !state.visitorMode)
         keepScoreForHub(score.storedScore());
-    ShowMessageBox(score.message, QStringLiteral("ok"));
+    MessageBox::tell({ score.message });
     state.unlockedLevel = qint16(LessonCatalogue::progress().unlockedLevelAfter(
         state.selectedLesson, score.score, state.unlockedLevel));
     if (!recorded) {
         const RecordsAccess::Outcome outcome = access.settle(record);
         if (outcome == RecordsAccess::Outcome::Failed)
-            ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+            MessageBox::tell({ trainees.failureMessage() });
         recorded = outcome == RecordsAccess::Outcome::Done;
     }
     // The trainee goes on; the score reaches the server when it answers again.
     if (recorded && trainees.lastWriteQueued())
-        ShowMessageBox(TraineeDatabase::KeptOnThisComputer, QStringLiteral("ok"));
+        MessageBox::tell({ TraineeDatabase::KeptOnThisComputer });
     access.tellSetAside();
     returnToHub();
 }

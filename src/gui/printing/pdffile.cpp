@@ -1,5 +1,6 @@
 #include "pdffile.h"
 
+#include "bidi.h"
 #include "documentprinter.h"
 #include "pageframe.h"
 #include "printeddocument.h"
@@ -15,7 +16,7 @@ PdfFile::Result failed(const QString &path, const QString &reason)
 {
     const QString shown = QDir::toNativeSeparators(path);
     return PdfFile::refused(
-        QStringLiteral("تعذّر حفظ الملف %1: %2").arg(QChar(0x2066) + shown + QChar(0x2069), reason),
+        QStringLiteral("تعذّر حفظ الملف %1: %2").arg(Bidi::leftToRightIsolated(shown), reason),
         QStringLiteral("cannot write %1: %2").arg(shown, reason));
 }
 

@@ -1,12 +1,12 @@
 #include "printchoices.h"
 
+#include "bidi.h"
 #include "documentprinter.h"
 #include "pdffile.h"
 #include "printeddocument.h"
 #include "savefiledialog.h"
 #include "traineename.h"
 
-#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -50,8 +50,7 @@ QString PrintChoices::savePdf(PrintedDocument &document, const PageFrame &frame,
     const PdfFile::Result result = PdfFile::write(document, frame, path);
     if (!result.done)
         return result.message;
-    return SavedMessage + QStringLiteral("\r\n") + QChar(0x202A) + QDir::toNativeSeparators(path)
-        + QChar(0x202C);
+    return SavedMessage + QStringLiteral("\r\n") + Bidi::path(path);
 }
 
 QString PrintChoices::fileName(const QString &what, const QString &whose)

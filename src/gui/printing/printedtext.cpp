@@ -1,5 +1,6 @@
 #include "printedtext.h"
 
+#include "bidi.h"
 #include "theme.h"
 
 #include <QPainter>
@@ -57,10 +58,10 @@ qreal PrintedText::width(QPainter &painter, const QString &text)
 
 QString PrintedText::isolated(const QString &text)
 {
-    return QChar(0x2068) + text + QChar(0x2069);
+    return Bidi::isolated(text);
 }
 
 QString PrintedText::leftToRight(const QString &text)
 {
-    return QChar(0x2066) + text + QChar(0x2069);
+    return Bidi::leftToRightIsolated(text);
 }

@@ -1,6 +1,7 @@
 #include "traineepdf.h"
 
 #include "attemptschart.h"
+#include "bidi.h"
 #include "certificateprintout.h"
 #include "pageframe.h"
 #include "traineedatabase.h"
@@ -23,8 +24,8 @@ PdfFile::Result TraineePdf::write(const RecordsLocation &records, const QString 
         return PdfFile::refused(trainees.failureMessage(), trainees.englishFailure());
     const QString location = PageFrame::locationOf(records);
     if (lookup == TraineeDatabase::Lookup::NotFound) {
-        return PdfFile::refused(QStringLiteral("لا متدرّب باسم %1 في السجلات")
-                                    .arg(QChar(0x2068) + trainee + QChar(0x2069)),
+        return PdfFile::refused(
+            QStringLiteral("لا متدرّب باسم %1 في السجلات").arg(Bidi::isolated(trainee)),
             QStringLiteral("no trainee named %1 in the records (%2)").arg(trainee, location));
     }
     const PageFrame frame(location, date);

@@ -1,5 +1,6 @@
 #include "confusionlist.h"
 
+#include "bidi.h"
 #include "confusiongroups.h"
 #include "keycappainter.h"
 #include "keyheatmap.h"
@@ -12,25 +13,13 @@ const QString ConfusionList::NeighbouringKeysTitle = QStringLiteral("مفاتي�
 const QString ConfusionList::OtherTitle = QStringLiteral("أخطاء أخرى");
 const QString ConfusionList::Heading = QStringLiteral("الأخطاء الأكثر تكرارًا");
 
-namespace {
-
-// A name from the records is kept apart from the text around it, whatever its direction.
-QString isolated(const QString &text)
-{
-    return QChar(0x2068) + text + QChar(0x2069);
-}
-
-} // namespace
-
 ConfusionList::ConfusionList(QWidget *parent)
     : QLabel(parent)
 {
     setObjectName(QStringLiteral("LblConfusions"));
     // Assistive tools find the list by the heading drawn above it.
     setAccessibleDescription(Heading);
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(10.5);
-    font.setBold(true);
+    QFont font = Theme::font(Theme::ArabicTransparent, 10.5, true);
     setFont(font);
     setLayoutDirection(Qt::RightToLeft);
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
@@ -69,8 +58,9 @@ QString ConfusionList::familyTitle(const QString &letters)
 
 QString ConfusionList::confusionLine(const AttemptStatistics::Count &confusion)
 {
-    return isolated(keyName(confusion.typed)) + QStringLiteral(" بدل ")
-        + isolated(keyName(confusion.expected)) + QStringLiteral(" (%1)").arg(confusion.count);
+    return Bidi::isolated(keyName(confusion.typed)) + QStringLiteral(" بدل ")
+        + Bidi::isolated(keyName(confusion.expected))
+        + QStringLiteral(" (%1)").arg(confusion.count);
 }
 
 void ConfusionList::setStatistics(const AttemptStatistics &keys)

@@ -1,6 +1,7 @@
 #include "keyheatmap.h"
 
 #include "arabickeyboardview.h"
+#include "bidi.h"
 #include "heatscale.h"
 #include "hovercaption.h"
 #include "keycappainter.h"
@@ -29,14 +30,6 @@ const QPoint KeyOffset(
 
 constexpr int SpaceBar = -1;
 
-QFont arabicTransparent(qreal pointSize)
-{
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
 QString percent(double rate)
 {
     return QString::number(std::lround(rate * 100)) + QStringLiteral(" %");
@@ -53,7 +46,7 @@ KeyHeatMap::KeyHeatMap(QWidget *parent)
 
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("LblKeyRate"));
-    m_caption->setFont(arabicTransparent(11.25));
+    m_caption->setFont(Theme::font(Theme::ArabicTransparent, 11.25, true));
     m_caption->setLayoutDirection(Qt::RightToLeft);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setStyleSheet(Theme::captionStyle());
@@ -92,7 +85,7 @@ QString KeyHeatMap::keyName(int index)
 
 QString KeyHeatMap::caption(const QString &keyName, const KeyErrorRates::Rate &rate)
 {
-    const QString name = QChar(0x2068) + keyName + QChar(0x2069);
+    const QString name = Bidi::isolated(keyName);
     if (!rate.rate())
         return name + QStringLiteral(" — لم يُطلب بعد");
     return name
@@ -182,7 +175,7 @@ void KeyHeatMap::paintScale(QPainter &painter)
     painter.setPen(QPen(Theme::FrameBlue, 1));
     painter.setBrush(scale);
     painter.drawRoundedRect(bar, 4, 4);
-    painter.setFont(arabicTransparent(8.25));
+    painter.setFont(Theme::font(Theme::ArabicTransparent, 8.25, true));
     painter.setPen(Theme::Navy);
     // "20 %" reads left to right, as the report's grades do.
     QTextOption leftToRight(Qt::AlignRight | Qt::AlignVCenter);

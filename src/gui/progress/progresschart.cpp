@@ -21,14 +21,6 @@ const QColor AccuracyColour(0x1E, 0x9E, 0x4A);
 const QColor TargetColour(0xC8, 0x0E, 0x0E);
 const QColor GridColour(0xD8, 0xD8, 0xF4);
 
-QFont arabicTransparent(qreal pointSize, bool bold = true)
-{
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 QLineSeries *lineSeries(const QString &name, const QColor &colour, Qt::PenStyle style)
 {
     auto *series = new QLineSeries;
@@ -53,7 +45,7 @@ void styleAxis(QValueAxis *axis, const QString &title, const QColor &colour)
     // The legend names the lines and their units: only the attempts' scale needs a title.
     if (!title.isEmpty()) {
         axis->setTitleText(title);
-        axis->setTitleFont(arabicTransparent(8.25));
+        axis->setTitleFont(Theme::font(Theme::ArabicTransparent, 8.25, true));
         axis->setTitleBrush(colour);
     }
     axis->setLabelsFont(numberFont());
@@ -86,7 +78,7 @@ ProgressChart::ProgressChart(QWidget *parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignTop);
-    chart->legend()->setFont(arabicTransparent(9));
+    chart->legend()->setFont(Theme::font(Theme::ArabicTransparent, 9, true));
     chart->legend()->setLabelColor(Theme::Navy);
     // The legend reads from the right, as the screen does.
     chart->legend()->setReverseMarkers(true);

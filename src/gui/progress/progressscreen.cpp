@@ -4,16 +4,17 @@
 #include "arabickeyboardfilter.h"
 #include "attemptkeeper.h"
 #include "attemptschartmodule.h"
+#include "bidi.h"
 #include "certificateprintout.h"
 #include "confusionlist.h"
 #include "imagehotspot.h"
 #include "keyerrorrates.h"
 #include "keyheatmap.h"
 #include "lessoncatalogue.h"
+#include "messagebox.h"
 #include "pageframe.h"
 #include "printchoices.h"
 #include "recordsaccess.h"
-#include "showmessagebox.h"
 #include "stage.h"
 #include "theme.h"
 #include "traineedatabase.h"
@@ -38,32 +39,6 @@ namespace {
 
 std::optional<quint32> practiceSeed;
 
-QFont arabicTransparent(qreal pointSize)
-{
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
-// A name from the records is kept apart from the text around it, whatever its direction.
-QString isolated(const QString &text)
-{
-    return QChar(0x2068) + text + QChar(0x2069);
-}
-
-// The light buttons of the screen, with the keyboard's focus in the ring's gold.
-QString lightButtonStyle()
-{
-    return QStringLiteral(
-        "QPushButton { color: %1; border: 1.5px solid %2; border-radius: 14px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
-        " stop:1 #B2B2F6); }"
-        "QPushButton:focus { border: 3px solid %3; }"
-        "QPushButton:pressed { background: #B2B2F6; }")
-        .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame), Theme::css(Theme::FocusRing));
-}
-
 } // namespace
 
 ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
@@ -73,7 +48,7 @@ ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("LblTrainee"));
     m_name->setGeometry(twipsRect(420, 240, 5250, 720));
-    m_name->setFont(arabicTransparent(12));
+    m_name->setFont(Theme::font(Theme::ArabicTransparent, 12, true));
     m_name->setLayoutDirection(Qt::RightToLeft);
     m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_name->setWordWrap(true);
@@ -85,7 +60,7 @@ ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
     m_noAttempts = new QLabel(NoAttemptsCaption, this);
     m_noAttempts->setObjectName(QStringLiteral("LblNoAttempts"));
     m_noAttempts->setGeometry(twipsRect(600, 2250, 10800, 900));
-    m_noAttempts->setFont(arabicTransparent(13));
+    m_noAttempts->setFont(Theme::font(Theme::ArabicTransparent, 13, true));
     m_noAttempts->setLayoutDirection(Qt::RightToLeft);
     m_noAttempts->setAlignment(Qt::AlignCenter);
     m_noAttempts->setWordWrap(true);
@@ -116,27 +91,18 @@ ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
     m_confusions = new ConfusionList(this);
     m_confusions->setGeometry(twipsRect(8490, 5130, 3150, 2580));
 
-    m_practice = new QPushButton(PracticeCaption, this);
-    m_practice->setObjectName(QStringLiteral("cmdPractice"));
-    m_practice->setGeometry(twipsRect(8340, 7935, 3420, 465));
-    m_practice->setFont(arabicTransparent(12));
+    m_practice = Theme::makeButton(Theme::ButtonLook::Light, QStringLiteral("cmdPractice"),
+        PracticeCaption, Theme::font(Theme::ArabicTransparent, 12, true),
+        twipsRect(8340, 7935, 3420, 465), this);
     m_practice->setCursor(stage.handCursor());
-    m_practice->setStyleSheet(QStringLiteral(
-        "QPushButton { color: %1; border: 1.5px solid %2; border-radius: 14px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF, stop:0.5 #CACAFF,"
-        " stop:1 #B2B2F6); }"
-        "QPushButton:pressed { background: #B2B2F6; }")
-                                  .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame)));
 
     // Between the exit and the practice: the report printed, saved as PDF, and the certificate.
     const auto lightButton = [this, &stage](const QString &name, const QString &caption, int left) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(name);
+        QPushButton *button = Theme::makeButton(Theme::ButtonLook::Light, name, caption,
+            Theme::font(Theme::ArabicTransparent, 12, true), twipsRect(left, 7935, 1665, 465),
+            this);
         button->setAccessibleName(caption);
-        button->setGeometry(twipsRect(left, 7935, 1665, 465));
-        button->setFont(arabicTransparent(12));
         button->setCursor(stage.handCursor());
-        button->setStyleSheet(lightButtonStyle());
         return button;
     };
     m_print = lightButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 6525);
@@ -197,7 +163,7 @@ void ProgressScreen::load()
                 != TraineeDatabase::Lookup::Failed;
         });
         if (outcome == RecordsAccess::Outcome::Failed)
-            ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+            MessageBox::tell({ trainees.failureMessage() });
         if (outcome == RecordsAccess::Outcome::Done && lookup == TraineeDatabase::Lookup::Found)
             report = read;
     }
@@ -209,9 +175,9 @@ void ProgressScreen::load()
     const QString count = summary.count == 0
         ? QString()
         : QStringLiteral("\nالمحاولات المحفوظة: %1").arg(summary.count);
-    m_name->setText(visitor
-            ? QStringLiteral("زائر")
-            : QStringLiteral("المتدرّب: ") + isolated(TraineeName::trimmed(m_trainee)) + count);
+    m_name->setText(visitor ? QStringLiteral("زائر")
+                            : QStringLiteral("المتدرّب: ")
+                + Bidi::isolated(TraineeName::trimmed(m_trainee)) + count);
     m_name->setAccessibleName(m_name->text());
     m_noAttempts->setText(visitor ? VisitorCaption : NoAttemptsCaption);
     m_noAttempts->setAccessibleName(m_noAttempts->text());
@@ -252,7 +218,7 @@ void ProgressScreen::saveCertificate()
     if (m_report.trainee.isEmpty())
         return;
     if (!CertificatePrintout::earnedBy(m_report)) {
-        ShowMessageBox(CertificatePrintout::refusalFor(m_report), QStringLiteral("ok"));
+        MessageBox::tell({ CertificatePrintout::refusalFor(m_report) });
         return;
     }
     CertificatePrintout printout(m_report, QDate::currentDate());
@@ -272,7 +238,7 @@ PageFrame ProgressScreen::pageFrame()
 void ProgressScreen::tell(const QString &message)
 {
     if (!message.isEmpty())
-        ShowMessageBox(message, QStringLiteral("ok"));
+        MessageBox::tell({ message });
 }
 
 void ProgressScreen::practiseWeakKeys()

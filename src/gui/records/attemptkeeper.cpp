@@ -2,8 +2,8 @@
 
 #include "appstate.h"
 #include "attempthistory.h"
+#include "messagebox.h"
 #include "recordsaccess.h"
-#include "showmessagebox.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 
@@ -44,7 +44,6 @@ void AttemptKeeper::settle()
         return;
     m_kept = true;
     if (m_access->settle(m_write) == RecordsAccess::Outcome::Failed) {
-        ShowMessageBox(NotKeptMessage + QStringLiteral("\r\n") + m_trainees->failureMessage(),
-            QStringLiteral("ok"));
+        MessageBox::tell({ NotKeptMessage, m_trainees->failureMessage() });
     }
 }

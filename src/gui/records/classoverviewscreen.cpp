@@ -4,12 +4,12 @@
 #include "classoverviewmodel.h"
 #include "classoverviewprintout.h"
 #include "imagehotspot.h"
+#include "messagebox.h"
 #include "pageframe.h"
 #include "printchoices.h"
 #include "recordsaccess.h"
 #include "reportscreen.h"
 #include "scorestripdelegate.h"
-#include "showmessagebox.h"
 #include "stage.h"
 #include "tableprintout.h"
 #include "theme.h"
@@ -36,14 +36,6 @@ const QString ClassOverviewScreen::AscendingCaption = QStringLiteral("تصاعد
 const QString ClassOverviewScreen::DescendingCaption = QStringLiteral("تنازلي");
 
 namespace {
-
-QFont arabicTransparent(qreal pointSize)
-{
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
 
 QFont headingFont(int pixelSize)
 {
@@ -95,7 +87,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("TxtFilter"));
     m_filter->setGeometry(158, 24, 114, 32);
-    m_filter->setFont(arabicTransparent(12));
+    m_filter->setFont(Theme::font(Theme::ArabicTransparent, 12, true));
     m_filter->setLayoutDirection(Qt::RightToLeft);
     m_filter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_filter->setClearButtonEnabled(true);
@@ -104,17 +96,14 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     filterCaption->setBuddy(m_filter);
 
     // Beside the name box: the class as shown, printed or saved as PDF.
-    const auto smallButton
-        = [this, &stage](const QString &name, const QString &text, int left, int width) {
-              auto *button = new QPushButton(text, this);
-              button->setObjectName(name);
-              button->setAccessibleName(text);
-              button->setGeometry(left, 24, width, 32);
-              button->setFont(arabicTransparent(11));
-              button->setCursor(stage.handCursor());
-              button->setStyleSheet(Theme::navyButtonStyle());
-              return button;
-          };
+    const auto smallButton = [this, &stage](
+                                 const QString &name, const QString &text, int left, int width) {
+        QPushButton *button = Theme::makeButton(Theme::ButtonLook::Navy, name, text,
+            Theme::font(Theme::ArabicTransparent, 11, true), QRect(left, 24, width, 32), this);
+        button->setAccessibleName(text);
+        button->setCursor(stage.handCursor());
+        return button;
+    };
     m_print = smallButton(QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, 102, 52);
     m_savePdf = smallButton(QStringLiteral("cmdSavePdf"), PrintChoices::SavePdfCaption, 20, 78);
     m_askPrinter = PrintChoices::askPrinter;
@@ -126,7 +115,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_table->setAccessibleName(Title);
     m_table->setLayoutDirection(Qt::RightToLeft);
     m_table->setModel(m_model);
-    m_table->setFont(arabicTransparent(11));
+    m_table->setFont(Theme::font(Theme::ArabicTransparent, 11, true));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -180,28 +169,25 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_state = new QLabel(ReadingCaption, this);
     m_state->setObjectName(QStringLiteral("LblState"));
     m_state->setGeometry(60, 230, 680, 120);
-    m_state->setFont(arabicTransparent(13));
+    m_state->setFont(Theme::font(Theme::ArabicTransparent, 13, true));
     m_state->setLayoutDirection(Qt::RightToLeft);
     m_state->setAlignment(Qt::AlignCenter);
     m_state->setWordWrap(true);
-    m_state->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(Theme::css(Theme::QuietInk)));
+    m_state->setStyleSheet(Theme::captionStyle(Theme::QuietInk));
     m_state->setAccessibleName(ReadingCaption);
 
     // Under the table: the progress of the trainee on the current row, how many trainees show,
     // the sort, and the exit.
-    m_progress = new QPushButton(ReportScreen::ProgressCaption, this);
-    m_progress->setObjectName(QStringLiteral("cmdProgress"));
-    m_progress->setGeometry(612, 529, 172, 31);
-    m_progress->setFont(arabicTransparent(12));
+    m_progress = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdProgress"),
+        ReportScreen::ProgressCaption, Theme::font(Theme::ArabicTransparent, 12, true),
+        QRect(612, 529, 172, 31), this);
     m_progress->setCursor(stage.handCursor());
-    m_progress->setStyleSheet(Theme::navyButtonStyle());
     m_progress->setEnabled(false);
 
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("LblCount"));
     m_count->setGeometry(452, 529, 150, 31);
-    m_count->setFont(arabicTransparent(11));
+    m_count->setFont(Theme::font(Theme::ArabicTransparent, 11, true));
     m_count->setLayoutDirection(Qt::RightToLeft);
     m_count->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_count->setStyleSheet(Theme::captionStyle());
@@ -211,7 +197,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_sortColumn = new QComboBox(this);
     m_sortColumn->setObjectName(QStringLiteral("CmbSort"));
     m_sortColumn->setGeometry(196, 529, 166, 31);
-    m_sortColumn->setFont(arabicTransparent(11));
+    m_sortColumn->setFont(Theme::font(Theme::ArabicTransparent, 11, true));
     m_sortColumn->setLayoutDirection(Qt::RightToLeft);
     m_sortColumn->setAccessibleName(SortCaption);
     for (int column = 0; column < ClassOverviewModel::ColumnCount; ++column)
@@ -219,12 +205,10 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_sortColumn->setStyleSheet(fieldStyle("QComboBox"));
     sortCaption->setBuddy(m_sortColumn);
 
-    m_sortOrder = new QPushButton(AscendingCaption, this);
-    m_sortOrder->setObjectName(QStringLiteral("cmdSortOrder"));
-    m_sortOrder->setGeometry(192 - 72, 529, 68, 31);
-    m_sortOrder->setFont(arabicTransparent(11));
+    m_sortOrder = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdSortOrder"),
+        AscendingCaption, Theme::font(Theme::ArabicTransparent, 11, true),
+        QRect(192 - 72, 529, 68, 31), this);
     m_sortOrder->setCursor(stage.handCursor());
-    m_sortOrder->setStyleSheet(Theme::navyButtonStyle());
 
     m_exit = new ImageHotspot(
         QStringLiteral("ImgExitClick"), QRect(16, 529, 96, 31), QStringLiteral("خروج"), this);
@@ -366,7 +350,7 @@ PageFrame ClassOverviewScreen::pageFrame()
 void ClassOverviewScreen::tell(const QString &message)
 {
     if (!message.isEmpty())
-        ShowMessageBox(message, QStringLiteral("ok"));
+        MessageBox::tell({ message });
 }
 
 void ClassOverviewScreen::sortBy(int column, Qt::SortOrder order)

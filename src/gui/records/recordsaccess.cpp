@@ -1,7 +1,7 @@
 #include "recordsaccess.h"
 
 #include "appstate.h"
-#include "showmessagebox.h"
+#include "messagebox.h"
 #include "traineedatabase.h"
 
 #include <QCoreApplication>
@@ -98,9 +98,7 @@ bool RecordsAccess::attempt(const std::function<bool()> &step)
 RecordsAccess::Outcome RecordsAccess::settle(const std::function<bool()> &step)
 {
     while (m_trainees.failure() == TraineeDatabase::Failure::Busy) {
-        ShowMessageBox(m_trainees.failureMessage() + QStringLiteral("\r\n") + TryAgainQuestion,
-            QStringLiteral("YesNo"));
-        if (appState().messageAnswer != MessageBoxAnswer::Yes)
+        if (!MessageBox::ask({ m_trainees.failureMessage(), TryAgainQuestion }))
             return Outcome::GivenUp;
         if (attempt(step))
             return Outcome::Done;
@@ -111,13 +109,13 @@ RecordsAccess::Outcome RecordsAccess::settle(const std::function<bool()> &step)
 void RecordsAccess::tellSetAside()
 {
     if (m_trainees.setAsideCount() > 0)
-        ShowMessageBox(m_trainees.setAsideMessage(), QStringLiteral("ok"));
+        MessageBox::tell({ m_trainees.setAsideMessage() });
 }
 
 void RecordsAccess::tellSchemaBehind()
 {
     if (m_trainees.schemaBehind())
-        ShowMessageBox(m_trainees.schemaBehindMessage(), QStringLiteral("ok"));
+        MessageBox::tell({ m_trainees.schemaBehindMessage() });
 }
 
 RecordsAccess::Outcome RecordsAccess::run(const std::function<bool()> &step)

@@ -2,11 +2,12 @@
 
 #include "appstate.h"
 #include "attemptexport.h"
+#include "bidi.h"
 #include "imagehotspot.h"
 #include "lessondescriptions.h"
+#include "messagebox.h"
 #include "recordsaccess.h"
 #include "savefiledialog.h"
-#include "showmessagebox.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "theme.h"
@@ -17,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCursor>
-#include <QDir>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
@@ -56,26 +56,18 @@ constexpr int GradeWidth = 12000 - GradeLeft;
 const QString WidestGrade = QStringLiteral("88.88 %");
 constexpr int GradeRoom = 66;
 
-QFont arabicTransparent()
+// The face of the report's fields, buttons and captions.
+QFont fieldFont()
 {
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    return font;
+    return Theme::font(Theme::ArabicTransparent, 14.25, true);
 }
 
 QFont gradeFont()
 {
-    QFont font = arabicTransparent();
+    QFont font = fieldFont();
     while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(WidestGrade) > GradeRoom)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     return font;
-}
-
-// The path stays left-to-right inside the Arabic message.
-QString embeddedPath(const QString &path)
-{
-    return QChar(0x202A) + QDir::toNativeSeparators(path) + QChar(0x202C);
 }
 
 QString askSavePath(QWidget *parent)
@@ -90,7 +82,7 @@ ReportScreen::ReportScreen(Stage &stage)
     : Screen(stage, ScreenId::Report, QStringLiteral(":/assets/report.svg"))
 {
     auto *prompt = new ShrinkToFitLabel(
-        QStringLiteral("Label1"), twipsRect(3570, 1485, 4575, 330), arabicTransparent(), this);
+        QStringLiteral("Label1"), twipsRect(3570, 1485, 4575, 330), fieldFont(), this);
     prompt->setLayoutDirection(Qt::RightToLeft);
     prompt->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     prompt->setStyleSheet(Theme::captionStyle());
@@ -99,7 +91,7 @@ ReportScreen::ReportScreen(Stage &stage)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("TxtNameOfStudent"));
     m_name->setGeometry(twipsRect(1725, 1380, 1785, 495));
-    m_name->setFont(arabicTransparent());
+    m_name->setFont(fieldFont());
     m_name->setAccessibleName(Prompt);
     prompt->setBuddy(m_name);
     m_name->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -114,16 +106,13 @@ ReportScreen::ReportScreen(Stage &stage)
     m_names->setFilterMode(Qt::MatchContains);
     m_names->setCompletionMode(QCompleter::PopupCompletion);
     m_names->popup()->setLayoutDirection(Qt::RightToLeft);
-    m_names->popup()->setFont(arabicTransparent());
+    m_names->popup()->setFont(fieldFont());
     m_names->popup()->setAccessibleName(Prompt);
     m_name->setCompleter(m_names);
 
-    m_search = new QPushButton(QStringLiteral("بحث"), this);
-    m_search->setObjectName(QStringLiteral("Command1"));
-    m_search->setGeometry(twipsRect(405, 1440, 1215, 495));
-    m_search->setFont(arabicTransparent());
+    m_search = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("Command1"),
+        QStringLiteral("بحث"), fieldFont(), twipsRect(405, 1440, 1215, 495), this);
     m_search->setCursor(stage.handCursor());
-    m_search->setStyleSheet(Theme::navyButtonStyle());
 
     for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson) {
         auto *grade = new QLabel(this);
@@ -142,27 +131,19 @@ ReportScreen::ReportScreen(Stage &stage)
     m_exit->setCursor(stage.handCursor());
 
     // Beside the exit, under the panel: the progress of the trainee found, and the export.
-    m_progress = new QPushButton(ProgressCaption, this);
-    m_progress->setObjectName(QStringLiteral("cmdProgress"));
-    m_progress->setGeometry(twipsRect(5640, 7920, 2565, 465));
-    m_export = new QPushButton(ExportCaption, this);
-    m_export->setObjectName(QStringLiteral("cmdExport"));
-    m_export->setGeometry(twipsRect(2970, 7920, 2565, 465));
-    for (QPushButton *button : { m_progress, m_export }) {
-        button->setFont(arabicTransparent());
+    m_progress = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdProgress"),
+        ProgressCaption, fieldFont(), twipsRect(5640, 7920, 2565, 465), this);
+    m_export = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdExport"),
+        ExportCaption, fieldFont(), twipsRect(2970, 7920, 2565, 465), this);
+    for (QPushButton *button : { m_progress, m_export })
         button->setCursor(stage.handCursor());
-        button->setStyleSheet(Theme::navyButtonStyle());
-    }
     m_progress->setEnabled(false);
     m_askSavePath = askSavePath;
 
     // Beside the title, where the teacher starts: the whole class.
-    m_class = new QPushButton(ClassCaption, this);
-    m_class->setObjectName(QStringLiteral("cmdClass"));
-    m_class->setGeometry(20, 24, 170, 36);
-    m_class->setFont(arabicTransparent());
+    m_class = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdClass"), ClassCaption,
+        fieldFont(), QRect(20, 24, 170, 36), this);
     m_class->setCursor(stage.handCursor());
-    m_class->setStyleSheet(Theme::navyButtonStyle());
 
     connect(m_progress, &QPushButton::clicked, this, &ReportScreen::openProgress);
     connect(m_export, &QPushButton::clicked, this, &ReportScreen::exportAttempts);
@@ -192,7 +173,7 @@ void ReportScreen::setGrade(int lesson, const QString &text, const QColor &colou
     // A grade alone does not say whose lesson it is: it is read out with the lesson's title.
     grade->setAccessibleName(LessonDescriptions::title(lesson) + QStringLiteral("، ")
         + (text.isEmpty() ? NoGrade : text));
-    grade->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    grade->setStyleSheet(Theme::captionStyle(colour));
 }
 
 void ReportScreen::search()
@@ -211,7 +192,7 @@ void ReportScreen::search()
         return lookup != TraineeDatabase::Lookup::Failed;
     });
     if (outcome == RecordsAccess::Outcome::Failed)
-        ShowMessageBox(trainees.failureMessage(), QStringLiteral("ok"));
+        MessageBox::tell({ trainees.failureMessage() });
     // The teacher reads the report: told once a screen what the server lacks.
     if (outcome == RecordsAccess::Outcome::Done && !m_toldOfServer) {
         m_toldOfServer = true;
@@ -257,12 +238,10 @@ void ReportScreen::exportAttempts()
     if (result.cancelled)
         return;
     if (!result.done) {
-        ShowMessageBox(result.message, QStringLiteral("ok"));
+        MessageBox::tell({ result.message });
         return;
     }
-    ShowMessageBox(
-        ExportedMessage.arg(result.attempts) + QStringLiteral("\r\n") + embeddedPath(path),
-        QStringLiteral("ok"));
+    MessageBox::tell({ ExportedMessage.arg(result.attempts), Bidi::path(path) });
 }
 
 AttemptExport::Result ReportScreen::exportWithProgress(const QString &path)

@@ -5,8 +5,8 @@
 #include "hovercaption.h"
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
+#include "messagebox.h"
 #include "recordsaccess.h"
-#include "showmessagebox.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "textinputdialog.h"
@@ -44,9 +44,7 @@ SignInScreen::SignInScreen(Stage &stage)
     // The registered-trainee button carries the hand itself and lends it to the other two.
     m_user->setCursor(stage.handCursor());
 
-    QFont hintFont(Theme::ArabicTransparent);
-    hintFont.setPointSizeF(14.25);
-    hintFont.setBold(true);
+    QFont hintFont = Theme::font(Theme::ArabicTransparent, 14.25, true);
     m_hint = new ShrinkToFitLabel(
         QStringLiteral("Label1"), twipsRect(600, 6600, 9015, 1095), hintFont, this);
     m_hint->setLayoutDirection(Qt::RightToLeft);
@@ -115,8 +113,7 @@ void SignInScreen::signInWithName(const QString &typed)
             return;
         }
         // Without a trainee file nobody can sign in by name, but practice is still open.
-        ShowMessageBox(trainees.failureMessage() + QStringLiteral("\r\n") + ContinueAsVisitor,
-            QStringLiteral("ok"));
+        MessageBox::tell({ trainees.failureMessage(), ContinueAsVisitor });
         return;
     case RecordsAccess::Outcome::GivenUp:
         return;
@@ -133,13 +130,11 @@ void SignInScreen::signInWithName(const QString &typed)
             practiseAsVisitor(trainees.failureMessage());
             return;
         }
-        ShowMessageBox(Welcome, QStringLiteral("ok"));
+        MessageBox::tell({ Welcome });
         const RecordsAccess::Outcome outcome
             = added ? RecordsAccess::Outcome::Done : access.settle(add);
         if (outcome == RecordsAccess::Outcome::Failed) {
-            ShowMessageBox(
-                trainees.failureMessage() + QStringLiteral("\r\n") + ContinueWithoutSaving,
-                QStringLiteral("ok"));
+            MessageBox::tell({ trainees.failureMessage(), ContinueWithoutSaving });
         }
         if (outcome != RecordsAccess::Outcome::Done) {
             stage().open(ScreenId::Hub, Stage::Opening::Instead);
@@ -155,7 +150,7 @@ void SignInScreen::signInWithName(const QString &typed)
 
 void SignInScreen::practiseAsVisitor(const QString &why)
 {
-    ShowMessageBox(why + QStringLiteral("\r\n") + PractiseAsVisitor, QStringLiteral("ok"));
+    MessageBox::tell({ why, PractiseAsVisitor });
     signInAsVisitor();
 }
 

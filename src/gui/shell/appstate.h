@@ -1,7 +1,5 @@
 #pragma once
 
-#include "messageboxanswer.h"
-
 #include <QString>
 #include <QVariant>
 
@@ -33,8 +31,6 @@ struct AppState
     QVariant selectedPassage;
     // "slow", "normal" or "fast" once a reading speed was chosen in this run.
     QString dictationSpeed;
-    // The reply to the last message box.
-    MessageBoxAnswer messageAnswer = MessageBoxAnswer::None;
     QString gameLevelKey;
 
     // The characters typed on the main menu in this run; kept while menus come and go.

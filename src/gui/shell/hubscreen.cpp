@@ -8,7 +8,7 @@
 #include "lessondescriptions.h"
 #include "lessonstatemark.h"
 #include "mainmenuscreen.h"
-#include "showmessagebox.h"
+#include "messagebox.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "targetspeed.h"
@@ -54,14 +54,6 @@ constexpr int DescriptionTop = 3600;
 constexpr int DescriptionRight = 7620;
 constexpr int DescriptionLeft = 450;
 
-QFont arabicTransparent(qreal pointSize)
-{
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 HubScreen::HubScreen(Stage &stage)
@@ -104,8 +96,8 @@ HubScreen::HubScreen(Stage &stage)
     m_description->setStyleSheet(Theme::captionStyle());
     showDescription(QString());
 
-    auto *note = new ShrinkToFitLabel(
-        QStringLiteral("Label1"), twipsRect(600, 240, 5160, 1080), arabicTransparent(14.25), this);
+    auto *note = new ShrinkToFitLabel(QStringLiteral("Label1"), twipsRect(600, 240, 5160, 1080),
+        Theme::font(Theme::ArabicTransparent, 14.25, true), this);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
     note->setLayoutDirection(Qt::RightToLeft);
@@ -114,29 +106,25 @@ HubScreen::HubScreen(Stage &stage)
 
     m_reports = new ClickableLabel(QStringLiteral("Label2"), ReportCaption, this);
     m_reports->setGeometry(twipsRect(8940, 8385, 1470, 360));
-    m_reports->setFont(arabicTransparent(11.25));
+    m_reports->setFont(Theme::font(Theme::ArabicTransparent, 11.25, true));
     m_reports->setAlignment(Qt::AlignCenter);
-    m_reports->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_reports->setStyleSheet(Theme::captionStyle(Qt::white));
     m_reports->setCursor(stage.handCursor());
 
     m_trainee = new QLabel(this);
     m_trainee->setObjectName(QStringLiteral("LblTrainee"));
     m_trainee->setGeometry(TraineeGeometry);
-    m_trainee->setFont(arabicTransparent(11.25));
+    m_trainee->setFont(Theme::font(Theme::ArabicTransparent, 11.25, true));
     m_trainee->setAlignment(Qt::AlignCenter);
-    m_trainee->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_trainee->setStyleSheet(Theme::captionStyle(Qt::white));
 
     m_targetSpeed = new ClickableLabel(QStringLiteral("LblTargetSpeed"), QString(), this);
     m_targetSpeed->setGeometry(TargetSpeedGeometry);
-    m_targetSpeed->setFont(arabicTransparent(11.25));
+    m_targetSpeed->setFont(Theme::font(Theme::ArabicTransparent, 11.25, true));
     m_targetSpeed->setAlignment(Qt::AlignCenter);
     m_targetSpeed->setLayoutDirection(Qt::RightToLeft);
     // Drawn like the hub's light buttons.
-    m_targetSpeed->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; border: 1.5px solid %2; border-radius: 14px;"
-                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF,"
-                       " stop:0.5 #CACAFF, stop:1 #B2B2F6); }")
-            .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame)));
+    m_targetSpeed->setStyleSheet(Theme::lightPlateStyle(QLatin1String("QLabel")));
     m_targetSpeed->setCursor(stage.handCursor());
     m_targetSpeed->setAccessibleDescription(TargetSpeedHint);
     descriptions->watch(m_targetSpeed, TargetSpeedHint);
@@ -168,7 +156,7 @@ void HubScreen::acceptTargetSpeedAnswer(const QString &answer)
     if (answer.trimmed().isEmpty())
         return;
     if (!TargetSpeed::isAcceptable(answer)) {
-        ShowMessageBox(MainMenuScreen::SpeedRefusal, QStringLiteral("ok"));
+        MessageBox::tell({ MainMenuScreen::SpeedRefusal });
         return;
     }
     appState().targetLettersPerMinute = answer;
@@ -194,7 +182,7 @@ QFont HubScreen::descriptionFont() const
     // The design size, unless the widest description would then run off the panel in our
     // substitute face, which is wider than the one the hub was laid out for.
     const int room = twipsToPixels(DescriptionRight - DescriptionLeft);
-    QFont font = arabicTransparent(18);
+    QFont font = Theme::font(Theme::ArabicTransparent, 18, true);
     for (qreal size = 18; size > 8; size -= 0.25) {
         font.setPointSizeF(size);
         const QFontMetrics metrics(font);

@@ -2,7 +2,7 @@
 
 #include "appstate.h"
 #include "imagehotspot.h"
-#include "showmessagebox.h"
+#include "messagebox.h"
 #include "stage.h"
 #include "svgpicture.h"
 #include "targetspeed.h"
@@ -96,5 +96,5 @@ void MainMenuScreen::acceptSpeedAnswer(const QString &answer)
         stage().open(ScreenId::SignIn, Stage::Opening::Instead);
         return;
     }
-    ShowMessageBox(SpeedRefusal, QStringLiteral("ok"));
+    MessageBox::tell({ SpeedRefusal });
 }

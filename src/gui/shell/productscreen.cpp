@@ -31,10 +31,7 @@ ProductScreen::ProductScreen(Stage &stage)
     auto *close = new QPushButton(QStringLiteral("X"), this);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(twipsRect(120, 120, 375, 375));
-    QFont closeFont(Theme::MsSansSerif);
-    closeFont.setPointSizeF(8.25);
-    closeFont.setBold(true);
-    close->setFont(closeFont);
+    close->setFont(Theme::font(Theme::MsSansSerif, 8.25, true));
     close->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black;"
                                         " border: 1px solid %2; }"
                                         "QPushButton:pressed { background: rgb(160,160,230); }")

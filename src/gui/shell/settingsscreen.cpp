@@ -1,7 +1,8 @@
 #include "settingsscreen.h"
 
+#include "bidi.h"
 #include "imagehotspot.h"
-#include "showmessagebox.h"
+#include "messagebox.h"
 #include "stage.h"
 #include "theme.h"
 #include "themedcheckbox.h"
@@ -38,14 +39,6 @@ const QRect FullScreenNoteGeometry(84, 346, 596, 26);
 const QRect SpokenGuidanceRow(70, 400, 660, 52);
 const QRect LockedNoteGeometry(70, 462, 660, 34);
 
-QFont arabicFace(qreal pointSize, bool bold)
-{
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel *caption(const QString &name, const QRect &geometry, const QFont &font, const QColor &ink,
     QWidget *parent)
 {
@@ -59,12 +52,6 @@ QLabel *caption(const QString &name, const QRect &geometry, const QFont &font, c
     return label;
 }
 
-// A path keeps its slashes in place inside the Arabic text.
-QString leftToRight(const QString &text)
-{
-    return QChar(0x202A) + text + QChar(0x202C);
-}
-
 } // namespace
 
 SettingsScreen::SettingsScreen(Stage &stage)
@@ -76,7 +63,7 @@ SettingsScreen::SettingsScreen(Stage &stage)
         QStringLiteral("ChkWrongKeyBeep"), WrongKeyBeepRow, WrongKeyBeepCaption, this);
 
     auto *volumeCaption = caption(QStringLiteral("LblRecordingVolume"), VolumeCaptionGeometry,
-        arabicFace(15, true), Theme::Navy, this);
+        Theme::font(Theme::ArabicTransparent, 15, true), Theme::Navy, this);
     volumeCaption->setText(RecordingVolumeCaption);
     volumeCaption->setAccessibleName(RecordingVolumeCaption);
     m_recordingVolume = new ThemedSlider(
@@ -88,13 +75,13 @@ SettingsScreen::SettingsScreen(Stage &stage)
     m_recordingVolume->setTracking(false);
     volumeCaption->setBuddy(m_recordingVolume);
     m_volumeValue = caption(QStringLiteral("LblVolumeValue"), VolumeValueGeometry,
-        arabicFace(15, true), Theme::Navy, this);
+        Theme::font(Theme::ArabicTransparent, 15, true), Theme::Navy, this);
     m_volumeValue->setAlignment(Qt::AlignCenter);
 
     m_fullScreen = new ThemedCheckBox(
         QStringLiteral("ChkFullScreen"), FullScreenRow, FullScreenCaption, this);
     auto *fullScreenNote = caption(QStringLiteral("LblFullScreenNote"), FullScreenNoteGeometry,
-        arabicFace(11, false), Theme::QuietInk, this);
+        Theme::font(Theme::ArabicTransparent, 11, false), Theme::QuietInk, this);
     fullScreenNote->setText(FullScreenNote);
     fullScreenNote->setAccessibleName(FullScreenNote);
     m_fullScreen->setAccessibleDescription(FullScreenNote);
@@ -103,7 +90,7 @@ SettingsScreen::SettingsScreen(Stage &stage)
         QStringLiteral("ChkSpokenGuidance"), SpokenGuidanceRow, SpokenGuidanceCaption, this);
 
     m_lockedNote = caption(QStringLiteral("LblLockedNote"), LockedNoteGeometry,
-        arabicFace(12, true), Theme::DarkRed, this);
+        Theme::font(Theme::ArabicTransparent, 12, true), Theme::DarkRed, this);
     m_lockedNote->setAlignment(Qt::AlignCenter);
     m_lockedNote->setText(LockedNote);
     m_lockedNote->setAccessibleName(LockedNote);
@@ -177,7 +164,7 @@ void SettingsScreen::report(ProgramSettings::Change change)
     if (change != ProgramSettings::Change::NotStored)
         return;
     const QString file = QDir::toNativeSeparators(settings().userFile());
-    ShowMessageBox(NotStoredMessage.arg(leftToRight(file)), QStringLiteral("ok"));
+    MessageBox::tell({ NotStoredMessage.arg(Bidi::leftToRight(file)) });
 }
 
 void SettingsScreen::keyPressEvent(QKeyEvent *event)

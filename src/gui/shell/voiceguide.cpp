@@ -1,6 +1,6 @@
 #include "voiceguide.h"
 
-#include "showmessagebox.h"
+#include "messagebox.h"
 #include "speechoutput.h"
 
 #include <QAbstractButton>
@@ -140,5 +140,5 @@ void VoiceGuide::tellUnavailable()
     if (m_toldUnavailable)
         return;
     m_toldUnavailable = true;
-    ShowMessageBox(VoiceScript::unavailableNotice(), QStringLiteral("ok"));
+    MessageBox::tell({ VoiceScript::unavailableNotice() });
 }

@@ -96,9 +96,7 @@ EchoBox::EchoBox(const QRect &geometry, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setLayoutDirection(Qt::RightToLeft);
-    QFont font(Theme::SimplifiedArabic);
-    font.setPointSize(12);
-    font.setBold(true);
+    QFont font = Theme::font(Theme::SimplifiedArabic, 12, true);
     setFont(font);
 }
 

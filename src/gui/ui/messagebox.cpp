@@ -33,7 +33,7 @@ QRect widenedButton(const QRect &designed, int width)
 
 } // namespace
 
-MessageBox::MessageBox(QWidget *parent)
+MessageBox::MessageBox(Buttons buttons, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frm_msgbox"));
@@ -48,10 +48,7 @@ MessageBox::MessageBox(QWidget *parent)
     m_label->setGeometry(LabelGeometry);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
-    QFont labelFont(Theme::Arial);
-    labelFont.setPointSizeF(18);
-    labelFont.setBold(true);
-    m_label->setFont(labelFont);
+    m_label->setFont(Theme::font(Theme::Arial, 18, true));
     QPalette labelPalette = m_label->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::black);
     m_label->setPalette(labelPalette);
@@ -70,13 +67,17 @@ MessageBox::MessageBox(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_yes, &QPushButton::clicked, this, [this] {
-        m_answer = MessageBoxAnswer::Yes;
+        m_yesPressed = true;
         accept();
     });
-    connect(m_no, &QPushButton::clicked, this, [this] {
-        m_answer = MessageBoxAnswer::No;
-        accept();
-    });
+    connect(m_no, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (buttons == Buttons::YesNo) {
+        m_no->show();
+        m_yes->show();
+    } else {
+        m_ok->show();
+    }
 }
 
 QPushButton *MessageBox::createButton(
@@ -86,33 +87,22 @@ QPushButton *MessageBox::createButton(
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->hide();
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(15.75);
-    font.setBold(true);
+    QFont font = Theme::font(Theme::ArabicTransparent, 15.75, true);
     button->setFont(font);
     button->setStyleSheet(Theme::messageBoxButtonStyle());
     return button;
 }
 
-void MessageBox::setPrompt(const QString &prompt)
+void MessageBox::setLines(const QStringList &lines)
 {
-    // Prompts break lines with CR LF; the label breaks at LF.
-    QString shown = prompt;
+    // The records' and the grades' texts break their own lines with CR LF; the label breaks at
+    // LF.
+    QString shown = lines.join(QLatin1Char('\n'));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar(13), QChar(10));
     m_label->setText(shown);
     setAccessibleName(shown);
     fitToPrompt();
-}
-
-void MessageBox::showButtonsFor(const QString &style)
-{
-    if (style == QLatin1String("YesNo")) {
-        m_no->show();
-        m_yes->show();
-    } else {
-        m_ok->show();
-    }
 }
 
 void MessageBox::fitToPrompt()
@@ -168,7 +158,17 @@ void MessageBox::centreOnScreen()
     move(area.center() - rect().center());
 }
 
-MessageBoxAnswer MessageBox::ask(const QString &prompt, const QString &style)
+void MessageBox::tell(const QStringList &lines)
+{
+    showAndWait(Buttons::Ok, lines);
+}
+
+bool MessageBox::ask(const QStringList &lines)
+{
+    return showAndWait(Buttons::YesNo, lines);
+}
+
+bool MessageBox::showAndWait(Buttons buttons, const QStringList &lines)
 {
     QWidget *parent = QApplication::activeWindow();
     if (!parent) {
@@ -177,9 +177,8 @@ MessageBoxAnswer MessageBox::ask(const QString &prompt, const QString &style)
                 parent = top;
         }
     }
-    MessageBox box(parent);
-    box.showButtonsFor(style);
-    box.setPrompt(prompt);
+    MessageBox box(buttons, parent);
+    box.setLines(lines);
     box.exec();
-    return box.answer();
+    return box.answeredYes();
 }

@@ -1,35 +1,38 @@
 #pragma once
 
-#include "messageboxanswer.h"
-
 #include <QDialog>
 #include <QHash>
 #include <QRect>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
 
-// The program's own message box: an Arabic prompt with an OK button, or Yes and No.
-// Each message gets a freshly created box; ask() is the way to use it.
+// The program's own message box: Arabic lines with an OK button, or a question with Yes and No.
+// tell() and ask() are the way to use it: each shows a freshly made box over the active window
+// and waits for it.
 class MessageBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit MessageBox(QWidget *parent = nullptr);
+    enum class Buttons { Ok, YesNo };
 
-    // Shows prompt in a modal box over the active window and waits. The style "YesNo" gives
-    // Yes and No buttons, any other an OK button.
-    static MessageBoxAnswer ask(const QString &prompt, const QString &style);
+    // Shows lines, one under the other, with an OK button.
+    static void tell(const QStringList &lines);
+    // Shows lines with Yes and No: true for Yes. A box closed without a button answers No.
+    static bool ask(const QStringList &lines);
 
-    void setPrompt(const QString &prompt);
-    void showButtonsFor(const QString &style);
-    MessageBoxAnswer answer() const { return m_answer; }
+    explicit MessageBox(Buttons buttons, QWidget *parent = nullptr);
+
+    void setLines(const QStringList &lines);
+    bool answeredYes() const { return m_yesPressed; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    static bool showAndWait(Buttons buttons, const QStringList &lines);
     QPushButton *createButton(const QString &name, const QString &caption, const QRect &geometry);
     void fitToPrompt();
     void centreOnScreen();
@@ -39,5 +42,5 @@ private:
     QPushButton *m_ok;
     QPushButton *m_yes;
     QPushButton *m_no;
-    MessageBoxAnswer m_answer = MessageBoxAnswer::None;
+    bool m_yesPressed = false;
 };

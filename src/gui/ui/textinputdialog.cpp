@@ -33,9 +33,7 @@ TextInputDialog::TextInputDialog(
     setLayoutDirection(Qt::RightToLeft);
     setFixedWidth(440);
 
-    QFont font(Theme::ArabicTransparent);
-    font.setPointSizeF(13);
-    font.setBold(true);
+    QFont font = Theme::font(Theme::ArabicTransparent, 13, true);
     setFont(font);
 
     auto *heading = new QLabel(windowTitle(), this);

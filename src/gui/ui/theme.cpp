@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 
 QString Theme::css(const QColor &colour)
 {
@@ -44,6 +45,33 @@ QString Theme::navyButtonStyle()
                           "QPushButton:disabled { color: #A8A8E0; background: #5A5AB8;"
                           " border-color: %4; }")
         .arg(css(NavyEdge), css(NavyShine), css(Navy), css(SoftFrame), css(FocusRing));
+}
+
+QString Theme::lightPlateStyle(QLatin1String selector)
+{
+    return QStringLiteral("%1 { color: %2; border: 1.5px solid %3; border-radius: 14px;"
+                          " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEEEFF,"
+                          " stop:0.5 #CACAFF, stop:1 #B2B2F6); }")
+        .arg(selector, css(Navy), css(SoftFrame));
+}
+
+QString Theme::lightButtonStyle()
+{
+    return lightPlateStyle(QLatin1String("QPushButton"))
+        + QStringLiteral("QPushButton:focus { border: 3px solid %1; }"
+                         "QPushButton:pressed { background: #B2B2F6; }")
+              .arg(css(FocusRing));
+}
+
+QPushButton *Theme::makeButton(ButtonLook look, const QString &name, const QString &caption,
+    const QFont &font, const QRect &geometry, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setStyleSheet(look == ButtonLook::Navy ? navyButtonStyle() : lightButtonStyle());
+    return button;
 }
 
 void Theme::paintKeyboardCase(QPainter &painter, const QRectF &plate, qreal radius)

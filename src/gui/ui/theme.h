@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLatin1String>
 #include <QString>
 
 class QPainter;
+class QPushButton;
+class QRect;
 class QRectF;
+class QWidget;
 
 // The program's look in one place: the palette its screens and their artwork share, the faces
 // they were designed with, the styles of the buttons and fields put over the artwork, and the
@@ -60,6 +64,15 @@ public:
     static constexpr QLatin1String MsSansSerif { "MS Sans Serif" };
     static constexpr QLatin1String Arial { "Arial" };
 
+    // One of the faces above at points, bold or not.
+    static QFont font(QLatin1String face, qreal points, bool bold)
+    {
+        QFont font { QString(face) };
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+
     // colour as a style sheet writes it.
     static QString css(const QColor &colour);
     // A caption in ink straight on the artwork.
@@ -70,6 +83,16 @@ public:
     static QString dialogButtonStyle();
     // A navy plate button, with the keyboard's focus in the ring's gold and a disabled look.
     static QString navyButtonStyle();
+    // A light plate, shaded from white to lilac in a soft frame, for what selector selects.
+    static QString lightPlateStyle(QLatin1String selector);
+    // A light plate button, darker when pressed, with the keyboard's focus in the ring's gold.
+    static QString lightButtonStyle();
+
+    // The two looks of the push buttons put over the artwork.
+    enum class ButtonLook { Navy, Light };
+    // A push button named name, showing caption in font at geometry, in look.
+    static QPushButton *makeButton(ButtonLook look, const QString &name, const QString &caption,
+        const QFont &font, const QRect &geometry, QWidget *parent);
 
     // The keyboard's case: plate, a rounded rectangle with corners of radius, shaded like every
     // navy plate.

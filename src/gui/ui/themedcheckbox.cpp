@@ -25,10 +25,7 @@ ThemedCheckBox::ThemedCheckBox(
     setGeometry(geometry);
     setAccessibleName(caption);
     setFocusPolicy(Qt::StrongFocus);
-    QFont face(Theme::ArabicTransparent);
-    face.setPointSizeF(15);
-    face.setBold(true);
-    setFont(face);
+    setFont(Theme::font(Theme::ArabicTransparent, 15, true));
 }
 
 QRectF ThemedCheckBox::boxRect() const

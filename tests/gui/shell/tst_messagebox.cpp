@@ -1,6 +1,4 @@
-#include "appstate.h"
 #include "messagebox.h"
-#include "showmessagebox.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -52,87 +50,78 @@ class TestMessageBox : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { appState() = AppState(); }
-
     void answersAndButtons_data()
     {
-        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("question");
         QTest::addColumn<QString>("press");
         QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<MessageBoxAnswer>("answer");
-        QTest::newRow("ok") << QStringLiteral("ok") << QStringLiteral("cmdok")
-                            << QStringList { QStringLiteral("cmdok") } << MessageBoxAnswer::None;
-        QTest::newRow("yes") << QStringLiteral("YesNo") << QStringLiteral("cmdyes")
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("ok") << false << QStringLiteral("cmdok")
+                            << QStringList { QStringLiteral("cmdok") } << false;
+        QTest::newRow("yes") << true << QStringLiteral("cmdyes")
                              << QStringList { QStringLiteral("cmdyes"), QStringLiteral("cmdno") }
-                             << MessageBoxAnswer::Yes;
-        QTest::newRow("no") << QStringLiteral("YesNo") << QStringLiteral("cmdno")
+                             << true;
+        QTest::newRow("no") << true << QStringLiteral("cmdno")
                             << QStringList { QStringLiteral("cmdyes"), QStringLiteral("cmdno") }
-                            << MessageBoxAnswer::No;
-        QTest::newRow("style compared with case")
-            << QStringLiteral("yesno") << QStringLiteral("cmdok")
-            << QStringList { QStringLiteral("cmdok") } << MessageBoxAnswer::None;
-        QTest::newRow("any other style")
-            << QString() << QStringLiteral("cmdok") << QStringList { QStringLiteral("cmdok") }
-            << MessageBoxAnswer::None;
+                            << false;
     }
 
     void answersAndButtons()
     {
-        QFETCH(QString, style);
+        QFETCH(bool, question);
         QFETCH(QString, press);
         QFETCH(QStringList, buttons);
-        QFETCH(MessageBoxAnswer, answer);
+        QFETCH(bool, yes);
         SeenBox seen;
         whenBoxOpens(&seen, press);
-        ShowMessageBox(QStringLiteral("هل تريد الخروج؟"), style);
+        const QStringList lines { QStringLiteral("هل تريد الخروج؟") };
+        bool answer = false;
+        if (question)
+            answer = MessageBox::ask(lines);
+        else
+            MessageBox::tell(lines);
         QCOMPARE(seen.name, QStringLiteral("frm_msgbox"));
         QVERIFY(seen.modal);
         QCOMPARE(seen.visibleButtons, buttons);
         // The first visible button in tab order has the focus.
         QCOMPARE(seen.focused, buttons.first());
-        QCOMPARE(appState().messageAnswer, answer);
+        QCOMPARE(answer, yes);
     }
 
     void eachBoxStartsAfresh()
     {
         SeenBox yesNo;
         whenBoxOpens(&yesNo, QStringLiteral("cmdyes"));
-        ShowMessageBox(QStringLiteral("أولى"), QStringLiteral("YesNo"));
-        QCOMPARE(appState().messageAnswer, MessageBoxAnswer::Yes);
+        QVERIFY(MessageBox::ask({ QStringLiteral("أولى") }));
 
         SeenBox ok;
         whenBoxOpens(&ok, QStringLiteral("cmdok"));
-        ShowMessageBox(QStringLiteral("ثانية"), QStringLiteral("ok"));
+        MessageBox::tell({ QStringLiteral("ثانية") });
         QCOMPARE(ok.visibleButtons, QStringList { QStringLiteral("cmdok") });
-        QCOMPARE(appState().messageAnswer, MessageBoxAnswer::None);
     }
 
-    void closingWithoutAButtonLeavesNoAnswer()
+    void closingWithoutAButtonAnswersNo()
     {
-        appState().messageAnswer = MessageBoxAnswer::Yes;
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-        ShowMessageBox(QStringLiteral("سؤال"), QStringLiteral("YesNo"));
-        QCOMPARE(appState().messageAnswer, MessageBoxAnswer::None);
+        QVERIFY(!MessageBox::ask({ QStringLiteral("سؤال") }));
     }
 
     void linesOfAPromptAreCentred()
     {
         SeenBox seen;
         whenBoxOpens(&seen, QStringLiteral("cmdok"));
-        ShowMessageBox(
-            QStringLiteral("السطر الأول") + QStringLiteral("\r\n") + QStringLiteral("السطر الثاني"),
-            QStringLiteral("ok"));
+        MessageBox::tell({ QStringLiteral("السطر الأول"), QStringLiteral("السطر الثاني") });
         QCOMPARE(seen.label, QStringLiteral("السطر الأول\nالسطر الثاني"));
         QVERIFY(seen.alignment & Qt::AlignHCenter);
     }
 
     void longLineWidensTheBoxBeforeWrapping()
     {
-        MessageBox box;
+        MessageBox box(MessageBox::Buttons::Ok);
         const int designWidth = box.width();
         const int designHeight = box.height();
-        box.setPrompt(QStringLiteral("أحسنت ، لقد حصلت على نسبة 100 بالمئة\r\nتستطيع الآن الإنتقال "
-                                     "إلى المرحلة التالية"));
+        box.setLines({ QStringLiteral("أحسنت ، لقد حصلت على نسبة 100 بالمئة"),
+            QStringLiteral("تستطيع الآن الإنتقال إلى المرحلة التالية") });
         QVERIFY(box.width() > designWidth);
         QVERIFY(box.width() <= 760);
         auto *label = box.findChild<QLabel *>(QStringLiteral("Label1"));
@@ -147,10 +136,10 @@ private Q_SLOTS:
 
     void longPromptGrowsTheBoxInsteadOfBeingCut()
     {
-        MessageBox box;
+        MessageBox box(MessageBox::Buttons::Ok);
         const int designHeight = box.height();
-        box.setPrompt(QStringLiteral("تعذّرت قراءة ملف الإعدادات\r\n")
-            + QStringLiteral("/a/very/long/path").repeated(12) + QStringLiteral("/main.ini"));
+        box.setLines({ QStringLiteral("تعذّرت قراءة ملف الإعدادات"),
+            QStringLiteral("/a/very/long/path").repeated(12) + QStringLiteral("/main.ini") });
         QVERIFY(box.height() > designHeight);
         QVERIFY(box.width() <= 760);
         auto *label = box.findChild<QLabel *>(QStringLiteral("Label1"));

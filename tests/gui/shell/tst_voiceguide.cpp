@@ -1,9 +1,9 @@
 #include "appstate.h"
 #include "fakesoundoutput.h"
+#include "messagebox.h"
 #include "modalanswerer.h"
 #include "recordingspeechoutput.h"
 #include "screen.h"
-#include "showmessagebox.h"
 #include "stage.h"
 #include "voiceguide.h"
 #include "voicescript.h"
@@ -109,7 +109,7 @@ private Q_SLOTS:
                 && QApplication::focusWidget()->window() == QApplication::activeModalWidget());
             saidWhileOpen = m_speech.take();
         };
-        ShowMessageBox(QStringLiteral("لقد انتهى الدرس\r\nأحسنت"), QStringLiteral("ok"));
+        MessageBox::tell({ QStringLiteral("لقد انتهى الدرس\r\nأحسنت") });
         QCOMPARE(saidWhileOpen,
             (QStringList { QStringLiteral("لقد انتهى الدرس، أحسنت"), QStringLiteral("+ حسنا") }));
     }

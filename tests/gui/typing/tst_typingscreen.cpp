@@ -1,9 +1,9 @@
 #include "appstate.h"
 #include "fakesoundoutput.h"
+#include "messagebox.h"
 #include "modalanswerer.h"
 #include "programsettings.h"
 #include "recordingspeechoutput.h"
-#include "showmessagebox.h"
 #include "stage.h"
 #include "typingscreen.h"
 #include "typingscreenkeys.h"
@@ -60,7 +60,7 @@ public:
 protected:
     void finishExercise() override
     {
-        ShowMessageBox(Verdict, QStringLiteral("ok"));
+        MessageBox::tell({ Verdict });
         returnToHub();
     }
 };
