@@ -28,6 +28,7 @@
 #include "fullscreenstage.h"
 #include "lessonscreen.h"
 #include "stage.h"
+#include "targetspeed.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
         : 400;
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
 
-    appState().targetLettersPerMinute = QStringLiteral("120");
+    appState().targetLettersPerMinute = TargetSpeed::DefaultAnswer;
     appState().selectedLesson = 1;
 
     // The sound module as the program has it beside itself.

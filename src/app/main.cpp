@@ -15,6 +15,7 @@
 #include "recordslocation.h"
 #include "stage.h"
 #include "svgpicture.h"
+#include "targetspeed.h"
 #include "terminalcommands.h"
 #include "traineename.h"
 
@@ -128,7 +129,7 @@ int openWindow(CommandLine &commandLine, int &argc, char **argv)
         }
         AppState &state = appState();
         state.selectedLesson = qint16(lesson);
-        state.targetLettersPerMinute = QStringLiteral("120");
+        state.targetLettersPerMinute = TargetSpeed::DefaultAnswer;
         state.traineeName = TraineeName::VisitorName;
         state.visitorMode = true;
         stage.open(

@@ -23,7 +23,7 @@ private Q_SLOTS:
         QFETCH(ScreenId, id);
         QTemporaryDir folder;
         appState() = AppState();
-        appState().startupDone = QStringLiteral("true");
+        appState().startupDone = true;
         appState().recordsFolder = folder.path() + QLatin1Char('/');
         appState().selectedLesson = 1;
         appState().targetLettersPerMinute = QStringLiteral("120");

@@ -6,6 +6,7 @@
 #include "screen.h"
 #include "stage.h"
 #include "startup.h"
+#include "targetspeed.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ int main(int argc, char **argv)
         Startup::run(appState(), programFolder, Startup::Hooks { [] {}, [] {} });
         appState().recordsFolder = records.path() + QLatin1Char('/');
         appState().selectedLesson = 1;
-        appState().targetLettersPerMinute = QStringLiteral("120");
+        appState().targetLettersPerMinute = TargetSpeed::DefaultAnswer;
         appState().traineeName = QStringLiteral("زائر");
         appState().visitorMode = true;
         stage.resize(800, 600);
@@ -48,7 +49,8 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
             QThread::msleep(20);
         }
-        const QString name = QStringLiteral("%1-%2.png").arg(index++, 2, 10, QLatin1Char('0')).arg(screenName(id));
+        const QString name
+            = QStringLiteral("%1-%2.png").arg(index++, 2, 10, QLatin1Char('0')).arg(screenName(id));
         if (!stage.grab().save(output.filePath(name))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;

@@ -9,6 +9,9 @@ class TargetSpeed
 {
 public:
     static constexpr double Minimum = 100.0;
+    // What the speed dialog proposes, and what the development options that open a lesson
+    // directly take.
+    static inline const QString DefaultAnswer = QStringLiteral("120");
 
     // The number the answer reads as: a decimal number with optional spaces around it, in
     // Western or Arabic-Indic digits. No value for anything else.

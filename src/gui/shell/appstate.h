@@ -10,7 +10,8 @@
 // own state, and the typing exercise's, live with the screen.
 struct AppState
 {
-    QString startupDone;
+    // Whether the start-up ran in this run: it runs once.
+    bool startupDone = false;
     QString mediaFolder;
     QString appFolder;
     // Where Text.mdb is kept: appFolder, unless the program is installed or may not write there.

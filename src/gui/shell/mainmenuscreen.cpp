@@ -86,7 +86,7 @@ void MainMenuScreen::keyPressEvent(QKeyEvent *event)
 
 void MainMenuScreen::openArabicSection()
 {
-    acceptSpeedAnswer(TextInputDialog::ask(SpeedPrompt, QString(), QStringLiteral("120")));
+    acceptSpeedAnswer(TextInputDialog::ask(SpeedPrompt, QString(), TargetSpeed::DefaultAnswer));
 }
 
 void MainMenuScreen::acceptSpeedAnswer(const QString &answer)

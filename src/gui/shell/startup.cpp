@@ -68,7 +68,7 @@ QString Startup::appFolderFrom(const QString &programFolder)
 
 Startup::Result Startup::run(AppState &state, const QString &programFolder, const Hooks &hooks)
 {
-    if (state.startupDone == QLatin1String("true"))
+    if (state.startupDone)
         return { Outcome::AlreadyDone, {} };
 
     const QString folder = appFolderFrom(programFolder);
@@ -84,7 +84,7 @@ Startup::Result Startup::run(AppState &state, const QString &programFolder, cons
     state.mediaFolder = mediaFolderFromConfig(decodeConfig(bytes));
     if (hooks.loadArabicLayout)
         hooks.loadArabicLayout();
-    state.startupDone = QStringLiteral("true");
+    state.startupDone = true;
     state.appFolder = appFolderFrom(programFolder);
     state.recordsFolder = state.appFolder;
     if (hooks.showBackdrop)

@@ -75,7 +75,7 @@ private Q_SLOTS:
     void init()
     {
         appState() = AppState();
-        appState().startupDone = QStringLiteral("true");
+        appState().startupDone = true;
         m_opened.clear();
         m_stage = new Stage(nullptr);
         m_stage->directory().enter(ScreenId::MainMenu, [this](Stage &stage) {

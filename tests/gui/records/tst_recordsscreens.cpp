@@ -119,7 +119,7 @@ private Q_SLOTS:
     {
         m_database = std::make_unique<TestDatabase>();
         appState() = AppState();
-        appState().startupDone = QStringLiteral("true");
+        appState().startupDone = true;
         appState().recordsFolder = m_database->folder();
         appState().recordsDatabase = m_database->address();
         m_stage = new Stage(nullptr);

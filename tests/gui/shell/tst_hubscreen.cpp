@@ -79,7 +79,7 @@ private Q_SLOTS:
     void init()
     {
         appState() = AppState();
-        appState().startupDone = QStringLiteral("true");
+        appState().startupDone = true;
         m_opened.clear();
         m_stage = new Stage(nullptr);
         for (ScreenId id : { ScreenId::Lesson, ScreenId::Dictation, ScreenId::DictationSpeed,

@@ -94,7 +94,7 @@ private Q_SLOTS:
     void startupShowsTheBackdropAndTheMenu()
     {
         QVERIFY(m_stage->isVisible());
-        QCOMPARE(appState().startupDone, QStringLiteral("true"));
+        QVERIFY(appState().startupDone);
         QCOMPARE(menu()->parentWidget(), m_stage);
         // Activation gives the hot spots the hand cursor.
         auto *exit = menu()->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"));
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(first.isNull());
         m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
         QVERIFY(menu());
-        QCOMPARE(appState().startupDone, QStringLiteral("true"));
+        QVERIFY(appState().startupDone);
     }
 
     void basicsOpensTheKeyboardPartsInPlaceOfTheMenu()

@@ -100,7 +100,7 @@ private Q_SLOTS:
 
         const Startup::Result first = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(first.outcome, Startup::Outcome::Done);
-        QCOMPARE(appState().startupDone, QStringLiteral("true"));
+        QVERIFY(appState().startupDone);
         QCOMPARE(appState().mediaFolder, QStringLiteral("MEDIA/"));
         QCOMPARE(appState().appFolder, program.path() + QLatin1Char('/'));
         QCOMPARE(appState().recordsFolder, appState().appFolder);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         const Startup::Result result = Startup::run(appState(), program.path(), countingHooks());
         QCOMPARE(result.outcome, Startup::Outcome::ConfigUnreadable);
         QCOMPARE(result.configPath, program.filePath(QStringLiteral("main.ini")));
-        QVERIFY(appState().startupDone.isEmpty());
+        QVERIFY(!appState().startupDone);
         QCOMPARE(m_layoutLoads, 0);
         QCOMPARE(m_backdropShows, 0);
     }
