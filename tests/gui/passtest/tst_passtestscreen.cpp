@@ -34,12 +34,6 @@
 #include <QUrl>
 #include <memory>
 
-#define FILE_ONLY()                                                                                \
-    do {                                                                                           \
-        if (TestDatabase::onServer())                                                              \
-            QSKIP("a property of the file Text.mdb");                                              \
-    } while (false)
-
 namespace {
 
 // A PostgreSQL server of the test's own, to stop and start (tests/core/records/postgres_server.sh).
@@ -400,8 +394,7 @@ private Q_SLOTS:
 
     void aScoreMadeWhileTheServerIsStoppedArrivesOnceItIsBack()
     {
-        if (!TestDatabase::onServer())
-            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");
+        SERVER_ONLY();
         // A server of the test's own, which it stops and starts again.
         QTemporaryDir folder;
         // The server's own account passes through to its folder.
@@ -463,8 +456,7 @@ private Q_SLOTS:
     // drawing itself while the write waits for its time limit, then the score waits on this PC.
     void theWindowIsDrawnWhileAServerThatStoppedAnsweringIsWaitedFor()
     {
-        if (!TestDatabase::onServer())
-            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");
+        SERVER_ONLY();
         ServerProxy proxy(PostgresAddress::parse(m_database->address()).port());
         QUrl address(m_database->address());
         address.setPort(proxy.port());

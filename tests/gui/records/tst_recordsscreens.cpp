@@ -56,12 +56,6 @@ QByteArray fingerprint(const QString &path)
 
 } // namespace
 
-#define FILE_ONLY()                                                                                \
-    do {                                                                                           \
-        if (TestDatabase::onServer())                                                              \
-            QSKIP("a property of the file Text.mdb");                                              \
-    } while (false)
-
 class TestRecordsScreens : public QObject
 {
     Q_OBJECT
