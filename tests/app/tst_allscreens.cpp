@@ -1,9 +1,7 @@
 #include "allscreens.h"
 #include "appstate.h"
-#include "screen.h"
-#include "stage.h"
+#include "teststage.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 // The program opens screens by id only: every id must lead to the screen of its name.
@@ -21,13 +19,10 @@ private Q_SLOTS:
     void everyIdOpensItsScreen()
     {
         QFETCH(ScreenId, id);
-        QTemporaryDir folder;
-        appState() = AppState();
-        appState().startupDone = true;
-        appState().recordsFolder = folder.path() + QLatin1Char('/');
+        TestStage stage;
+        stage.startUpDone();
+        stage.targetSpeedAccepted();
         appState().selectedLesson = 1;
-        appState().targetLettersPerMinute = QStringLiteral("120");
-        Stage stage(nullptr);
         AllScreens::enterInto(stage.directory());
 
         QVERIFY(stage.directory().contains(id));

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
@@ -157,3 +158,15 @@ private:
     QString m_address;
     RecordsLocation m_location;
 };
+
+// For a case that only one engine shows: what only the file Text.mdb has, or only a server.
+#define FILE_ONLY()                                                                                \
+    do {                                                                                           \
+        if (TestDatabase::onServer())                                                              \
+            QSKIP("a property of the file Text.mdb");                                              \
+    } while (false)
+#define SERVER_ONLY()                                                                              \
+    do {                                                                                           \
+        if (!TestDatabase::onServer())                                                             \
+            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");                      \
+    } while (false)

@@ -70,17 +70,6 @@ private:
     TestDatabase &m_records;
 };
 
-#define FILE_ONLY()                                                                                \
-    do {                                                                                           \
-        if (TestDatabase::onServer())                                                              \
-            QSKIP("a property of the file Text.mdb");                                              \
-    } while (false)
-#define SERVER_ONLY()                                                                              \
-    do {                                                                                           \
-        if (!TestDatabase::onServer())                                                             \
-            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");                      \
-    } while (false)
-
 Attempt sample(Kind kind, const QString &item, int seconds = 95)
 {
     Attempt attempt;

@@ -131,8 +131,7 @@ private Q_SLOTS:
     // A records file from before the history: the trainees with their scores, nothing more.
     void readsRecordsWithoutAHistory()
     {
-        if (TestDatabase::onServer())
-            QSKIP("a property of the file Text.mdb");
+        FILE_ONLY();
         {
             TraineeDatabase trainees(m_database->location());
             QVERIFY(trainees.openTraineeTable());

@@ -320,8 +320,7 @@ private Q_SLOTS:
 
     void initDatabaseMakesTheTablesOnce()
     {
-        if (!TestDatabase::onServer())
-            QSKIP("needs a records server: set RAQIM_TEST_DATABASE");
+        SERVER_ONLY();
         TestDatabase server;
         for (int run = 0; run < 2; ++run) {
             const Run made = raqim({ QStringLiteral("--init-database"), server.address() });
@@ -371,8 +370,7 @@ private Q_SLOTS:
     // The teacher's export of the whole class, from the server, on a machine without a display.
     void exportCsvReadsTheServersClass()
     {
-        if (!TestDatabase::onServer())
-            QSKIP("needs a records server: set RAQIM_TEST_DATABASE");
+        SERVER_ONLY();
         TestDatabase server;
         {
             TraineeDatabase trainees(server.location());

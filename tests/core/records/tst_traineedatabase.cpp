@@ -212,17 +212,6 @@ QList<QPair<int, int>> lessonShares(int count)
     return shares;
 }
 
-#define FILE_ONLY()                                                                                \
-    do {                                                                                           \
-        if (TestDatabase::onServer())                                                              \
-            QSKIP("a property of the file Text.mdb");                                              \
-    } while (false)
-#define SERVER_ONLY()                                                                              \
-    do {                                                                                           \
-        if (!TestDatabase::onServer())                                                             \
-            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");                      \
-    } while (false)
-
 } // namespace
 
 // The account a lab's PCs log in as: it may use the tests' schema and nothing more until it is

@@ -3,7 +3,7 @@
 #include "dictationspeedscreen.h"
 #include "fakesoundoutput.h"
 #include "passagechooserscreen.h"
-#include "stage.h"
+#include "teststage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -17,22 +17,13 @@ class TestDictationChoosers : public QObject
     Q_OBJECT
 private:
     FakeSoundOutput m_sound;
-    Stage *m_stage = nullptr;
-    QStringList m_opened;
-
-    void enterStandIn(ScreenId id)
-    {
-        m_stage->directory().enter(id, [this, id](Stage &stage) {
-            m_opened << screenName(id);
-            return new Screen(stage, id, QString());
-        });
-    }
+    TestStage *m_stage = nullptr;
 
     template<typename T>
     T *openChooser(ScreenId id)
     {
         auto *chooser = qobject_cast<T *>(m_stage->open(id, Stage::Opening::Instead));
-        m_opened.clear();
+        m_stage->opened.clear();
         return chooser;
     }
 
@@ -59,12 +50,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
-        m_opened.clear();
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound);
+        m_stage = new TestStage(&m_sound);
         DictationScreens::enterInto(m_stage->directory());
-        enterStandIn(ScreenId::Hub);
-        enterStandIn(ScreenId::Dictation);
+        m_stage->standIn({ ScreenId::Hub, ScreenId::Dictation });
         m_stage->QWidget::show();
     }
 
@@ -133,7 +121,7 @@ private Q_SLOTS:
             = openChooser<DictationSpeedScreen>(ScreenId::DictationSpeed);
         chooser->findChild<QAbstractButton *>(hotspot)->click();
         QCOMPARE(appState().dictationSpeed, speed);
-        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmTheSpeedLevel"));
+        QCOMPARE(m_stage->current()->id(), ScreenId::PassageChooser);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!chooser);
     }
@@ -143,7 +131,7 @@ private Q_SLOTS:
         appState().dictationSpeed = QStringLiteral("fast");
         auto *chooser = openChooser<DictationSpeedScreen>(ScreenId::DictationSpeed);
         button(chooser, "ImgExitClick")->click();
-        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmExplainArabic") });
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::Hub });
         QCOMPARE(appState().dictationSpeed, QStringLiteral("fast"));
     }
 
@@ -189,7 +177,7 @@ private Q_SLOTS:
         auto *chooser = openChooser<PassageChooserScreen>(ScreenId::PassageChooser);
         button(chooser, "Command15")->click();
         QCOMPARE(appState().selectedPassage, QVariant(5));
-        QCOMPARE(m_opened, QStringList { QStringLiteral("frmArabicTests") });
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::Dictation });
         QCOMPARE(appState().dictationSpeed, QStringLiteral("normal"));
     }
 
@@ -202,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(exit->geometry(), QRect(608, 528, 161, 41));
         QCOMPARE(exit->cursor().shape(), m_stage->handCursor().shape());
         exit->click();
-        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmExplainArabic") });
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::Hub });
         QCOMPARE(appState().selectedPassage, QVariant(3));
     }
 };

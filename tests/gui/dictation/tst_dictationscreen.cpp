@@ -7,7 +7,7 @@
 #include "keytable.h"
 #include "modalanswerer.h"
 #include "passagecatalogue.h"
-#include "stage.h"
+#include "teststage.h"
 #include "typingpanel.h"
 #include "typingscreenkeys.h"
 
@@ -27,9 +27,8 @@ class TestDictationScreen : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
     FakeSoundOutput *m_sound = nullptr;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     QPointer<DictationScreen> m_test;
-    int m_hubsMade = 0;
 
     // The media folder as main.ini names it, in capitals; the folder itself is in small letters.
     void addRecording(const QString &relativePath)
@@ -83,16 +82,11 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
-        appState() = AppState();
+        m_sound = new FakeSoundOutput;
+        m_stage = new TestStage(m_sound);
         appState().appFolder = m_folder->path() + QLatin1Char('/');
         appState().mediaFolder = QStringLiteral("MEDIA/");
-        m_hubsMade = 0;
-        m_sound = new FakeSoundOutput;
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, m_sound);
-        m_stage->directory().enter(ScreenId::Hub, [this](Stage &stage) {
-            ++m_hubsMade;
-            return new Screen(stage, ScreenId::Hub, QString());
-        });
+        m_stage->standIn({ ScreenId::Hub });
         m_stage->QWidget::show();
         addRecording(QStringLiteral("وسط/M3.wav"));
         addRecording(QStringLiteral("سريع1/FExercise.wav"));
@@ -107,7 +101,7 @@ private Q_SLOTS:
     void opensOnTheFirstLineOfItsText()
     {
         open(3, QStringLiteral("normal"));
-        QCOMPARE(m_test->objectName(), QStringLiteral("frmArabicTests"));
+        QCOMPARE(m_test->id(), ScreenId::Dictation);
         QCOMPARE(m_test->exercise().text().sentences, PassageCatalogue::Test3());
         QCOMPARE(m_test->exercise().text().sentenceIndex, 1);
         QCOMPARE(text("Label3"), QStringLiteral("ت"));
@@ -238,7 +232,7 @@ private Q_SLOTS:
         m_test->countUnfinishedSecond();
         QCOMPARE(answerer.messages, QStringList { DictationScreen::TimeoutMessage });
         QCOMPARE(answerer.messageTitles, QStringList { QGuiApplication::applicationDisplayName() });
-        QCOMPARE(m_hubsMade, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::Hub), 1);
         QCOMPARE(m_stage->current()->id(), ScreenId::Hub);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_test);
@@ -259,7 +253,7 @@ private Q_SLOTS:
                      QStringLiteral("أحسنت ، لقد حصلت على نسبة 100 بالمئة")),
             qPrintable(answerer.messages.first()));
         QCOMPARE(m_stage->current()->id(), ScreenId::Hub);
-        QCOMPARE(m_hubsMade, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::Hub), 1);
         // Results are shown only: no trainee file is written.
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
     }

@@ -1,6 +1,6 @@
 #include "appstate.h"
 #include "gamelevelsscreen.h"
-#include "stage.h"
+#include "teststage.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -11,9 +11,8 @@ class TestGameLevels : public QObject
 {
     Q_OBJECT
 private:
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     QPointer<GameLevelsScreen> m_chooser;
-    QStringList m_opened;
 
     QAbstractButton *button(const QString &name) const
     {
@@ -23,15 +22,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
-        m_opened.clear();
-        m_stage = new Stage(nullptr);
-        for (ScreenId id : { ScreenId::Game, ScreenId::Hub }) {
-            m_stage->directory().enter(id, [this, id](Stage &stage) {
-                m_opened << screenName(id);
-                return new Screen(stage, id, QString());
-            });
-        }
+        m_stage = new TestStage;
+        m_stage->standIn({ ScreenId::Game, ScreenId::Hub });
         m_chooser = new GameLevelsScreen(*m_stage);
         m_stage->present(m_chooser, Stage::Opening::Instead);
     }
@@ -71,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(picture->accessibleName(), caption);
         QTest::mouseClick(picture, Qt::LeftButton);
         QCOMPARE(appState().gameLevelKey, QStringLiteral("levels%1").arg(level));
-        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmArabicGame") });
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::Game });
         QCOMPARE(m_stage->current()->id(), ScreenId::Game);
         QTRY_VERIFY(!m_chooser);
     }
@@ -82,7 +74,7 @@ private Q_SLOTS:
         QAbstractButton *exit = button(QStringLiteral("ImgExit"));
         QCOMPARE(exit->geometry(), twipsRect(9120, 7920, 2415, 615));
         QTest::mouseClick(exit, Qt::LeftButton);
-        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmExplainArabic") });
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::Hub });
         QCOMPARE(appState().gameLevelKey, QStringLiteral("levels4"));
         QTRY_VERIFY(!m_chooser);
     }

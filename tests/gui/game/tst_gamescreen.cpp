@@ -7,7 +7,7 @@
 #include "keyedstatusbar.h"
 #include "modalanswerer.h"
 #include "recordingspeechoutput.h"
-#include "stage.h"
+#include "teststage.h"
 #include "twips.h"
 #include "voiceguide.h"
 
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -62,10 +61,9 @@ class TestGameScreen : public QObject
     Q_OBJECT
 private:
     RecordingSpeechOutput m_speech;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     FallingWordsRun *m_run = nullptr;
     QPointer<GameScreen> m_game;
-    int m_hubOpenings = 0;
 
     void open(const QString &levelKey)
     {
@@ -126,14 +124,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
-        m_hubOpenings = 0;
         m_speech.said.clear();
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, nullptr, &m_speech);
-        m_stage->directory().enter(ScreenId::Hub, [this](Stage &stage) {
-            ++m_hubOpenings;
-            return new Screen(stage, ScreenId::Hub, QString());
-        });
+        m_stage = new TestStage(nullptr, &m_speech);
+        m_stage->standIn({ ScreenId::Hub });
         m_run = new FallingWordsRun(1234u);
     }
 
@@ -146,7 +139,7 @@ private Q_SLOTS:
     void opensReadyToPlay()
     {
         open(QStringLiteral("levels3"));
-        QCOMPARE(m_game->objectName(), QStringLiteral("FrmArabicGame"));
+        QCOMPARE(m_game->id(), ScreenId::Game);
         QCOMPARE(statusBar()->count(), 12);
         const QStringList texts { "خروج", "", "الكلمة", "", "1", "المرحلة", "", "0", "الصواب", "",
             "10", "الأخطاء" };
@@ -298,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(answerer.messages,
             QStringList { QStringLiteral("لقد انتهت المسابقة وحصلت على 1 إجابة صحيحة") });
         QVERIFY(timersStoodStill);
-        QCOMPARE(m_hubOpenings, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::Hub), 1);
         QCOMPARE(m_stage->current()->id(), ScreenId::Hub);
         QTRY_VERIFY(!m_game);
     }
@@ -351,7 +344,7 @@ private Q_SLOTS:
 
         // The same game goes on: the word where it was, the half-typed text gone.
         QCOMPARE(m_stage->current(), m_game.data());
-        QCOMPARE(m_hubOpenings, 0);
+        QCOMPARE(m_stage->opened.count(ScreenId::Hub), 0);
         QVERIFY(timer("TmrPutWord")->isActive());
         QVERIFY(timer("TmrDownWord")->isActive());
         QCOMPARE(game().slot(slot).top, top);
@@ -369,7 +362,7 @@ private Q_SLOTS:
         MessageAnswerer answerer(QStringLiteral("cmdyes"));
         QTest::mouseClick(statusBar()->panel(QStringLiteral("Exit")), Qt::LeftButton);
         QCOMPARE(answerer.messages.size(), 1);
-        QCOMPARE(m_hubOpenings, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::Hub), 1);
         QTRY_VERIFY(!m_game);
     }
 
@@ -393,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(exit->accessibleName(), QStringLiteral("خروج"));
         exit->click();
         QVERIFY(answerer.messages.isEmpty());
-        QCOMPARE(m_hubOpenings, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::Hub), 1);
         QTRY_VERIFY(!m_game);
     }
 
@@ -401,8 +394,6 @@ private Q_SLOTS:
     // score, the keys of the words typed.
     void aGameOverIsKeptInTheTraineesHistory()
     {
-        QTemporaryDir records;
-        appState().recordsFolder = records.path() + QLatin1Char('/');
         appState().traineeName = QStringLiteral("Ali");
         open(GameWordLists::levelKey(3));
         QVERIFY(dropAndCatch());

@@ -1,10 +1,7 @@
-#include "appstate.h"
 #include "checks.h"
 #include "fingersscreen.h"
 #include "markedlabel.h"
-#include "screen.h"
-#include "screendirectory.h"
-#include "stage.h"
+#include "teststage.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -36,9 +33,8 @@ class TestFingers : public QObject
 {
     Q_OBJECT
 private:
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     QPointer<FingersScreen> m_screen;
-    QStringList m_opened;
 
     QLabel *label(const char *name) const
     {
@@ -74,14 +70,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
-        appState().startupDone = true;
-        m_opened.clear();
-        m_stage = new Stage(nullptr);
-        m_stage->directory().enter(ScreenId::MainMenu, [this](Stage &stage) {
-            m_opened << screenName(ScreenId::MainMenu);
-            return new Screen(stage, ScreenId::MainMenu, QString());
-        });
+        m_stage = new TestStage;
+        m_stage->startUpDone();
+        m_stage->standIn({ ScreenId::MainMenu });
         m_screen = new FingersScreen(*m_stage);
         m_stage->present(m_screen, Stage::Opening::Instead);
         m_stage->show();
@@ -92,7 +83,7 @@ private Q_SLOTS:
 
     void opensWithTheTitleTwiceAndTheHandsMarked()
     {
-        QCOMPARE(m_screen->objectName(), QStringLiteral("FrmTestHand"));
+        QCOMPARE(m_screen->id(), ScreenId::Fingers);
         QCOMPARE(label("Label12")->text(), Title);
         QCOMPARE(keysShown(), Title);
         QCOMPARE(label("Label20")->text(), QStringLiteral("يسار"));
@@ -188,8 +179,8 @@ private Q_SLOTS:
         auto *exit = m_screen->findChild<QAbstractButton *>(QStringLiteral("ImgExit"));
         QCOMPARE(exit->cursor().shape(), Qt::BitmapCursor);
         exit->click();
-        QCOMPARE(m_opened, QStringList { QStringLiteral("frm_main") });
-        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("frm_main"));
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::MainMenu });
+        QCOMPARE(m_stage->current()->id(), ScreenId::MainMenu);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_screen.isNull());
     }

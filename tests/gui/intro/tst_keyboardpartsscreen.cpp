@@ -1,10 +1,7 @@
-#include "appstate.h"
 #include "checks.h"
 #include "fullkeyboardview.h"
 #include "keyboardpartsscreen.h"
-#include "screen.h"
-#include "screendirectory.h"
-#include "stage.h"
+#include "teststage.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -84,9 +81,8 @@ class TestKeyboardParts : public QObject
 {
     Q_OBJECT
 private:
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     QPointer<KeyboardPartsScreen> m_screen;
-    QStringList m_opened;
 
     QLabel *label(const char *name) const
     {
@@ -108,16 +104,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
-        appState().startupDone = true;
-        m_opened.clear();
-        m_stage = new Stage(nullptr);
-        for (ScreenId id : { ScreenId::MainMenu, ScreenId::Fingers }) {
-            m_stage->directory().enter(id, [this, id](Stage &stage) {
-                m_opened << screenName(id);
-                return new Screen(stage, id, QString());
-            });
-        }
+        m_stage = new TestStage;
+        m_stage->startUpDone();
+        m_stage->standIn({ ScreenId::MainMenu, ScreenId::Fingers });
         m_screen = new KeyboardPartsScreen(*m_stage);
         m_stage->present(m_screen, Stage::Opening::Instead);
         m_stage->show();
@@ -128,7 +117,7 @@ private Q_SLOTS:
 
     void opensWithTheTitleAndNoPartNamed()
     {
-        QCOMPARE(m_screen->objectName(), QStringLiteral("FrmTestKeyBoard"));
+        QCOMPARE(m_screen->id(), ScreenId::KeyboardParts);
         QCOMPARE(label("Label2")->text(), QStringLiteral("أجزاء لوحة المفاتيح"));
         QVERIFY(showsNames(QStringLiteral("KeyBoard Parts"), QString()));
         // Assistive tools read the labels as they read on screen.
@@ -223,20 +212,20 @@ private Q_SLOTS:
     void buttonsLeadOnOrBack_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("screen");
-        QTest::newRow("next") << QStringLiteral("ImgNext") << QStringLiteral("FrmTestHand");
-        QTest::newRow("exit") << QStringLiteral("ImgExit") << QStringLiteral("frm_main");
+        QTest::addColumn<ScreenId>("screen");
+        QTest::newRow("next") << QStringLiteral("ImgNext") << ScreenId::Fingers;
+        QTest::newRow("exit") << QStringLiteral("ImgExit") << ScreenId::MainMenu;
     }
 
     void buttonsLeadOnOrBack()
     {
         QFETCH(QString, button);
-        QFETCH(QString, screen);
+        QFETCH(ScreenId, screen);
         auto *hotspot = m_screen->findChild<QAbstractButton *>(button);
         QCOMPARE(hotspot->cursor().shape(), Qt::BitmapCursor);
         hotspot->click();
-        QCOMPARE(m_opened, QStringList { screen });
-        QCOMPARE(m_stage->current()->objectName(), screen);
+        QCOMPARE(m_stage->opened, QList<ScreenId> { screen });
+        QCOMPARE(m_stage->current()->id(), screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_screen.isNull());
     }

@@ -12,7 +12,7 @@
 #include "lessonscreens.h"
 #include "litoverlay.h"
 #include "modalanswerer.h"
-#include "stage.h"
+#include "teststage.h"
 #include "typingscreenkeys.h"
 
 #include <QAbstractButton>
@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -52,7 +51,7 @@ private:
     QString text(const char *name) const { return TypingScreenKeys::caption(m_lesson, name); }
 
     FakeSoundOutput m_sound;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     HubStandIn *m_hub = nullptr;
     QPointer<LessonScreen> m_lesson;
 
@@ -81,10 +80,9 @@ private:
         return true;
     }
 
-    // A registered trainee, whose records are kept in the folder.
-    void signIn(const QTemporaryDir &records)
+    // A registered trainee, whose records are kept in the stage's folder.
+    void signIn()
     {
-        appState().recordsFolder = records.path() + QLatin1Char('/');
         appState().traineeName = QStringLiteral("Ali");
         appState().visitorMode = false;
     }
@@ -129,9 +127,8 @@ private Q_SLOTS:
 
     void init()
     {
-        appState() = AppState();
-        appState().targetLettersPerMinute = QStringLiteral("120");
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound);
+        m_stage = new TestStage(&m_sound);
+        m_stage->targetSpeedAccepted();
         m_hub = new HubStandIn(*m_stage);
         m_stage->present(m_hub, Stage::Opening::Instead);
         m_stage->QWidget::show();
@@ -358,8 +355,7 @@ private Q_SLOTS:
     // and every key: here two refused keys where the first character was asked for.
     void aFinishedLessonIsKeptInTheTraineesHistory()
     {
-        QTemporaryDir records;
-        signIn(records);
+        signIn();
         open(13);
         const QDateTime opened = QDateTime::currentDateTimeUtc().addSecs(-1);
         ModalAnswerer answerer;
@@ -389,23 +385,21 @@ private Q_SLOTS:
 
     void aVisitorsLessonIsNotKept()
     {
-        QTemporaryDir records;
-        signIn(records);
+        signIn();
         appState().traineeName = QStringLiteral("unknown user");
         appState().visitorMode = true;
         open(13);
         ModalAnswerer answerer;
         QVERIFY(typeWholeExercise(QString(), 60));
         QCOMPARE(answerer.messages.size(), 1);
-        QVERIFY(QDir(records.path()).isEmpty());
+        QVERIFY(QDir(m_stage->recordsFolder()).isEmpty());
     }
 
     // A trainee file that may only be read: the grade, then what became of the attempt, then
     // the hub, as ever.
     void aRecordFileThatCannotBeWrittenLeavesTheLessonsFlowIntact()
     {
-        QTemporaryDir records;
-        signIn(records);
+        signIn();
         {
             TraineeDatabase trainees(appState().recordsFolder);
             QVERIFY(trainees.openTraineeTable());
@@ -427,8 +421,7 @@ private Q_SLOTS:
     // a practice.
     void aPracticeIsTypedInPlaceOfALessonAndKeptAsOne()
     {
-        QTemporaryDir records;
-        signIn(records);
+        signIn();
         const QStringList lines { QStringLiteral("كتب شمس"), QStringLiteral("بنت سكن") };
         open(5, ScreenRequest::practice(lines));
         QVERIFY(m_lesson->isPractice());

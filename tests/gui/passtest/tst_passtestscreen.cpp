@@ -15,8 +15,8 @@
 #include "postgresaddress.h"
 #include "recordsaccess.h"
 #include "serverproxy.h"
-#include "stage.h"
 #include "testdatabase.h"
+#include "teststage.h"
 #include "traineedatabase.h"
 #include "traineefileholder.h"
 #include "typingscreenkeys.h"
@@ -33,12 +33,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
-
-#define FILE_ONLY()                                                                                \
-    do {                                                                                           \
-        if (TestDatabase::onServer())                                                              \
-            QSKIP("a property of the file Text.mdb");                                              \
-    } while (false)
 
 namespace {
 
@@ -82,7 +76,7 @@ private:
     QString text(const char *name) const { return TypingScreenKeys::caption(m_test, name); }
 
     std::unique_ptr<TestDatabase> m_database;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     HubScreen *m_hub = nullptr;
     QPointer<PassTestScreen> m_test;
 
@@ -147,13 +141,12 @@ private Q_SLOTS:
     void init()
     {
         m_database = std::make_unique<TestDatabase>();
-        appState() = AppState();
+        m_stage = new TestStage;
+        m_stage->targetSpeedAccepted();
         appState().recordsFolder = m_database->folder();
         appState().recordsDatabase = m_database->address();
         // The writes kept for a server wait in the user's data folder: the test's own.
         qputenv("XDG_DATA_HOME", m_database->folder().toUtf8());
-        appState().targetLettersPerMinute = QStringLiteral("120");
-        m_stage = new Stage(nullptr);
         AllScreens::enterInto(m_stage->directory());
         m_hub = new HubScreen(*m_stage);
         m_stage->present(m_hub, Stage::Opening::Instead);
@@ -400,8 +393,7 @@ private Q_SLOTS:
 
     void aScoreMadeWhileTheServerIsStoppedArrivesOnceItIsBack()
     {
-        if (!TestDatabase::onServer())
-            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");
+        SERVER_ONLY();
         // A server of the test's own, which it stops and starts again.
         QTemporaryDir folder;
         // The server's own account passes through to its folder.
@@ -463,8 +455,7 @@ private Q_SLOTS:
     // drawing itself while the write waits for its time limit, then the score waits on this PC.
     void theWindowIsDrawnWhileAServerThatStoppedAnsweringIsWaitedFor()
     {
-        if (!TestDatabase::onServer())
-            QSKIP("a property of a records server: set RAQIM_TEST_DATABASE");
+        SERVER_ONLY();
         ServerProxy proxy(PostgresAddress::parse(m_database->address()).port());
         QUrl address(m_database->address());
         address.setPort(proxy.port());

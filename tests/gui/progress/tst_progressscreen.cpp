@@ -10,7 +10,7 @@
 #include "pdftext.h"
 #include "progresschart.h"
 #include "progressscreen.h"
-#include "stage.h"
+#include "teststage.h"
 #include "traineedatabase.h"
 #include "weakkeypractice.h"
 
@@ -21,9 +21,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -53,12 +51,11 @@ class TestProgressScreen : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> m_records;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     Screen *m_hub = nullptr;
     QPointer<ProgressScreen> m_progress;
 
-    QString folder() const { return m_records->path() + QLatin1Char('/'); }
+    QString folder() const { return m_stage->recordsFolder(); }
 
     bool keep(const QString &trainee, const Attempt &kept)
     {
@@ -93,14 +90,11 @@ private Q_SLOTS:
 
     void init()
     {
-        m_records = std::make_unique<QTemporaryDir>();
-        appState() = AppState();
-        appState().recordsFolder = folder();
+        m_stage = new TestStage;
         appState().traineeName = QStringLiteral("Ali");
         appState().visitorMode = false;
         appState().unlockedLevel = 3;
         ProgressScreen::setPracticeSeed(std::nullopt);
-        m_stage = new Stage(nullptr);
         m_hub = new Screen(*m_stage, ScreenId::Hub, QString());
         m_stage->present(m_hub, Stage::Opening::Instead);
         m_stage->QWidget::show();
@@ -222,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(!child<ProgressChart>("ProgressChart")->isVisibleTo(m_progress));
         QCOMPARE(child<ConfusionList>("LblConfusions")->lines(),
             QStringList { ConfusionList::NoConfusions });
-        QVERIFY(QDir(m_records->path()).isEmpty());
+        QVERIFY(QDir(folder()).isEmpty());
     }
 
     void aVisitorIsToldThatNoAttemptIsKept()
@@ -254,14 +248,7 @@ private Q_SLOTS:
         kept.keys.countRight(QChar(u'ط'), 3);
         kept.keys.countWrong(QChar(u'ط'), QChar(u'ظ'), 3);
         QVERIFY(keep("Ali", kept));
-        int lessonsMade = 0;
-        QStringList practiceLines;
-        m_stage->directory().enter(
-            ScreenId::Lesson, [&](Stage &stage, const ScreenRequest &request) {
-                ++lessonsMade;
-                practiceLines = request.practiceLines;
-                return new Screen(stage, ScreenId::Lesson, QString());
-            });
+        m_stage->standIn({ ScreenId::Lesson });
         ProgressScreen::setPracticeSeed(11u);
         open(QStringLiteral("Ali"));
         child<QPushButton>("cmdPractice")->click();
@@ -271,9 +258,9 @@ private Q_SLOTS:
             opened << LessonCatalogue::sentences(lesson);
         const QStringList expected
             = WeakKeyPractice::lines(WeakKeyPractice::distinctWords(opened), kept.keys, 11u);
-        QCOMPARE(practiceLines, expected);
+        QCOMPARE(m_stage->lastRequest.practiceLines, expected);
         QVERIFY(expected.join(QString()).contains(QChar(u'ط')));
-        QCOMPARE(lessonsMade, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::Lesson), 1);
         QCOMPARE(m_stage->current()->id(), ScreenId::Lesson);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_progress);

@@ -17,8 +17,8 @@
 #include "recordsaccess.h"
 #include "reportscreen.h"
 #include "signinscreen.h"
-#include "stage.h"
 #include "testdatabase.h"
+#include "teststage.h"
 #include "traineedatabase.h"
 #include "traineefileholder.h"
 #include "traineename.h"
@@ -56,18 +56,12 @@ QByteArray fingerprint(const QString &path)
 
 } // namespace
 
-#define FILE_ONLY()                                                                                \
-    do {                                                                                           \
-        if (TestDatabase::onServer())                                                              \
-            QSKIP("a property of the file Text.mdb");                                              \
-    } while (false)
-
 class TestRecordsScreens : public QObject
 {
     Q_OBJECT
 private:
     std::unique_ptr<TestDatabase> m_database;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
 
     QString databasePath() const { return m_database->file(); }
     // Where the failure messages say the records are.
@@ -112,17 +106,16 @@ private:
         return report;
     }
 
-    QString currentName() const { return m_stage->current()->objectName(); }
+    ScreenId currentId() const { return m_stage->current()->id(); }
 
 private Q_SLOTS:
     void init()
     {
         m_database = std::make_unique<TestDatabase>();
-        appState() = AppState();
-        appState().startupDone = true;
+        m_stage = new TestStage;
+        m_stage->startUpDone();
         appState().recordsFolder = m_database->folder();
         appState().recordsDatabase = m_database->address();
-        m_stage = new Stage(nullptr);
         m_stage->setProgramFolder(m_database->folder());
         AllScreens::enterInto(m_stage->directory());
     }
@@ -162,7 +155,7 @@ private Q_SLOTS:
 
         QCOMPARE(
             answerer.messages, welcomed ? QStringList { SignInScreen::Welcome } : QStringList());
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
         QCOMPARE(appState().traineeName, typed);
         QVERIFY(!appState().visitorMode);
         QCOMPARE(int(appState().unlockedLevel), unlockedLevel);
@@ -232,14 +225,14 @@ private Q_SLOTS:
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgUser"))->click();
         QCOMPARE(answerer.messages, QStringList { SignInScreen::Welcome });
         QCOMPARE(appState().traineeName, QStringLiteral("سارة"));
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
     }
 
     void visitorKeepsTheSignInLoadedAndNeverTouchesTheFile()
     {
         QPointer<SignInScreen> signIn = openSignIn();
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgVisitor"))->click();
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
         QCOMPARE(appState().traineeName, TraineeName::VisitorName);
         QVERIFY(appState().visitorMode);
         QCOMPARE(appState().unlockedLevel, 14);
@@ -355,7 +348,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(answerer.messages.at(1), SignInScreen::Welcome);
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
         TraineeDatabase trainees(RecordsAccess::location());
         QVERIFY(trainees.openTraineeTable());
         QCOMPARE(trainees.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
@@ -374,7 +367,7 @@ private Q_SLOTS:
         signIn->signInWithName(QStringLiteral("سارة"));
         QCOMPARE(answerer.messages, QStringList { SignInScreen::Welcome });
         QCOMPARE(whileWelcomed, TraineeDatabase::Lookup::Found);
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
     }
 
     void exitLeadsToTheMenu()
@@ -382,7 +375,7 @@ private Q_SLOTS:
         SignInScreen *signIn = openSignIn();
         appState().traineeName = QStringLiteral("Ali");
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgExit"))->click();
-        QCOMPARE(currentName(), QStringLiteral("frm_main"));
+        QCOMPARE(currentId(), ScreenId::MainMenu);
         QCOMPARE(appState().traineeName, QStringLiteral("Ali"));
     }
 
@@ -406,7 +399,7 @@ private Q_SLOTS:
 
         // Visitors still practise.
         signIn->findChild<QAbstractButton *>(QStringLiteral("ImgVisitor"))->click();
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
     }
 
     void aRefusedSaveIsToldAndTheTraineeGoesOn()
@@ -428,7 +421,7 @@ private Q_SLOTS:
         QCOMPARE(answerer.messages.size(), 2);
         QCOMPARE(answerer.messages.at(0), SignInScreen::Welcome);
         QVERIFY(answerer.messages.at(1).contains(place()));
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
         QCOMPARE(appState().unlockedLevel, 1);
     }
 
@@ -564,7 +557,7 @@ private Q_SLOTS:
             qPrintable(message));
         QVERIFY(message.contains(QStringLiteral("127.0.0.1:%1").arg(port)));
         QVERIFY(message.endsWith(SignInScreen::PractiseAsVisitor));
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
         QVERIFY(appState().visitorMode);
         QCOMPARE(appState().traineeName, TraineeName::VisitorName);
         QCOMPARE(appState().unlockedLevel, 14);
@@ -600,7 +593,7 @@ private Q_SLOTS:
         // Opened on its own, the report still leads to a hub.
         m_stage->present(new ReportScreen(*m_stage), Stage::Opening::Instead);
         m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
-        QCOMPARE(currentName(), QStringLiteral("FrmExplainArabic"));
+        QCOMPARE(currentId(), ScreenId::Hub);
     }
 
     // The report opens the progress of the trainee it found, by the name as stored, and comes

@@ -5,9 +5,7 @@
 #include "mainmenuscreen.h"
 #include "modalanswerer.h"
 #include "readingorder.h"
-#include "screen.h"
-#include "screendirectory.h"
-#include "stage.h"
+#include "teststage.h"
 #include "theme.h"
 
 #include <QAbstractButton>
@@ -20,10 +18,8 @@ class TestHub : public QObject
 {
     Q_OBJECT
 private:
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     QPointer<HubScreen> m_hub;
-    QStringList m_opened;
-    ScreenRequest m_lastRequest;
 
     QAbstractButton *button(const QString &name) const
     {
@@ -51,15 +47,6 @@ private:
         return false;
     }
 
-    void enterStandIn(ScreenId id)
-    {
-        m_stage->directory().enter(id, [this, id](Stage &stage, const ScreenRequest &request) {
-            m_opened << screenName(id);
-            m_lastRequest = request;
-            return new Screen(stage, id, QString());
-        });
-    }
-
     void moveOverHub(const QPoint &position)
     {
         QMouseEvent move(QEvent::MouseMove, position, m_hub->mapToGlobal(position), Qt::NoButton,
@@ -78,13 +65,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
-        appState().startupDone = true;
-        m_opened.clear();
-        m_stage = new Stage(nullptr);
-        for (ScreenId id : { ScreenId::Lesson, ScreenId::Dictation, ScreenId::DictationSpeed,
-                 ScreenId::GameLevels, ScreenId::Report, ScreenId::MainMenu, ScreenId::Progress })
-            enterStandIn(id);
+        m_stage = new TestStage;
+        m_stage->startUpDone();
+        m_stage->standIn({ ScreenId::Lesson, ScreenId::Dictation, ScreenId::DictationSpeed,
+            ScreenId::GameLevels, ScreenId::Report, ScreenId::MainMenu, ScreenId::Progress });
     }
 
     void cleanup() { delete m_stage; }
@@ -189,11 +173,11 @@ private Q_SLOTS:
         openHub(3);
         lesson(4)->click();
         QCOMPARE(appState().selectedLesson, 0);
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_stage->opened.isEmpty());
 
         lesson(3)->click();
         QCOMPARE(appState().selectedLesson, 3);
-        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmArabicLesson") });
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::Lesson });
         QVERIFY(m_hub);
         QVERIFY(!m_hub->isVisible());
 
@@ -209,7 +193,8 @@ private Q_SLOTS:
     void aLessonWithoutItsScreenOnlyChoosesTheLesson()
     {
         delete m_stage;
-        m_stage = new Stage(nullptr);
+        m_stage = new TestStage;
+        m_stage->startUpDone();
         openHub(2);
         lesson(2)->click();
         QCOMPARE(appState().selectedLesson, 2);
@@ -219,22 +204,19 @@ private Q_SLOTS:
     void sectionButtonsReplaceTheHub_data()
     {
         QTest::addColumn<QString>("buttonName");
-        QTest::addColumn<QString>("opened");
-        QTest::newRow("exercises") << "ImgExClick"
-                                   << "frmArabicTests";
-        QTest::newRow("tests") << "ImgTestsClick"
-                               << "FrmExplainArabicTests";
-        QTest::newRow("games") << "ImgGamesClick"
-                               << "FrmExplainArabicGames";
+        QTest::addColumn<ScreenId>("opened");
+        QTest::newRow("exercises") << "ImgExClick" << ScreenId::Dictation;
+        QTest::newRow("tests") << "ImgTestsClick" << ScreenId::DictationSpeed;
+        QTest::newRow("games") << "ImgGamesClick" << ScreenId::GameLevels;
     }
 
     void sectionButtonsReplaceTheHub()
     {
         QFETCH(QString, buttonName);
-        QFETCH(QString, opened);
+        QFETCH(ScreenId, opened);
         openHub(1);
         button(buttonName)->click();
-        QCOMPARE(m_stage->current()->objectName(), opened);
+        QCOMPARE(m_stage->current()->id(), opened);
         QCOMPARE(appState().selectedPassage.toString(),
             buttonName == "ImgExClick" ? QStringLiteral("Exercise") : QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -247,12 +229,12 @@ private Q_SLOTS:
         auto *reports = m_hub->findChild<QLabel *>(QStringLiteral("Label2"));
         QCOMPARE(reports->text(), QStringLiteral("تقارير الطلاب"));
         QTest::mouseClick(reports, Qt::LeftButton);
-        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(m_stage->current()->id(), ScreenId::Report);
         m_stage->close(m_stage->current());
         QCOMPARE(m_stage->current(), m_hub.data());
 
         button(QStringLiteral("ImgExitClick"))->click();
-        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("frm_main"));
+        QCOMPARE(m_stage->current()->id(), ScreenId::MainMenu);
     }
 
     void theTargetSpeedChangesFromTheHub_data()
@@ -301,8 +283,8 @@ private Q_SLOTS:
         QCOMPARE(progress->accessibleName(), HubScreen::ProgressCaption);
         QCOMPARE(progress->cursor().shape(), Qt::BitmapCursor);
         progress->click();
-        QCOMPARE(m_opened, QStringList { QStringLiteral("FrmProgress") });
-        QCOMPARE(m_lastRequest.trainee, QStringLiteral("Ali"));
+        QCOMPARE(m_stage->opened, QList<ScreenId> { ScreenId::Progress });
+        QCOMPARE(m_stage->lastRequest.trainee, QStringLiteral("Ali"));
         m_stage->close(m_stage->current());
         QCOMPARE(m_stage->current(), m_hub.data());
     }

@@ -2,10 +2,8 @@
 #include "arabickeyboardfilter.h"
 #include "mainmenuscreen.h"
 #include "productscreen.h"
-#include "screen.h"
-#include "screendirectory.h"
 #include "shellscreens.h"
-#include "stage.h"
+#include "teststage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,9 +51,7 @@ class TestMainMenu : public QObject
 private:
     QTemporaryDir m_program;
     ArabicKeyboardFilter *m_keyboard = nullptr;
-    Stage *m_stage = nullptr;
-
-    int m_signInsOpened = 0;
+    TestStage *m_stage = nullptr;
 
     MainMenuScreen *menu() const { return qobject_cast<MainMenuScreen *>(m_stage->current()); }
 
@@ -69,17 +65,12 @@ private Q_SLOTS:
 
     void init()
     {
-        appState() = AppState();
-        m_signInsOpened = 0;
         m_keyboard = new ArabicKeyboardFilter;
-        m_stage = new Stage(m_keyboard);
+        m_stage = new TestStage(nullptr, nullptr, m_keyboard);
         m_stage->setProgramFolder(m_program.path());
         ShellScreens::enterInto(m_stage->directory());
         // The menu opens the sign-in screen by its id; a stand-in counts how often it does.
-        m_stage->directory().enter(ScreenId::SignIn, [this](Stage &stage) {
-            ++m_signInsOpened;
-            return new Screen(stage, ScreenId::SignIn, QString());
-        });
+        m_stage->standIn({ ScreenId::SignIn });
         m_stage->open(ScreenId::MainMenu, Stage::Opening::Instead);
         QVERIFY(menu());
     }
@@ -124,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ImgAboutClick"));
         // Enter presses the button the keys are on.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmAbout"));
+        QCOMPARE(m_stage->current()->id(), ScreenId::About);
     }
 
     // The menu draws no mark of its own when it holds the keys, so taking them and handing them
@@ -192,9 +183,8 @@ private Q_SLOTS:
         if (!accepted)
             answerNextDialog(QStringLiteral("cmdok"), &refusal);
         menu()->acceptSpeedAnswer(answer);
-        QCOMPARE(m_signInsOpened, accepted ? 1 : 0);
-        QCOMPARE(m_stage->current()->objectName(),
-            accepted ? QStringLiteral("FrmUserState") : QStringLiteral("frm_main"));
+        QCOMPARE(m_stage->opened.count(ScreenId::SignIn), accepted ? 1 : 0);
+        QCOMPARE(m_stage->current()->id(), accepted ? ScreenId::SignIn : ScreenId::MainMenu);
         QCOMPARE(refusal, accepted ? QString() : MainMenuScreen::SpeedRefusal);
         // The answer is kept as typed, also when refused.
         QCOMPARE(appState().targetLettersPerMinute, answer);
@@ -211,12 +201,12 @@ private Q_SLOTS:
         });
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();
         QCOMPARE(proposed, QStringLiteral("120"));
-        QCOMPARE(m_signInsOpened, 0);
+        QCOMPARE(m_stage->opened.count(ScreenId::SignIn), 0);
         QCOMPARE(appState().targetLettersPerMinute, QString());
 
         answerNextDialog(QStringLiteral("InputOk"), nullptr, QStringLiteral("١٥٠"), true);
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgArabicClick"))->click();
-        QCOMPARE(m_signInsOpened, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::SignIn), 1);
     }
 
     void hiddenPictureNeedsTheFirstTenKeys()
@@ -257,7 +247,7 @@ private Q_SLOTS:
     {
         QPointer<QWidget> first = menu();
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgAboutClick"))->click();
-        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmAbout"));
+        QCOMPARE(m_stage->current()->id(), ScreenId::About);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         m_stage->current()->findChild<QAbstractButton *>(QStringLiteral("Image1"))->click();
@@ -267,11 +257,10 @@ private Q_SLOTS:
 
     void basicsOpensTheKeyboardPartsInPlaceOfTheMenu()
     {
-        m_stage->directory().enter(ScreenId::KeyboardParts,
-            [](Stage &stage) { return new Screen(stage, ScreenId::KeyboardParts, QString()); });
+        m_stage->standIn({ ScreenId::KeyboardParts });
         QPointer<QWidget> first = menu();
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgBasicClick"))->click();
-        QCOMPARE(m_stage->current()->objectName(), QStringLiteral("FrmTestKeyBoard"));
+        QCOMPARE(m_stage->current()->id(), ScreenId::KeyboardParts);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
     }
@@ -279,8 +268,8 @@ private Q_SLOTS:
     void productPageMissingShowsTheTriedPath()
     {
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
-        QWidget *product = m_stage->current();
-        QCOMPARE(product->objectName(), QStringLiteral("FrmProduct"));
+        Screen *product = m_stage->current();
+        QCOMPARE(product->id(), ScreenId::Product);
         const QString shown
             = product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("MEDIA/mirdex/index.htm")), qPrintable(shown));
@@ -308,8 +297,8 @@ private Q_SLOTS:
             = QDir(m_program.path()).filePath(pageFolder) + QStringLiteral("/mirdex/index.htm");
         QCOMPARE(ProductScreen::pagePath(), page);
         menu()->findChild<QAbstractButton *>(QStringLiteral("ImgProductClick"))->click();
-        QWidget *product = m_stage->current();
-        QCOMPARE(product->objectName(), QStringLiteral("FrmProduct"));
+        Screen *product = m_stage->current();
+        QCOMPARE(product->id(), ScreenId::Product);
         const QString shown
             = product->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"))->toPlainText();
         QVERIFY2(shown.size() < 1000, qPrintable(shown.left(1000)));

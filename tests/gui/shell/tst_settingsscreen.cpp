@@ -1,7 +1,6 @@
 // The settings screen: reached from the main menu, every control by keyboard and named, each
 // change applied at once and written to the user's file; what a lab locks shown but fixed; a
 // change that cannot be written said so.
-#include "appstate.h"
 #include "fakesoundoutput.h"
 #include "modalanswerer.h"
 #include "programsettings.h"
@@ -9,7 +8,7 @@
 #include "settingsfiles.h"
 #include "settingsscreen.h"
 #include "shellscreens.h"
-#include "stage.h"
+#include "teststage.h"
 #include "themedcheckbox.h"
 #include "themedslider.h"
 
@@ -25,10 +24,10 @@ private:
     SettingsFiles m_files;
     QTemporaryDir m_program;
     FakeSoundOutput m_sound;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
     ProgramSettings *m_settings = nullptr;
 
-    QWidget *screen() const { return m_stage->current(); }
+    Screen *screen() const { return m_stage->current(); }
     template<typename Control>
     Control *control(const char *name) const
     {
@@ -42,7 +41,7 @@ private:
         m_stage->setSettings(m_settings);
         m_stage->open(ScreenId::MainMenu, Stage::Opening::Instead);
         screen()->findChild<QAbstractButton *>(QStringLiteral("ImgSettingsClick"))->click();
-        QCOMPARE(screen()->objectName(), QStringLiteral("FrmSettings"));
+        QCOMPARE(screen()->id(), ScreenId::Settings);
     }
 
 private Q_SLOTS:
@@ -55,11 +54,10 @@ private Q_SLOTS:
 
     void init()
     {
-        appState() = AppState();
         m_sound.recordingVolume = -1;
         QVERIFY(SettingsFiles::write(m_files.machineFile(), QByteArray()));
         QVERIFY(SettingsFiles::write(m_files.userFile(), QByteArray()));
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound);
+        m_stage = new TestStage(&m_sound);
         m_stage->setProgramFolder(m_program.path());
         ShellScreens::enterInto(m_stage->directory());
     }
@@ -90,11 +88,11 @@ private Q_SLOTS:
         QVERIFY(!control<QLabel>("LblLockedNote")->isVisibleTo(screen()));
 
         control<QAbstractButton>("ImgExitClick")->click();
-        QCOMPARE(screen()->objectName(), QStringLiteral("frm_main"));
+        QCOMPARE(screen()->id(), ScreenId::MainMenu);
         // Escape leaves too, from whichever control has the keys.
         openSettings();
         QTest::keyClick(control<ThemedCheckBox>("ChkFullScreen"), Qt::Key_Escape);
-        QCOMPARE(screen()->objectName(), QStringLiteral("frm_main"));
+        QCOMPARE(screen()->id(), ScreenId::MainMenu);
     }
 
     void eachControlChangesItsSettingAtOnceAndStoresIt_data()

@@ -1,10 +1,8 @@
-#include "appstate.h"
 #include "fakesoundoutput.h"
 #include "messagebox.h"
 #include "modalanswerer.h"
 #include "recordingspeechoutput.h"
-#include "screen.h"
-#include "stage.h"
+#include "teststage.h"
 #include "voiceguide.h"
 #include "voicescript.h"
 
@@ -43,7 +41,7 @@ class TestVoiceGuide : public QObject
 private:
     FakeSoundOutput m_sound;
     RecordingSpeechOutput m_speech;
-    Stage *m_stage = nullptr;
+    TestStage *m_stage = nullptr;
 
     TwoButtons *open()
     {
@@ -55,9 +53,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
         m_speech.said.clear();
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound, &m_speech);
+        m_stage = new TestStage(&m_sound, &m_speech);
         m_stage->show();
         QVERIFY(QTest::qWaitForWindowActive(m_stage));
     }

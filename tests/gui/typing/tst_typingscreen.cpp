@@ -1,10 +1,9 @@
-#include "appstate.h"
 #include "fakesoundoutput.h"
 #include "messagebox.h"
 #include "modalanswerer.h"
 #include "programsettings.h"
 #include "recordingspeechoutput.h"
-#include "stage.h"
+#include "teststage.h"
 #include "typingscreen.h"
 #include "typingscreenkeys.h"
 #include "voiceguide.h"
@@ -73,21 +72,15 @@ class TestTypingScreen : public QObject
 private:
     FakeSoundOutput m_sound;
     RecordingSpeechOutput m_speech;
-    Stage *m_stage = nullptr;
-    int m_hubsMade = 0;
+    TestStage *m_stage = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        appState() = AppState();
-        m_hubsMade = 0;
         m_speech.said.clear();
         m_sound.beeps = 0;
-        m_stage = new Stage(nullptr, Stage::WindowMode::Windowed, &m_sound, &m_speech);
-        m_stage->directory().enter(ScreenId::Hub, [this](Stage &stage) {
-            ++m_hubsMade;
-            return new Screen(stage, ScreenId::Hub, QString());
-        });
+        m_stage = new TestStage(&m_sound, &m_speech);
+        m_stage->standIn({ ScreenId::Hub });
     }
 
     void cleanup() { delete m_stage; }
@@ -138,7 +131,7 @@ private Q_SLOTS:
         screen->endExercise();
         QCOMPARE(screen->finishes, 1);
         QVERIFY(!screen->clockRanAtFinish);
-        QCOMPARE(m_hubsMade, 1);
+        QCOMPARE(m_stage->opened.count(ScreenId::Hub), 1);
         QCOMPARE(m_stage->current()->id(), ScreenId::Hub);
     }
 
