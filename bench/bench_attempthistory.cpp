@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the cost of keeping one attempt in the history, of reading one trainee's history (what
 // the progress screen does when it opens) and of the export of every attempt, with 1 000, 10 000
 // and 50 000 attempts of 100 trainees kept, each with the counts of 40 keys.

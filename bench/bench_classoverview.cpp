@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class overview at a lab's scale: makes 1 000 trainees with 100 000 attempts (20 key rows
 // each, a pass test in every ten) in Text.mdb or on a PostgreSQL database, and prints the time to
 // open the overview as the teacher meets it: the screen made over the report in a shown window,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints what one keystroke costs on the dictation screen, from the key reaching the program's
 // window to the screen repainted, once with the passage's recording playing and once without a
 // recording, so that what playing costs the keys shows. The keys come at a trainee's pace (one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the share of one processor core that the falling-words game takes while four words fall,
 // at the first stage (a fall step every 50 ms) and at the last (every millisecond), with the real
 // screen shown and drawn, its timers and its drawing, and how many times a second it paints. The

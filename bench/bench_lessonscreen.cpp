@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints what one keystroke costs on the lesson screen, from the key reaching the program's
 // window to the screen repainted and handed to the display: the key event goes in through the
 // window system's queue, as a real key does, then the event loop runs what is posted (the

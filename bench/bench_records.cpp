@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trainee records at a school's scale: makes 1 000 000 attempts of 100 000 trainees (one of
 // them with 10 000), 20 key rows each, in Text.mdb or on a PostgreSQL database, and prints, for
 // this build and for an older one measured in the same run on the same records:

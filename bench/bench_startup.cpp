@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long the tutor takes to start and how much memory it holds at the main menu, each
 // beside the floor (bench_floor: one Arabic label covering the display), and their ratios.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the cost of finding a trainee and of recording a pass-test score with 100, 10 000 and
 // 100 000 trainees in the table, the cost of the engine's quick check that comes before the
 // first write of a run, the engine's plan for the lookup, and how many scores ten programs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one keystroke through the typing engine: every lesson typed from start to finish,
 // once without a mistake and once with a wrong key before every seventh character. The screens'
 // timers are driven as a trainee at 240 letters a minute would drive them, so the clock and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: the least a Qt Widgets program does to show what the tutor shows first, one Arabic
 // label covering the display. bench_startup measures the tutor's start-up and memory against it.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Raqim needs to build, run and test on Debian 12. Runs apt-get as root, or
 # through sudo for an ordinary user.
 set -euo pipefail

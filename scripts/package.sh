@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build-deb/raqim_<version>_<architecture>.deb as a Debian maintainer
 # would: in a build folder of its own, for /usr (the program's modules in its multiarch library
 # folder), with Debian's build flags (optimisation and hardening), without the tests.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the dependencies, builds what the program needs to run (the program, its modules and
 # its recordings; not the tests, which scripts/test.sh builds) and starts it with the shipped
 # main.ini and media folder. Arguments go to the program (for example --windowed).

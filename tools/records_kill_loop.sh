@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Switches the program off in the middle of its writes, again and again, as a lab's PCs are at
 # the bell, and counts what the trainee file kept.
 #

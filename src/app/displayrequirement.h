@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program shows windows, so it needs a display. Without one, Qt would end it with a message

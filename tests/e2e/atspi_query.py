@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Looks at the running program through the accessibility bus (AT-SPI) for the end-to-end tests.
 
 Run with the system interpreter, /usr/bin/python3, which has the `gi` bindings (Debian packages

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server, with the trainee records on a PostgreSQL server of the
 # test's own, named by the lab's settings file (Database= in raqim/raqim.conf):
 # - a --database that names a server nobody answers at: the trainee signing in is told that the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server: a new trainee goes from the hub to the tests, chooses the
 # slow reading and passage 3, and types the passage's first line on real keys (through the
 # program's Arabic layout) while its recording plays: the line is completed without an error, the

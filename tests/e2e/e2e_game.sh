@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server: a trainee signs in, opens the games from the hub, picks
 # level 3, reads a falling word through the accessibility bus, types it on real keys (through
 # the program's Arabic layout) with the space bar, and the "الصواب" panel counts 1.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, as a school installs the program: `cmake --install` into a staging root holds the
 # program, its data, the recordings once, the desktop entry, the AppStream data, the icon, the
 # manual page, the copyright file and the changelog, and the validators accept them; --help and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server: from the main menu the keyboard introduction names the part
 # under the real pointer, its next button leads to the finger screen, which lists the keys of the
 # finger under the pointer, and its exit button leads back to the menu.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the program without a mouse, read as a screen reader reads it: from the main
 # menu to lesson 1 with Tab and Enter only, on real key presses. Each screen is announced by its
 # title as it opens, no control on the way takes the focus without a name, and the lesson screen

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server: a new trainee signs in, opens lesson 1 and its pass test,
 # types the test's four lines four times each on real keys (through the program's Arabic layout),
 # is told the score of 100 and that the next lesson is open, finds lesson 2 open and lesson 3

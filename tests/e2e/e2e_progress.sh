@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server: a new trainee signs in and takes the pass test of lesson 1
 # on real keys with three wrong ones (ش twice where the test begins with ك, س once where its
 # second line begins with ش). `raqim --export-csv`, run without a display, then writes that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server: from the main menu a new trainee signs in with a name typed
 # on real keys (through the program's Arabic layout), is welcomed, reaches the hub and finds
 # lesson 1 open and lessons 2 to 14 locked; the record is in the trainee file.

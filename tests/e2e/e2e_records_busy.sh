@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server: another program (here a script, as a backup tool would)
 # holds the trainee file in an exclusive transaction while a new trainee signs in. The program
 # waits for it, then says that the file is in use by another program and asks whether to try

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server with a speech service of the test's own (speech-dispatcher
 # with espeak-ng, playing into libao's null output): the pass test of lesson 1 opens, F4 switches
 # the voice on, a right key, a wrong key and the exit are spoken, F4 switches it off again, and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by every end-to-end script: a private X server, a private session bus with its
 # accessibility bus, copies of the program folder (so the real trainee file, Text.mdb, is never
 # touched), the program started on them, and the steps the scenarios share. Everything started

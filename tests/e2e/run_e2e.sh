@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the main menu and a lesson through the raqim executable: real key presses
 # and mouse clicks on a private X server, checks through the accessibility bus (harness.sh).
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a file includes what its folder says it may not.
 
 - Nothing under src/core includes a header of Qt's widget, drawing, sound or chart modules, nor

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the backgrounds of the dictation speed chooser and the passage chooser.
 
 Every drawn button lies exactly under its screen's hot spot (twips / 15 = pixels), so the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the backgrounds of the game's level chooser and of the game itself.
 
 The drawn buttons lie exactly under the screens' hot spots (twips / 15 = pixels); the game's

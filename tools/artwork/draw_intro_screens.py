@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the backgrounds of the keyboard parts screen and the finger screen.
 
 The keyboard itself and the hands are not part of these pictures: the keyboard is drawn by the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records every dictation text at the three reading speeds with espeak-ng's Arabic voice, into
 // the media folder under the names the program ships them (dictationrecordings.h), in Ogg Opus:
 //

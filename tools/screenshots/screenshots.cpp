@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every screen of the program as it first shows, each into a PNG file named after its
 // screen id, so that a change meant to leave the screens alone can be checked pixel for pixel:
 // run it before and after, and compare the two folders.

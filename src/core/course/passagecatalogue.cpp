@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "passagecatalogue.h"
 
 // Every line is typed exactly as it stands here: spaces (double ones too, and the leading space of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // How one typing screen runs the shared keystroke procedure: the lesson, the pass test and the

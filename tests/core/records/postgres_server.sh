@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A PostgreSQL server of the tests' own, in a folder of its own, listening on 127.0.0.1 only.
 #
 #   postgres_server.sh start FOLDER   makes the cluster on first use (on a free port), starts it,

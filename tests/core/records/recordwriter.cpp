@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second program on the trainee records, for the tests that run two or ten at once and for
 // the kill loop in tools/: it writes the records the way the screens do and prints one line per
 // write the moment it is confirmed. FOLDER is the folder of Text.mdb, or the address of a records

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class overview read from the records on either engine: Text.mdb in a temporary folder, or,
 // with RAQIM_TEST_DATABASE(_FILE) set, a PostgreSQL server (testdatabase.h).
 #include "attempthistory.h"

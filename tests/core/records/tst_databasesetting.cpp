@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing the records database: the server's address as the program takes it, the settings
 // files that name it, and raqim --init-database for the administrator.
 #include "attempthistory.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Who may read the trainee records: in the user's data folder, the user alone; in a portable
 // folder, whoever its administrator let.
 #include "pendingwrites.h"

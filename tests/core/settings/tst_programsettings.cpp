@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's settings: read from the machine's and the user's raqim.conf in the right order,
 // locked by a lab, written to the user's file and checked.
 #include "programsettings.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings screen: reached from the main menu, every control by keyboard and named, each
 // change applied at once and written to the user's file; what a lab locks shown but fixed; a
 // change that cannot be written said so.
