@@ -183,27 +183,9 @@ void make(const QString &espeak, const QDir &media, const QDir &scratchFolder, R
         recording.error = QStringLiteral("cannot remove the earlier recording %1").arg(stale);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Makes every recording into media, each text at each speed; 0 when all are made.
+int makeAll(const QString &espeak, const QDir &media)
 {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Records the dictation texts with espeak-ng into a media folder."));
-    parser.addHelpOption();
-    const QCommandLineOption espeakOption(
-        QStringLiteral("espeak"), QStringLiteral("The espeak-ng program."), QStringLiteral("path"));
-    const QCommandLineOption mediaOption(QStringLiteral("media"),
-        QStringLiteral("The media folder the recordings go into."), QStringLiteral("folder"));
-    parser.addOption(espeakOption);
-    parser.addOption(mediaOption);
-    parser.process(app);
-    if (!parser.isSet(espeakOption) || !parser.isSet(mediaOption))
-        return fail(QStringLiteral("--espeak and --media are both needed"));
-
-    const QString espeak = parser.value(espeakOption);
-    const QDir media(parser.value(mediaOption));
     QTemporaryDir scratchFolder;
     if (!scratchFolder.isValid())
         return fail(QStringLiteral("no scratch folder"));
@@ -228,4 +210,35 @@ int main(int argc, char **argv)
             return fail(recording.error);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Records the dictation texts with espeak-ng into a media folder."));
+    parser.addHelpOption();
+    const QCommandLineOption espeakOption(
+        QStringLiteral("espeak"), QStringLiteral("The espeak-ng program."), QStringLiteral("path"));
+    const QCommandLineOption mediaOption(QStringLiteral("media"),
+        QStringLiteral("The media folder the recordings go into."), QStringLiteral("folder"));
+    parser.addOption(espeakOption);
+    parser.addOption(mediaOption);
+    parser.process(app);
+    if (!parser.isSet(espeakOption) || !parser.isSet(mediaOption))
+        return fail(QStringLiteral("--espeak and --media are both needed"));
+
+    const QString espeak = parser.value(espeakOption);
+    const QDir media(parser.value(mediaOption));
+    // The program may already run from the build (scripts/run.sh starts it first): while this
+    // works, a recording it does not find is one still being made.
+    if (!QDir().mkpath(media.path()) || !DictationRecordings::markBeingMade(media.path()))
+        return fail(QStringLiteral("cannot mark %1 as being recorded into").arg(media.path()));
+    const int status = makeAll(espeak, media);
+    if (!DictationRecordings::clearBeingMade(media.path()))
+        return fail(QStringLiteral("cannot remove the marker from %1").arg(media.path()));
+    return status;
 }

@@ -38,4 +38,20 @@ public:
     // folder is taken relative to baseFolder.
     static QString find(const QString &mediaFolder, const QString &baseFolder, const QString &speed,
         const QVariant &selectedTest);
+
+    // While the recordings are being made (by the build, or beside the program that
+    // scripts/run.sh starts before them), the maker keeps a marker in the media folder holding
+    // its process id, so that a recording not there yet is told as coming rather than missing.
+    // A marker left by a maker that was stopped is believed only while a process of its id runs,
+    // and for no longer than a making takes.
+    static const QString BeingMadeMarker;
+    static constexpr int LongestMakingSeconds = 3600;
+
+    // Writes the marker of this process into mediaFolder (a real folder); false when it cannot.
+    static bool markBeingMade(const QString &mediaFolder);
+    // Removes it; false when a marker stays.
+    static bool clearBeingMade(const QString &mediaFolder);
+    // Whether the recordings of the media folder (relative to baseFolder, matched without regard
+    // to letter case, as find() takes it) are being made now.
+    static bool beingMade(const QString &mediaFolder, const QString &baseFolder);
 };

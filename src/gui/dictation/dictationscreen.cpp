@@ -50,6 +50,8 @@ const QString DictationScreen::RecordingMissing
     = QStringLiteral("لم يُعثر على القراءة الصوتية لهذا الاختبار:");
 const QString DictationScreen::RecordingUnplayable
     = QStringLiteral("تعذّر تشغيل القراءة الصوتية لهذا الاختبار:");
+const QString DictationScreen::RecordingBeingMade
+    = QStringLiteral("القراءة الصوتية لهذا الاختبار قيد الإعداد، وستكون جاهزة بعد قليل:");
 
 namespace {
 
@@ -102,8 +104,13 @@ DictationScreen::DictationScreen(Stage &stage)
                        "QProgressBar::chunk { background: rgb(255, 210, 0); }"));
     m_playerProgress->setAttribute(Qt::WA_TransparentForMouseEvents);
     showPlayback();
-    if (!m_recordingSought.isEmpty() && m_recordingPath.isEmpty())
-        tellNoRecording(RecordingMissing, WithoutTimeLimit);
+    if (!m_recordingSought.isEmpty() && m_recordingPath.isEmpty()) {
+        const AppState &state = appState();
+        tellNoRecording(DictationRecordings::beingMade(state.mediaFolder, state.appFolder)
+                ? RecordingBeingMade
+                : RecordingMissing,
+            WithoutTimeLimit);
+    }
 }
 
 DictationScreen::~DictationScreen()

@@ -28,10 +28,12 @@ public:
     // Named for assistive tools, which read the recording's time by it.
     static const QString RecordingDescription;
     static const QString NoRecordingCaption;
-    // Shown in place of the help, with the recording's path, when it is missing or cannot be
-    // played.
+    // Shown in place of the help, with the recording's path, when it is missing, cannot be
+    // played, or is missing because the recordings are still being made (the program was started
+    // from the build before them, by scripts/run.sh).
     static const QString RecordingMissing;
     static const QString RecordingUnplayable;
+    static const QString RecordingBeingMade;
 
     explicit DictationScreen(Stage &stage);
     ~DictationScreen() override;

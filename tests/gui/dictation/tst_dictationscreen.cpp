@@ -3,6 +3,7 @@
 
 #include "appstate.h"
 #include "checks.h"
+#include "dictationrecordings.h"
 #include "dictationscreen.h"
 #include "exercisegrade.h"
 #include "fakesoundoutput.h"
@@ -156,14 +157,20 @@ private Q_SLOTS:
         // What the help's place says, naming the file looked for; empty: the help itself.
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("file");
+        // Whether a maker (this test's process) is making the recordings into the media folder.
+        QTest::addColumn<bool>("beingMade");
         QTest::newRow("no speed chosen in the run")
-            << QVariant(QStringLiteral("Exercise")) << QString() << true << QString() << QString();
+            << QVariant(QStringLiteral("Exercise")) << QString() << true << QString() << QString()
+            << false;
         QTest::newRow("no such file")
             << QVariant(4) << QStringLiteral("slow") << true << DictationScreen::RecordingMissing
-            << QStringLiteral("media/بطيء/S4.wav");
+            << QStringLiteral("media/بطيء/S4.wav") << false;
+        QTest::newRow("no such file yet, the recordings being made")
+            << QVariant(4) << QStringLiteral("slow") << true << DictationScreen::RecordingBeingMade
+            << QStringLiteral("media/بطيء/S4.wav") << true;
         QTest::newRow("a file that is no recording")
             << QVariant(3) << QStringLiteral("normal") << false
-            << DictationScreen::RecordingUnplayable << QStringLiteral("media/وسط/M3.wav");
+            << DictationScreen::RecordingUnplayable << QStringLiteral("media/وسط/M3.wav") << false;
     }
 
     void withoutARecordingThereIsNoTimeLimit()
@@ -171,7 +178,11 @@ private Q_SLOTS:
         QFETCH(QVariant, selectedTest);
         QFETCH(QString, speed);
         QFETCH(bool, loadable);
+        QFETCH(bool, beingMade);
         m_sound->loadable = loadable;
+        if (beingMade)
+            QVERIFY(
+                DictationRecordings::markBeingMade(m_folder->filePath(QStringLiteral("media"))));
         open(selectedTest, speed);
         type(m_test->exercise().text().line.left(3));
         QCOMPARE(text("LblErrors"), QStringLiteral("0"));
