@@ -23,6 +23,8 @@ packages=(
     libqt6sql6-psql postgresql
     qt6-translations-l10n
     poppler-utils
+    # Salted password hashes (Argon2id) for the teacher's password and the pupils' PINs.
+    libsodium-dev
 )
 
 missing=()
