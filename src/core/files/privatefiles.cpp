@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -57,5 +58,19 @@ bool PrivateFiles::makeFile(const QString &path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFile)
         && !QFileInfo::exists(path))
         return failed(QStringLiteral("make the file"), path);
+    return true;
+}
+
+bool PrivateFiles::openForOwner(QSaveFile &file, QIODevice::OpenMode mode)
+{
+    // QSaveFile gives its new file the mode of the one it replaces, and the system's default
+    // when there is none.
+    const bool isNew = !QFileInfo::exists(file.fileName());
+    if (!file.open(mode))
+        return false;
+    if (isNew && !file.setPermissions(OwnerOnlyFile)) {
+        file.cancelWriting();
+        return false;
+    }
     return true;
 }

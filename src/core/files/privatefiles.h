@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QIODevice>
 #include <QString>
+
+class QSaveFile;
 
 // The files of a user's own records in the user's data folder: only that user may read them,
 // whatever the system's default for new files. A folder is made (with any folder above it that
@@ -18,6 +21,10 @@ public:
     bool makeFolder(const QString &folder);
     // Makes the file, empty, when it is not there; one that is there is left as it is.
     bool makeFile(const QString &path);
+    // Opens file to be saved: a file that is not there yet is made for its owner alone (a class's
+    // export, a pupil's printout), one that is there keeps the mode its owner gave it. False,
+    // with the file's errorString(), when it cannot be opened or closed to others.
+    static bool openForOwner(QSaveFile &file, QIODevice::OpenMode mode);
     // What went wrong last, in English, naming the path.
     QString errorText() const { return m_error; }
 

@@ -5,6 +5,7 @@
 
 #include "attemptcsv.h"
 #include "bidi.h"
+#include "privatefiles.h"
 #include "traineedatabase.h"
 
 #include <QDir>
@@ -67,7 +68,8 @@ AttemptExport::Result AttemptExport::toFile(const RecordsLocation &records, cons
     QSaveFile file(csvPath);
     // Unbuffered, with the lines gathered here a chunk at a time: each write reaches the system
     // here, and its refusal, with the system's reason, is seen here, not in a flush at the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+    // A new export holds every pupil's attempts: it is the teacher's alone until they share it.
+    if (!PrivateFiles::openForOwner(file, QIODevice::WriteOnly | QIODevice::Unbuffered)
         || !writeAll(file, AttemptCsv::header()))
         return cannotWrite(csvPath, file.errorString());
     if (progress && !progress(0, total)) {

@@ -5,8 +5,8 @@
 
 #include "caseinsensitivepath.h"
 #include "filedamagecheck.h"
-#include "serverconnections.h"
 #include "privatefiles.h"
+#include "serverconnections.h"
 #include "statementwatch.h"
 #include "traineefile.h"
 #include "writerturns.h"
@@ -218,15 +218,17 @@ RecordsConnection::Step RecordsConnection::connectFile()
     if (kind == TraineeFile::Kind::Foreign)
         return failed(RecordsFailure::NotOurs);
     // The user's own records folder is made when the first trainee is written, for the user
-    // alone, and the file in it too.
-    if (m_location.isPrivate()) {
-        PrivateFiles privateFiles;
-        if (!privateFiles.makeFolder(m_location.folder())
-            || (kind == TraineeFile::Kind::Missing && !privateFiles.makeFile(m_path)))
-            qWarning("raqim: %s", qPrintable(privateFiles.errorText()));
-    } else if (kind == TraineeFile::Kind::Missing) {
-        QDir().mkpath(m_location.folder());
-    }
+    // alone. A portable folder keeps the mode its administrator gave it. Either way the file
+    // is made for its owner alone: it holds minors' records, and an administrator who wants a
+    // teacher's other account to read it opens it on purpose.
+    PrivateFiles privateFiles;
+    const bool folderReady = m_location.isPrivate() ? privateFiles.makeFolder(m_location.folder())
+                                                    : QDir().mkpath(m_location.folder());
+    if (folderReady && kind == TraineeFile::Kind::Missing)
+        privateFiles.makeFile(m_path);
+    // The engine's open below says what it cannot do; this says why.
+    if (!privateFiles.errorText().isEmpty())
+        qWarning("raqim: %s", qPrintable(privateFiles.errorText()));
 
     if (!QSqlDatabase::contains(m_connectionName))
         m_db = QSqlDatabase::addDatabase(m_dialect.driverName(), m_connectionName);

@@ -8,10 +8,12 @@
 #include <QThread>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 WriterTurns::WriterTurns(const QString &databasePath)
-    : m_path(databasePath + QStringLiteral("-turns"))
+    : m_databasePath(databasePath)
+    , m_path(databasePath + QStringLiteral("-turns"))
 {
 }
 
@@ -25,11 +27,28 @@ bool WriterTurns::open()
 {
     if (m_descriptor >= 0)
         return true;
-    // Made with the trainee file's own folder's rules: 0666 less the user's mask, as the engine
-    // makes its journal. A folder that cannot take it leaves the writers to the engine's waits.
-    m_descriptor
-        = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    return m_descriptor >= 0;
+    // Made with the trainee file's own mode, as the engine makes its journal: whoever may write
+    // the records takes turns, and nobody else sees who writes when. A folder that cannot take
+    // it leaves the writers to the engine's waits.
+    struct stat records
+    {
+    };
+    const mode_t mode = ::stat(QFile::encodeName(m_databasePath).constData(), &records) == 0
+        ? records.st_mode & 0666
+        : 0600;
+    const QByteArray path = QFile::encodeName(m_path);
+    m_descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+    if (m_descriptor < 0)
+        return false;
+    // The user's mask, or the records' mode changed since the file was made, would keep a group
+    // the records are shared with out of the turns. Only the file's owner may change it.
+    struct stat turns
+    {
+    };
+    if (::fstat(m_descriptor, &turns) == 0 && turns.st_uid == ::geteuid()
+        && (turns.st_mode & 0777) != mode && ::fchmod(m_descriptor, mode) != 0)
+        qWarning("raqim: cannot give %s the mode of the records", path.constData());
+    return true;
 }
 
 void WriterTurns::letOthersFirst(int maxWaitMs)

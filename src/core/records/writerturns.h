@@ -31,6 +31,7 @@ public:
 private:
     bool open();
 
+    QString m_databasePath;
     QString m_path;
     int m_descriptor = -1;
     bool m_waiting = false;

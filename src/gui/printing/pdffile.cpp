@@ -7,6 +7,7 @@
 #include "documentprinter.h"
 #include "pageframe.h"
 #include "printeddocument.h"
+#include "privatefiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -55,7 +56,8 @@ PdfFile::Result PdfFile::write(
     // flush at the commit. A write may take only part of what it was given (a full disk, the
     // user's file-size limit) and report no error: the rest is written again until the system
     // says why it takes no more.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // A pupil's results: a new file is its maker's alone until they share it.
+    if (!PrivateFiles::openForOwner(file, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(path, file.errorString());
     const QByteArray &bytes = pages.data();
     qint64 written = 0;

@@ -3,6 +3,7 @@
 
 // Who may read the trainee records: in the user's data folder, the user alone; in a portable
 // folder, whoever its administrator let.
+#include "attemptexport.h"
 #include "pendingwrites.h"
 #include "programlayout.h"
 #include "recordslocation.h"
@@ -81,11 +82,11 @@ private Q_SLOTS:
         QCOMPARE(modeOf(folder + TraineeDatabase::FileName), 0600);
     }
 
-    void aPortableFolderKeepsWhatItsAdministratorSet()
+    void aPortableFolderKeepsItsModeAndItsRecordsArePrivate()
     {
         const DefaultMode open;
         QTemporaryDir portable;
-        // Made for a class whose teacher reads the records from another account.
+        // The administrator's choice for the folder is left alone.
         QVERIFY(::chmod(QFile::encodeName(portable.path()).constData(), 0775) == 0);
         {
             TraineeDatabase trainees(portable.path() + QLatin1Char('/'));
@@ -93,8 +94,61 @@ private Q_SLOTS:
             QVERIFY(trainees.addTrainee(QStringLiteral("علي")));
         }
         QCOMPARE(modeOf(portable.path()), 0775);
-        // As the engine makes any file, for the system's default to decide.
-        QCOMPARE(modeOf(portable.filePath(TraineeDatabase::FileName)), 0644);
+        QCOMPARE(modeOf(portable.filePath(TraineeDatabase::FileName)), 0600);
+        QCOMPARE(
+            modeOf(portable.filePath(TraineeDatabase::FileName + QStringLiteral("-turns"))), 0600);
+    }
+
+    void recordsOpenedToAGroupAreWrittenInTurnsByThatGroup()
+    {
+        const DefaultMode open;
+        QTemporaryDir portable;
+        const QString records = portable.filePath(TraineeDatabase::FileName);
+        {
+            TraineeDatabase trainees(portable.path() + QLatin1Char('/'));
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.addTrainee(QStringLiteral("سارة")));
+        }
+        // A class whose teacher reads and writes the records from another account of the group,
+        // opened to it after the program had made its files.
+        QVERIFY(::chmod(QFile::encodeName(records).constData(), 0660) == 0);
+        {
+            TraineeDatabase trainees(portable.path() + QLatin1Char('/'));
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.addTrainee(QStringLiteral("علي")));
+        }
+        QCOMPARE(modeOf(records), 0660);
+        QCOMPARE(modeOf(records + QStringLiteral("-turns")), 0660);
+    }
+
+    void aNewExportIsTheTeachersAloneAReplacedOneKeepsItsMode_data()
+    {
+        QTest::addColumn<int>("earlierMode");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new") << -1 << 0600;
+        QTest::newRow("shared by the teacher") << 0644 << 0644;
+    }
+    void aNewExportIsTheTeachersAloneAReplacedOneKeepsItsMode()
+    {
+        QFETCH(int, earlierMode);
+        QFETCH(int, mode);
+        const DefaultMode open;
+        QTemporaryDir folder;
+        {
+            TraineeDatabase trainees(folder.path() + QLatin1Char('/'));
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.addTrainee(QStringLiteral("علي")));
+        }
+        const QString csv = folder.filePath(QStringLiteral("class.csv"));
+        if (earlierMode >= 0) {
+            QFile earlier(csv);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.close();
+            QVERIFY(::chmod(QFile::encodeName(csv).constData(), mode_t(earlierMode)) == 0);
+        }
+        const AttemptExport::Result result = AttemptExport::toFile(folder.path(), csv);
+        QVERIFY2(result.done, qPrintable(result.englishMessage));
+        QCOMPARE(modeOf(csv), mode);
     }
 
     void aFolderAnEarlierVersionLeftOpenIsClosed()

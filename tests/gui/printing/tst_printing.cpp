@@ -19,9 +19,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,6 +216,31 @@ private Q_SLOTS:
         } else {
             QVERIFY(!QFile::exists(path));
         }
+    }
+
+    void aNewPrintoutIsItsMakersAloneAReplacedOneKeepsItsMode()
+    {
+        const mode_t before = ::umask(022);
+        QTemporaryDir records;
+        QVERIFY(recordScores(records.path() + QLatin1Char('/'), { 95.5 }));
+        const QString fresh = output(QStringLiteral("private.pdf"));
+        const QString shared = output(QStringLiteral("shared.pdf"));
+        QFile earlier(shared);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.close();
+        QVERIFY(earlier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        for (const QString &path : { fresh, shared }) {
+            const PdfFile::Result result = TraineePdf::write(
+                RecordsLocation::inFolder(records.path()), Trainee, path, TraineePdf::Kind::Report);
+            QVERIFY2(result.done, qPrintable(result.englishMessage));
+        }
+        ::umask(before);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFileInfo(fresh).permissions() & others, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(shared).permissions() & others,
+            QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
 
     void aLongTableRepeatsItsHeaderOnEveryPage()
