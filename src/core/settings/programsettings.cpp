@@ -13,6 +13,7 @@ const QString ProgramSettings::RecordingVolumeKey = QStringLiteral("RecordingVol
 const QString ProgramSettings::FullScreenKey = QStringLiteral("FullScreen");
 const QString ProgramSettings::SpokenGuidanceKey = QStringLiteral("SpokenGuidance");
 const QString ProgramSettings::LockedKey = QStringLiteral("Locked");
+const QString ProgramSettings::PupilPinsKey = QStringLiteral("PupilPins");
 
 namespace {
 
@@ -93,6 +94,7 @@ void ProgramSettings::read()
     m_recordingVolume = valueOf(RecordingVolumeKey, volumeOf, DefaultRecordingVolume);
     m_fullScreen = valueOf(FullScreenKey, flagOf, DefaultFullScreen);
     m_spokenGuidance = valueOf(SpokenGuidanceKey, flagOf, DefaultSpokenGuidance);
+    m_pupilPins = flagOf(machine.value(PupilPinsKey)).value_or(false);
 }
 
 bool ProgramSettings::isLocked(const QString &key) const

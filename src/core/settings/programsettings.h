@@ -23,6 +23,7 @@ public:
     static const QString FullScreenKey;
     static const QString SpokenGuidanceKey;
     static const QString LockedKey;
+    static const QString PupilPinsKey;
 
     static constexpr bool DefaultWrongKeyBeep = true;
     static constexpr int DefaultRecordingVolume = 100;
@@ -55,6 +56,10 @@ public:
     // The lessons speak their guidance aloud.
     bool spokenGuidance() const { return m_spokenGuidance; }
 
+    // Pupils sign in with a PIN of their own. Read from the machine's file alone: it is the
+    // administrator's to turn on, and a pupil's own file cannot turn it off.
+    bool pupilPins() const { return m_pupilPins; }
+
     bool isLocked(const QString &key) const;
 
     Change setWrongKeyBeep(bool on);
@@ -86,4 +91,5 @@ private:
     int m_recordingVolume = DefaultRecordingVolume;
     bool m_fullScreen = DefaultFullScreen;
     bool m_spokenGuidance = DefaultSpokenGuidance;
+    bool m_pupilPins = false;
 };

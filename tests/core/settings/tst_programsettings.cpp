@@ -79,6 +79,28 @@ private Q_SLOTS:
         QTEST(settings.spokenGuidance(), "guidance");
     }
 
+    void pupilsPinsAreTheMachinesToTurnOn_data()
+    {
+        QTest::addColumn<QByteArray>("machine");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<bool>("pins");
+        QTest::newRow("neither: off") << QByteArray() << QByteArray() << false;
+        QTest::newRow("the lab's image")
+            << QByteArray("[General]\nPupilPins=true\n") << QByteArray() << true;
+        QTest::newRow("a pupil's own file cannot turn them off")
+            << QByteArray("[General]\nPupilPins=yes\n")
+            << QByteArray("[General]\nPupilPins=false\n") << true;
+        QTest::newRow("nor on") << QByteArray() << QByteArray("[General]\nPupilPins=true\n")
+                                << false;
+    }
+    void pupilsPinsAreTheMachinesToTurnOn()
+    {
+        QFETCH(QByteArray, machine);
+        QFETCH(QByteArray, user);
+        QVERIFY(writeBoth(machine, user));
+        QTEST(ProgramSettings(ProgramSettings::Storage::Files).pupilPins(), "pins");
+    }
+
     void aChangeIsWrittenToTheUsersFileAndReadBack()
     {
         const QByteArray machine("[General]\nRecordingVolume=40\n");
