@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QSqlError;
 struct Attempt;
@@ -193,6 +194,16 @@ public:
     // owner's, not a lab PC's). False with failure() set when that could not be asked.
     bool mayReadWholeClass();
 
+    // For the administrator (raqim --init-database), after openTraineeTable: the pupils'
+    // functions, the roles raqim_lab and raqim_teacher where they are missing, and their rights
+    // given anew (ServerRoles).
+    bool prepareServer();
+    // Whether one trainee's records are read through the server's pupils' functions (a role
+    // that may not read the whole class, on a server that has them), and the session the
+    // trainee's PIN opened in this run (AttemptHistory's reads).
+    bool readsThroughPupilFunctions();
+    QString pinSession(const QString &name) const;
+
     // For the other records kept beside the trainees' (the attempt history): change runs in one
     // write transaction under the rules of every write here (the write lock taken at its start,
     // the records held by another program waited for, the quick check before the run's first
@@ -226,10 +237,13 @@ private:
     using Step = RecordsConnection::Step;
 
     bool fail(Failure failure) { return m_connection.fail(failure); }
+    std::optional<bool> classReadable();
+    // None when that could not be asked, with failure() set.
+    std::optional<bool> readsThroughFunctions();
     Step openOnce();
     Step openServer();
-    Step writeScore(
-        const ScoreWrite &score, const LessonProgress &progress, const QString &writeKey);
+    Step writeScore(const ScoreWrite &score, const LessonProgress &progress,
+        const QString &writeKey, const QString &session);
     bool setAside(const PendingWrites::Write &write, bool queued);
     bool keep(const PendingWrites::Write &write, const LessonProgress &progress);
     Step applyWrite(const PendingWrites::Write &write, const LessonProgress &progress);
@@ -245,5 +259,7 @@ private:
     // False for a file from before the key column that could not be given one: names are then
     // compared row by row.
     bool m_hasMatchKey = true;
+    // Whether the role may read the whole class, asked once a connection.
+    std::optional<bool> m_classReadable;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
 };
