@@ -44,12 +44,18 @@ int TerminalCommands::initializeDatabase(CommandLine &commandLine, int &argc, ch
     }
     TraineeDatabase trainees(RecordsLocation::onServer(address));
     const std::string name = trainees.location().address().displayName().toStdString();
-    if (!trainees.openTraineeTable()) {
+    // The tables first, then the pupils' functions and the roles' rights, given anew each time:
+    // a server set up by an earlier version loses the table rights its lab role had.
+    if (!trainees.openTraineeTable() || !trainees.prepareServer()) {
         std::cerr << "raqim: " << trainees.englishFailure().toStdString() << "." << std::endl;
+        if (!trainees.serverError().isEmpty())
+            std::cerr << "raqim: the server said: " << trainees.serverError().toStdString()
+                      << std::endl;
         return 1;
     }
     std::cout << "raqim: the trainee records on " << name << " are ready (schema version "
-              << RecordsSchema::Version << ")." << std::endl;
+              << RecordsSchema::Version << "); the roles raqim_lab and raqim_teacher have "
+              << "their rights." << std::endl;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "attempthistory.h"
 
 #include "attempttables.h"
+#include "pupilfunctions.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 
@@ -99,6 +100,26 @@ void AttemptHistory::Filter::bind(QSqlQuery &query) const
         query.addBindValue(QDateTime(since, QTime(0, 0), Qt::UTC).toString(Qt::ISODate));
 }
 
+QString AttemptHistory::attempts(const Filter &filter, bool withKeys)
+{
+    // A lab's PC reads one trainee's attempts through the server's function, never the table.
+    if (!filter.trainee.isNull() && m_trainees.readsThroughPupilFunctions())
+        return PupilFunctions::attemptsSource() + QStringLiteral(" h");
+    return withKeys ? QStringLiteral(
+               "attempt_history h LEFT JOIN attempt_keys k ON k.attempt_id = h.attempt_id")
+                    : QStringLiteral("attempt_history h");
+}
+
+void AttemptHistory::bindSource(QSqlQuery &query, const Filter &filter)
+{
+    if (!filter.trainee.isNull() && m_trainees.readsThroughPupilFunctions()) {
+        query.addBindValue(TraineeName::matchKey(filter.trainee));
+        const QString session = m_trainees.pinSession(filter.trainee);
+        query.addBindValue(
+            session.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(session));
+    }
+}
+
 bool AttemptHistory::count(const Filter &filter, int *count)
 {
     *count = 0;
@@ -107,11 +128,18 @@ bool AttemptHistory::count(const Filter &filter, int *count)
         return false;
     if (!kept)
         return true;
+    const bool throughFunctions
+        = !filter.trainee.isNull() && m_trainees.readsThroughPupilFunctions();
+    const QString source = attempts(filter, false);
     return m_trainees.read([&](QSqlDatabase &db) {
         QSqlQuery query(db);
-        if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM attempt_history WHERE ")
-                + filter.condition(QString())))
+        if (!query.prepare(QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE ")
+                               .arg(throughFunctions ? QStringLiteral("DISTINCT h.attempt_id")
+                                                     : QStringLiteral("*"),
+                                   source)
+                + filter.condition(QStringLiteral("h."))))
             return query.lastError();
+        bindSource(query, filter);
         filter.bind(query);
         if (!query.exec())
             return query.lastError();
@@ -132,17 +160,21 @@ bool AttemptHistory::forEach(const Filter &filter, const std::function<bool(cons
     // Read again after the records were held or the connection lost, it hands over only what
     // it had not handed over yet.
     int handed = 0;
+    const bool throughFunctions
+        = !filter.trainee.isNull() && m_trainees.readsThroughPupilFunctions();
+    const QString keys = throughFunctions ? QStringLiteral("h.") : QStringLiteral("k.");
+    const QString source = attempts(filter, true);
     return m_trainees.read([&](QSqlDatabase &db) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.prepare(QStringLiteral(
                 "SELECT h.attempt_id, h.trainee_name, h.attempt_number, h.kind, h.item, "
                 "h.started_at, h.seconds, h.typed_letters, h.errors, h.net_lpm, h.score, "
-                "h.target_lpm, k.expected_char, k.typed_char, k.times "
-                "FROM attempt_history h LEFT JOIN attempt_keys k ON k.attempt_id = h.attempt_id "
-                "WHERE %1 ORDER BY h.trainee_key, h.attempt_number")
-                               .arg(filter.condition(QStringLiteral("h.")))))
+                "h.target_lpm, %3expected_char, %3typed_char, %3times "
+                "FROM %2 WHERE %1 ORDER BY h.trainee_key, h.attempt_number")
+                               .arg(filter.condition(QStringLiteral("h.")), source, keys)))
             return query.lastError();
+        bindSource(query, filter);
         filter.bind(query);
         if (!query.exec())
             return query.lastError();
@@ -190,12 +222,18 @@ bool AttemptHistory::summarize(const QString &trainee, int latest, Summary *summ
         return false;
     Filter filter;
     filter.trainee = trainee;
+    const bool throughFunctions = m_trainees.readsThroughPupilFunctions();
+    const QString source = attempts(filter, false);
     return m_trainees.read([&](QSqlDatabase &db) {
         *summary = Summary();
         QSqlQuery count(db);
-        if (!count.prepare(QStringLiteral("SELECT COUNT(*) FROM attempt_history WHERE ")
-                + filter.condition({})))
+        if (!count.prepare(QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE ")
+                               .arg(throughFunctions ? QStringLiteral("DISTINCT h.attempt_id")
+                                                     : QStringLiteral("*"),
+                                   source)
+                + filter.condition(QStringLiteral("h."))))
             return count.lastError();
+        bindSource(count, filter);
         filter.bind(count);
         if (!count.exec())
             return count.lastError();
@@ -207,13 +245,17 @@ bool AttemptHistory::summarize(const QString &trainee, int latest, Summary *summ
         // The latest, by the unique key; the index hands them over without sorting.
         QSqlQuery last(db);
         last.setForwardOnly(true);
-        if (!last.prepare(QStringLiteral(
-                "SELECT attempt_id, trainee_name, attempt_number, kind, item, started_at, "
-                "seconds, typed_letters, errors, net_lpm, score, target_lpm FROM attempt_history "
-                "WHERE %1 ORDER BY trainee_key DESC, attempt_number DESC LIMIT %2")
-                              .arg(filter.condition({}))
-                              .arg(std::max(0, latest))))
+        if (!last.prepare(
+                QStringLiteral(
+                    "SELECT %3h.attempt_id, h.trainee_name, h.attempt_number, h.kind, h.item, "
+                    "h.started_at, h.seconds, h.typed_letters, h.errors, h.net_lpm, h.score, "
+                    "h.target_lpm, h.trainee_key FROM %4 "
+                    "WHERE %1 ORDER BY h.trainee_key DESC, h.attempt_number DESC LIMIT %2")
+                    .arg(filter.condition(QStringLiteral("h.")))
+                    .arg(std::max(0, latest))
+                    .arg(throughFunctions ? QStringLiteral("DISTINCT ") : QString(), source)))
             return last.lastError();
+        bindSource(last, filter);
         filter.bind(last);
         if (!last.exec())
             return last.lastError();
@@ -227,7 +269,10 @@ bool AttemptHistory::summarize(const QString &trainee, int latest, Summary *summ
         // program could not bring to that version are added up here.
         QSqlQuery keys(db);
         keys.setForwardOnly(true);
-        const QString sums = totals
+        const QString sums = throughFunctions
+            ? QStringLiteral("SELECT expected_char, typed_char, times FROM ")
+                + PupilFunctions::keyTotalsSource() + QStringLiteral(" t")
+            : totals
             ? QStringLiteral("SELECT expected_char, typed_char, times FROM attempt_key_totals "
                              "WHERE trainee_key = ?")
             : QStringLiteral("SELECT k.expected_char, k.typed_char, SUM(k.times) "
@@ -236,7 +281,9 @@ bool AttemptHistory::summarize(const QString &trainee, int latest, Summary *summ
                              "GROUP BY k.expected_char, k.typed_char");
         if (!keys.prepare(sums))
             return keys.lastError();
-        keys.addBindValue(TraineeName::matchKey(trainee));
+        bindSource(keys, filter);
+        if (!throughFunctions)
+            keys.addBindValue(TraineeName::matchKey(trainee));
         if (!keys.exec())
             return keys.lastError();
         while (keys.next()) {

@@ -86,6 +86,10 @@ public:
 
 private:
     bool hasTables(bool *kept);
+    // What the reads of filter take the attempts from, as "h" (with their keys' columns when
+    // withKeys), and its bound values, bound before the filter's.
+    QString attempts(const Filter &filter, bool withKeys);
+    void bindSource(QSqlQuery &query, const Filter &filter);
     static Entry entryFrom(const QSqlQuery &query);
 
     TraineeDatabase &m_trainees;

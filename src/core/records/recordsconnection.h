@@ -67,6 +67,11 @@ public:
     bool schemaBehind() const { return m_schemaBehind; }
     void setSchemaBehind(bool behind) { m_schemaBehind = behind; }
 
+    // Whether the server's schema has the pupils' functions (PupilFunctions), which the pupils'
+    // reads and writes then go through.
+    bool pupilFunctions() const { return m_pupilFunctions; }
+    void setPupilFunctions(bool functions) { m_pupilFunctions = functions; }
+
     // Whether the records were opened once: a server's connection lost since is made again.
     bool wasOpened() const { return m_opened; }
     void setOpened() { m_opened = true; }
@@ -137,6 +142,7 @@ private:
     bool m_opened = false;
     bool m_writes = true;
     bool m_schemaBehind = false;
+    bool m_pupilFunctions = false;
     std::deque<QSqlQuery> m_statements;
     // Between the programs that write the file; none for a server, whose rows are locked one
     // by one.

@@ -4,6 +4,7 @@
 #include "recordsschema.h"
 
 #include "attempttables.h"
+#include "pintable.h"
 #include "sqldialect.h"
 #include "traineerecord.h"
 
@@ -68,6 +69,9 @@ QStringList RecordsSchema::upgrade(const SqlDialect &dialect, int fromVersion)
         statements << AttemptTables::schemaStatements();
     if (fromVersion < 3)
         statements << AttemptTables::keyTotalsStatements(dialect);
+    // A server's functions need the schema's name, and are made by RecordsSchemaSetup.
+    if (fromVersion < 4)
+        statements << PinTable::schemaStatements(dialect);
     if (fromVersion < Version) {
         statements << QStringLiteral("DELETE FROM raqim_schema")
                    << QStringLiteral("INSERT INTO raqim_schema (version) VALUES (%1)").arg(Version);

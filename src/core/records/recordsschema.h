@@ -23,7 +23,9 @@ public:
     // Version 1: the trainees' table with its key, the version and the applied writes.
     // Version 2: the attempt history.
     // Version 3: the history's keys added up per trainee, kept so by a trigger.
-    static constexpr int Version = 3;
+    // Version 4: the pupils' PINs (PinTable) and, on a server, the pupils' functions
+    // (PupilFunctions), by which a lab's PCs work without any right on the tables.
+    static constexpr int Version = 4;
 
     static const QString TraineeTable;
     static const QString UserNameColumn;

@@ -3,12 +3,14 @@
 
 #include "recordsschemasetup.h"
 
+#include "pupilfunctions.h"
 #include "recordsschema.h"
+#include "serverroles.h"
 #include "traineename.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -20,24 +22,29 @@ QString quoted(const QString &identifier)
     return RecordsSchema::quoted(identifier);
 }
 
-// The servers whose schema is at this program's version, checked once a run.
+// The servers whose schema was checked in this run, with the version found (at this program's,
+// or one this account may not upgrade).
 class CheckedServers
 {
 public:
-    bool contains(const QString &server)
+    bool find(const QString &server, int *version)
     {
         const QMutexLocker lock(&m_mutex);
-        return m_servers.contains(server);
+        const auto found = m_servers.constFind(server);
+        if (found == m_servers.cend())
+            return false;
+        *version = found.value();
+        return true;
     }
-    void insert(const QString &server)
+    void insert(const QString &server, int version)
     {
         const QMutexLocker lock(&m_mutex);
-        m_servers.insert(server);
+        m_servers.insert(server, version);
     }
 
 private:
     QMutex m_mutex;
-    QSet<QString> m_servers;
+    QHash<QString, int> m_servers;
 };
 
 CheckedServers &checkedServers()
@@ -57,6 +64,24 @@ RecordsSchemaSetup::Step RecordsSchemaSetup::readSchemaVersion(int *version)
 {
     *version = 0;
     QSqlQuery query(m_connection.db());
+    // A lab's role reads no table: a server that has the functions tells its version by one.
+    if (m_connection.isServer()) {
+        // Only where this role may call it: one granted the tables by an earlier version's
+        // setup reads them as before.
+        if (!query.exec(QStringLiteral(
+                "SELECT to_regprocedure('raqim_schema_version()') IS NOT NULL "
+                "AND has_function_privilege(to_regprocedure('raqim_schema_version()'), "
+                "'EXECUTE')"))
+            || !query.next())
+            return m_connection.failed(query.lastError(), RecordsFailure::CannotRead);
+        if (query.value(0).toBool()) {
+            if (!query.exec(QStringLiteral("SELECT raqim_schema_version()")) || !query.next())
+                return m_connection.failed(query.lastError(), RecordsFailure::CannotRead);
+            *version = query.value(0).toInt();
+            m_functionsGranted = true;
+            return Step::Done;
+        }
+    }
     if (!query.exec(RecordsSchema::versionQuery())) {
         // No version table: a database from before versions were kept, or an empty one.
         if (m_connection.dialect().classify(query.lastError()) == SqlDialect::Fault::MissingTable)
@@ -71,14 +96,20 @@ RecordsSchemaSetup::Step RecordsSchemaSetup::readSchemaVersion(int *version)
 RecordsSchemaSetup::Step RecordsSchemaSetup::ensureServerSchema()
 {
     const QString server = m_connection.location().address().identity();
-    if (checkedServers().contains(server))
-        return Step::Done;
     int version = 0;
+    if (checkedServers().find(server, &version)) {
+        m_connection.setPupilFunctions(version >= PupilFunctions::Version);
+        return Step::Done;
+    }
+    m_functionsGranted = false;
     Step read = readSchemaVersion(&version);
     if (read != Step::Done)
         return read;
+    // A role the functions were not granted to (set up by an earlier version's README) goes on
+    // with the tables' statements until the administrator runs --init-database.
+    m_connection.setPupilFunctions(version >= PupilFunctions::Version && m_functionsGranted);
     if (version >= RecordsSchema::Version) {
-        checkedServers().insert(server);
+        checkedServers().insert(server, m_connection.pupilFunctions() ? version : 0);
         return Step::Done;
     }
     bool foreign = false;
@@ -115,7 +146,7 @@ RecordsSchemaSetup::Step RecordsSchemaSetup::ensureServerSchema()
                 if (!query.exec(statement))
                     return query.lastError();
             }
-            return QSqlError();
+            return current < PupilFunctions::Version ? makeFunctions(false) : QSqlError();
         },
         RecordsFailure::CannotCreate);
     if (made == Step::Done && foreign)
@@ -128,9 +159,59 @@ RecordsSchemaSetup::Step RecordsSchemaSetup::ensureServerSchema()
         }
         return m_connection.failed(RecordsFailure::NoSchema);
     }
-    if (made == Step::Done)
-        checkedServers().insert(server);
+    if (made == Step::Done) {
+        m_connection.setPupilFunctions(true);
+        checkedServers().insert(server, RecordsSchema::Version);
+    }
     return made;
+}
+
+QSqlError RecordsSchemaSetup::makeFunctions(bool withRoles)
+{
+    QSqlQuery query(m_connection.db());
+    // pgcrypto hashes the PINs. Made where the tables' schema is not (it may be dropped with
+    // them, or belong to one test), unless it is there already.
+    if (!query.exec(QStringLiteral("SELECT extnamespace::regnamespace::text FROM pg_extension "
+                                   "WHERE extname = 'pgcrypto'")))
+        return query.lastError();
+    if (!query.next()) {
+        if (!query.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pgcrypto SCHEMA public")))
+            return query.lastError();
+        if (!query.exec(QStringLiteral("SELECT extnamespace::regnamespace::text FROM pg_extension "
+                                       "WHERE extname = 'pgcrypto'"))
+            || !query.next())
+            return query.lastError();
+    }
+    // regnamespace quotes a name that needs it.
+    QString crypto = query.value(0).toString();
+    if (crypto.startsWith(QLatin1Char('"')))
+        crypto = crypto.mid(1, crypto.size() - 2)
+                     .replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (!query.exec(QStringLiteral("SELECT current_schema()")) || !query.next())
+        return query.lastError();
+    const QString schema = query.value(0).toString();
+    QStringList statements = PupilFunctions::definitions(schema, crypto);
+    if (withRoles)
+        statements << ServerRoles::creation();
+    statements << ServerRoles::grants(schema);
+    for (const QString &statement : statements) {
+        if (!query.exec(statement))
+            return query.lastError();
+    }
+    return QSqlError();
+}
+
+RecordsSchemaSetup::Step RecordsSchemaSetup::prepareServer()
+{
+    return m_connection.writeTransaction(
+        [&] {
+            QSqlQuery query(m_connection.db());
+            const QString lock = m_connection.dialect().schemaLock();
+            if (!lock.isEmpty() && !query.exec(lock))
+                return query.lastError();
+            return makeFunctions(true);
+        },
+        RecordsFailure::CannotCreate);
 }
 
 RecordsSchemaSetup::Step RecordsSchemaSetup::checkTable()

@@ -5,6 +5,7 @@
 
 #include "recordsconnection.h"
 
+#include <QSqlError>
 #include <QString>
 
 // Brings the records just connected to the tables this program uses (RecordsSchema): makes them
@@ -22,6 +23,10 @@ public:
     Step checkTable();
     // The server's tables, checked once a run.
     Step ensureServerSchema();
+    // For the administrator (raqim --init-database), on a server whose tables are at this
+    // version: the pupils' functions made again, the roles made where they are missing, and
+    // their rights given anew (ServerRoles).
+    Step prepareServer();
 
     // False for a file from before the key column that could not be given one: names are then
     // compared row by row.
@@ -29,6 +34,9 @@ public:
 
 private:
     Step ensureFileSchema();
+    // In the caller's transaction: the pupils' functions in the tables' schema and the roles'
+    // rights, the roles made first when withRoles.
+    QSqlError makeFunctions(bool withRoles);
     Step readSchemaVersion(int *version);
     Step createTable();
     Step addMatchKeys();
@@ -36,4 +44,6 @@ private:
 
     RecordsConnection &m_connection;
     bool m_hasMatchKey = true;
+    // Whether the server's functions told the version: this role may call them.
+    bool m_functionsGranted = false;
 };

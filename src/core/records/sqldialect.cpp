@@ -15,9 +15,9 @@ constexpr int SqliteNotADatabase = 26;
 constexpr int SqliteReadOnly = 8;
 
 // Any numbers will do, as long as no other program on the same database takes them for
-// something else: the program's name in ASCII, and its first four letters for the trainees.
+// something else: the program's name in ASCII, and its first four letters for the trainees
+// (TraineeLockClass).
 constexpr qint64 SchemaLockKey = 0x726171696d;
-constexpr qint32 TraineeLockClass = 0x72617169;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QSqlError;
 
@@ -31,6 +32,10 @@ public:
         Denied, // the account may not do what was asked
         Other,
     };
+
+    // The class of a server's advisory lock on one trainee (traineeLock()), which the server's
+    // own functions take too.
+    static constexpr qint32 TraineeLockClass = 0x72617169;
 
     explicit SqlDialect(Engine engine);
 

@@ -5,7 +5,12 @@
 
 #include "attempttables.h"
 #include "caseinsensitivepath.h"
+#include "passwordhash.h"
+#include "pinsessions.h"
+#include "pintable.h"
+#include "pupilfunctions.h"
 #include "recordsfailuretext.h"
+#include "recordsschema.h"
 #include "recordsschemasetup.h"
 #include "scoretext.h"
 #include "scorewrite.h"
@@ -16,6 +21,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 #include <cmath>
@@ -25,6 +31,14 @@ const QString TraineeDatabase::KeptOnThisComputer = QStringLiteral(
     "لم يُجب خادم سجلات المتدربين، فحُفظت النتيجة على هذا الجهاز، وستُرسل إليه حين يعود الاتصال.");
 
 namespace {
+
+// The value of a write that carries the session the trainee's PIN opened.
+const QString SessionValue = QStringLiteral("session");
+
+QString sessionOf(const PendingWrites::Write &write)
+{
+    return write.values.value(SessionValue).toString();
+}
 
 // Whether the server is opened for the first time in this run.
 bool firstOpenOfRun(const QString &server)
@@ -96,6 +110,7 @@ TraineeDatabase::Step TraineeDatabase::openOnce()
 {
     m_connection.db().close();
     m_hasMatchKey = true;
+    m_classReadable.reset();
     if (m_connection.isServer())
         return openServer();
     const Step connected = m_connection.connectFile();
@@ -129,6 +144,22 @@ TraineeDatabase::Lookup TraineeDatabase::findTrainee(const QString &name)
     if (!table.nameFits(name))
         return Lookup::NotFound;
     Lookup lookup = Lookup::NotFound;
+    const std::optional<bool> throughFunctions = readsThroughFunctions();
+    if (!throughFunctions)
+        return Lookup::Failed;
+    if (*throughFunctions) {
+        const bool read = m_connection.retryWhileBusy([&] {
+            PupilFunctions::Found found;
+            const QSqlError error
+                = PupilFunctions::find(m_connection.db(), name, pinSession(name), &found);
+            if (error.isValid())
+                return m_connection.failed(error, Failure::CannotRead);
+            lookup = found.found ? Lookup::Found : Lookup::NotFound;
+            m_current = found.record;
+            return Step::Done;
+        });
+        return read ? lookup : Lookup::Failed;
+    }
     const bool read = m_connection.retryWhileBusy([&] {
         TraineeTable::Match match;
         bool found = false;
@@ -150,6 +181,21 @@ bool TraineeDatabase::addTrainee(const QString &name)
     if (!table.nameFits(name))
         return fail(Failure::CannotSave);
     TraineeRecord record;
+    if (m_connection.pupilFunctions()) {
+        const bool added = m_connection.retryWhileBusy([&] {
+            return m_connection.writeTransaction(
+                [&] {
+                    PupilFunctions::Found found;
+                    const QSqlError error = PupilFunctions::add(m_connection.db(), name, &found);
+                    record = found.record;
+                    return error;
+                },
+                Failure::CannotSave);
+        });
+        if (added)
+            m_current = record;
+        return added;
+    }
     const bool added = m_connection.retryWhileBusy([&] {
         return m_connection.writeTransaction(
             [&] {
@@ -202,7 +248,8 @@ bool TraineeDatabase::recordTestScore(const QString &name, int lesson, double sc
             write.toWrite(QUuid::createUuid().toString(QUuid::WithoutBraces)), progress);
     if (!m_connection.ready(Failure::CannotSave))
         return false;
-    return m_connection.retryWhileBusy([&] { return writeScore(write, progress, QString()); });
+    return m_connection.retryWhileBusy(
+        [&] { return writeScore(write, progress, QString(), QString()); });
 }
 
 bool TraineeDatabase::keep(const PendingWrites::Write &write)
@@ -225,6 +272,14 @@ bool TraineeDatabase::tableExists(const QString &table, bool *exists)
     *exists = false;
     if (!m_connection.ready(Failure::CannotRead))
         return false;
+    // The schema of the pupils' functions has every table, which a lab's role cannot see.
+    const std::optional<bool> throughFunctions = readsThroughFunctions();
+    if (!throughFunctions)
+        return false;
+    if (*throughFunctions) {
+        *exists = true;
+        return true;
+    }
     return m_connection.retryWhileBusy([&] {
         QSqlError error;
         *exists = !m_connection.tableColumns(table, &error).isEmpty();
@@ -238,9 +293,15 @@ bool TraineeDatabase::exists() const
         || CaseInsensitivePath::resolve(FileName, m_connection.location().folder()).exists;
 }
 
-TraineeDatabase::Step TraineeDatabase::writeScore(
-    const ScoreWrite &score, const LessonProgress &progress, const QString &writeKey)
+TraineeDatabase::Step TraineeDatabase::writeScore(const ScoreWrite &score,
+    const LessonProgress &progress, const QString &writeKey, const QString &session)
 {
+    // The server applies its own rules, the same as progress's for a lesson reached.
+    if (m_connection.pupilFunctions()) {
+        return m_connection.writeTransaction(
+            [&] { return PupilFunctions::storeScore(m_connection.db(), score, writeKey, session); },
+            Failure::CannotSave);
+    }
     bool historyKept = true;
     const Step step = m_connection.writeTransaction(
         [&] {
@@ -273,7 +334,15 @@ TraineeDatabase::Step TraineeDatabase::applyWrite(
         if (!score)
             return m_connection.failed(Failure::CannotSave);
         // Only a server's writes may be sent twice; a file keeps no keys.
-        return writeScore(*score, progress, m_connection.isServer() ? write.key : QString());
+        return writeScore(
+            *score, progress, m_connection.isServer() ? write.key : QString(), sessionOf(write));
+    }
+    if (write.kind == AttemptTables::WriteKind && m_connection.pupilFunctions()) {
+        return m_connection.writeTransaction(
+            [&] {
+                return PupilFunctions::appendAttempt(m_connection.db(), write, sessionOf(write));
+            },
+            Failure::CannotSave);
     }
     if (write.kind == AttemptTables::WriteKind) {
         return m_connection.writeTransaction(
@@ -289,9 +358,14 @@ TraineeDatabase::Step TraineeDatabase::applyWrite(
     return m_connection.failed(Failure::CannotSave);
 }
 
-bool TraineeDatabase::sendToServer(
-    const PendingWrites::Write &write, const LessonProgress &progress)
+bool TraineeDatabase::sendToServer(const PendingWrites::Write &made, const LessonProgress &progress)
 {
+    // The session the trainee's PIN opened goes with the write, also into the queue: it expires
+    // on the server after some hours, where a PIN would not.
+    PendingWrites::Write write = made;
+    const QString session = pinSession(write.values.value(QStringLiteral("trainee")).toString());
+    if (!session.isEmpty() && !write.values.contains(SessionValue))
+        write.values.insert(SessionValue, session);
     // Opening failed a moment ago because the server did not answer: the score waits on this PC
     // without a second wait for the same server.
     if (!m_connection.isOpen() && !serverUnavailable() && !m_connection.wasOpened())
@@ -437,4 +511,170 @@ bool TraineeDatabase::read(const Statements &query)
         const QSqlError error = query(m_connection.db());
         return error.isValid() ? m_connection.failed(error, Failure::CannotRead) : Step::Done;
     });
+}
+
+bool TraineeDatabase::mayReadWholeClass()
+{
+    const std::optional<bool> may = classReadable();
+    return may && *may;
+}
+
+std::optional<bool> TraineeDatabase::classReadable()
+{
+    if (!m_connection.isServer())
+        return true;
+    if (m_classReadable)
+        return m_classReadable;
+    if (!m_connection.ready(Failure::CannotRead))
+        return std::nullopt;
+    bool may = false;
+    const bool asked = m_connection.retryWhileBusy([&] {
+        QSqlQuery query(m_connection.db());
+        // The trainees' table stands for the class: a teacher's role reads it, a lab PC's not.
+        if (!query.prepare(QStringLiteral("SELECT has_table_privilege(?, 'SELECT')")))
+            return m_connection.failed(query.lastError(), Failure::CannotRead);
+        query.addBindValue(RecordsSchema::quoted(RecordsSchema::TraineeTable));
+        if (!query.exec() || !query.next())
+            return m_connection.failed(query.lastError(), Failure::CannotRead);
+        may = query.value(0).toBool();
+        return Step::Done;
+    });
+    if (!asked)
+        return std::nullopt;
+    m_classReadable = may;
+    return may;
+}
+
+std::optional<bool> TraineeDatabase::readsThroughFunctions()
+{
+    if (!m_connection.isServer() || !m_connection.pupilFunctions())
+        return false;
+    const std::optional<bool> readable = classReadable();
+    if (!readable)
+        return std::nullopt;
+    return !*readable;
+}
+
+bool TraineeDatabase::readsThroughPupilFunctions()
+{
+    return readsThroughFunctions().value_or(false);
+}
+
+QString TraineeDatabase::pinSession(const QString &name) const
+{
+    if (!m_connection.isServer())
+        return {};
+    return PinSessions::of(m_connection.location().address().identity(), name);
+}
+
+bool TraineeDatabase::prepareServer()
+{
+    if (!m_connection.isServer() || !m_connection.ready(Failure::CannotCreate))
+        return fail(Failure::CannotCreate);
+    return m_connection.retryWhileBusy(
+        [&] { return RecordsSchemaSetup(m_connection).prepareServer(); });
+}
+
+bool TraineeDatabase::isPinForm(const QString &pin)
+{
+    if (pin.size() != 4)
+        return false;
+    for (const QChar digit : pin) {
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+TraineeDatabase::PinCheck TraineeDatabase::checkPin(const QString &name, const QString &pin)
+{
+    if (!m_connection.ready(Failure::CannotRead))
+        return PinCheck::Failed;
+    if (!m_connection.isServer()) {
+        bool kept = false;
+        if (!tableExists(PinTable::Table, &kept))
+            return PinCheck::Failed;
+        // A file from before PINs that could not be given the table.
+        if (!kept)
+            return PinCheck::NotSet;
+        PinTable::State state = PinTable::State::NotSet;
+        if (!write([&](QSqlDatabase &db) {
+                return PinTable::check(db, name, pin, m_clock(), PinTries, PinLockSeconds, &state);
+            }))
+            return PinCheck::Failed;
+        switch (state) {
+        case PinTable::State::Accepted:
+            return PinCheck::Accepted;
+        case PinTable::State::NotSet:
+            return PinCheck::NotSet;
+        case PinTable::State::Wrong:
+            return PinCheck::Wrong;
+        case PinTable::State::Locked:
+            return PinCheck::Locked;
+        }
+        return PinCheck::Failed;
+    }
+    // A server of an earlier version keeps no PINs.
+    if (!m_connection.pupilFunctions())
+        return PinCheck::NotSet;
+    PupilFunctions::PinAnswer answer = PupilFunctions::PinAnswer::Wrong;
+    QString session;
+    if (!write([&](QSqlDatabase &db) {
+            return PupilFunctions::checkPin(db, name, pin, &answer, &session);
+        }))
+        return PinCheck::Failed;
+    switch (answer) {
+    case PupilFunctions::PinAnswer::Accepted:
+        PinSessions::keep(m_connection.location().address().identity(), name, session);
+        return PinCheck::Accepted;
+    case PupilFunctions::PinAnswer::NotSet:
+        return PinCheck::NotSet;
+    case PupilFunctions::PinAnswer::Wrong:
+        return PinCheck::Wrong;
+    case PupilFunctions::PinAnswer::Locked:
+        return PinCheck::Locked;
+    }
+    return PinCheck::Failed;
+}
+
+bool TraineeDatabase::setPin(const QString &name, const QString &pin)
+{
+    if (!isPinForm(pin) || (m_connection.isServer() && !m_connection.pupilFunctions()))
+        return fail(Failure::CannotSave);
+    if (!m_connection.ready(Failure::CannotSave))
+        return false;
+    if (m_connection.isServer()) {
+        QString session;
+        if (!write(
+                [&](QSqlDatabase &db) { return PupilFunctions::setPin(db, name, pin, &session); }))
+            return false;
+        if (session.isEmpty())
+            return fail(Failure::CannotSave);
+        PinSessions::keep(m_connection.location().address().identity(), name, session);
+        return true;
+    }
+    // Hashed before the file is locked: the hash takes a moment on purpose.
+    const QString hash = PasswordHash::make(pin);
+    if (hash.isEmpty())
+        return fail(Failure::CannotSave);
+    bool set = false;
+    if (!write([&](QSqlDatabase &db) { return PinTable::set(db, name, hash, &set); }))
+        return false;
+    return set || fail(Failure::CannotSave);
+}
+
+bool TraineeDatabase::resetPin(const QString &name)
+{
+    if (m_connection.isServer()) {
+        if (!m_connection.pupilFunctions())
+            return m_connection.ready(Failure::CannotSave);
+        if (!write([&](QSqlDatabase &db) { return PupilFunctions::resetPin(db, name); }))
+            return false;
+        PinSessions::forget(m_connection.location().address().identity(), name);
+        return true;
+    }
+    bool kept = false;
+    if (!tableExists(PinTable::Table, &kept))
+        return false;
+    return !kept || write([&](QSqlDatabase &db) { return PinTable::reset(db, name); });
 }

@@ -331,7 +331,22 @@ private Q_SLOTS:
             QVERIFY2(made.out.contains(
                          QStringLiteral("ready (schema version %1)").arg(RecordsSchema::Version)),
                 qPrintable(made.out + made.err));
+            // What an earlier version's README had the administrator grant is taken back by the
+            // next run.
+            if (run == 0) {
+                server.exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA "
+                                           "%1 TO raqim_lab")
+                                .arg(server.schema()));
+            }
         }
+        QVERIFY(!server
+                     .value(QStringLiteral("SELECT has_table_privilege('raqim_lab', "
+                                           "'\"جدول1\"', 'SELECT')"))
+                     .toBool());
+        QVERIFY(server
+                    .value(QStringLiteral("SELECT has_function_privilege('raqim_lab', "
+                                          "'raqim_find_trainee(text, text)', 'EXECUTE')"))
+                    .toBool());
         QCOMPARE(server.value(QStringLiteral("SELECT COUNT(*) FROM raqim_schema")).toInt(), 1);
         QCOMPARE(server.value(QStringLiteral("SELECT version FROM raqim_schema")).toInt(),
             RecordsSchema::Version);

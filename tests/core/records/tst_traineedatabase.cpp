@@ -442,8 +442,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("score");
         QTest::addColumn<int>("expectedLevel");
         QTest::addColumn<QString>("expectedText");
-        QTest::newRow("new record, fail") << 0 << 5 << 40.0 << 5 << QStringLiteral("40");
-        QTest::newRow("new record, pass") << 0 << 5 << 80.5 << 6 << QStringLiteral("80.5");
+        // A server raises a level only from the lesson reached, and a new record is at lesson 1.
+        const bool server = TestDatabase::onServer();
+        QTest::newRow("new record, fail")
+            << 0 << 5 << 40.0 << (server ? 1 : 5) << QStringLiteral("40");
+        QTest::newRow("new record, pass")
+            << 0 << 5 << 80.5 << (server ? 1 : 6) << QStringLiteral("80.5");
         QTest::newRow("exactly 60 passes") << 1 << 1 << 60.0 << 2 << QStringLiteral("60");
         QTest::newRow("59.99 does not") << 1 << 1 << 59.99 << 1 << QStringLiteral("59.99");
         QTest::newRow("fail keeps the level") << 4 << 4 << 12.5 << 4 << QStringLiteral("12.5");
@@ -482,6 +486,87 @@ private Q_SLOTS:
         QStringList expectedScores(14, QString());
         expectedScores[lesson - 1] = expectedText;
         QCOMPARE(database->readTestScores(), expectedScores);
+    }
+
+    void pinsAreFourDigitsSetOnceAndReset_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("four digits") << QStringLiteral("0427") << true;
+        QTest::newRow("three") << QStringLiteral("042") << false;
+        QTest::newRow("five") << QStringLiteral("04271") << false;
+        QTest::newRow("a letter") << QStringLiteral("04a7") << false;
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("٠٤٢٧") << false;
+        QTest::newRow("spaces") << QStringLiteral(" 427") << false;
+    }
+
+    void pinsAreFourDigitsSetOnceAndReset()
+    {
+        QFETCH(QString, pin);
+        QFETCH(bool, valid);
+        auto database = opened();
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
+        // A record from before PINs, or one never given a PIN.
+        QCOMPARE(database->checkPin(QStringLiteral("ali"), QStringLiteral("1234")),
+            TraineeDatabase::PinCheck::NotSet);
+        QCOMPARE(database->setPin(QStringLiteral(" ALI "), pin), valid);
+        if (!valid) {
+            QCOMPARE(
+                database->checkPin(QStringLiteral("Ali"), pin), TraineeDatabase::PinCheck::NotSet);
+            return;
+        }
+        QCOMPARE(
+            database->checkPin(QStringLiteral("ali"), pin), TraineeDatabase::PinCheck::Accepted);
+        QCOMPARE(database->checkPin(QStringLiteral("Ali"), QStringLiteral("9999")),
+            TraineeDatabase::PinCheck::Wrong);
+        // Set once: another PIN only after the teacher's reset.
+        QVERIFY(!database->setPin(QStringLiteral("Ali"), QStringLiteral("1111")));
+        QCOMPARE(database->checkPin(QStringLiteral("Ali"), QStringLiteral("1111")),
+            TraineeDatabase::PinCheck::Wrong);
+        QVERIFY(database->resetPin(QStringLiteral("ali")));
+        QCOMPARE(database->checkPin(QStringLiteral("Ali"), pin), TraineeDatabase::PinCheck::NotSet);
+        QVERIFY(database->setPin(QStringLiteral("Ali"), QStringLiteral("1111")));
+        QCOMPARE(database->checkPin(QStringLiteral("Ali"), QStringLiteral("1111")),
+            TraineeDatabase::PinCheck::Accepted);
+        // Nobody's PIN for a name without a record; the trainees' table is left as it was.
+        QVERIFY(!database->setPin(QStringLiteral("Omar"), QStringLiteral("1234")));
+        QCOMPARE(database->findTrainee(QStringLiteral("Omar")), TraineeDatabase::Lookup::NotFound);
+        QVERIFY(!raw()
+                     .value(QStringLiteral("SELECT pin_hash FROM raqim_pins"))
+                     .toString()
+                     .contains(QStringLiteral("1111")));
+    }
+
+    void fiveWrongPinsLockTheNameForAMinute()
+    {
+        auto database = opened();
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        database->setClock([&] { return now; });
+        QVERIFY(database->addTrainee(QStringLiteral("Ali")));
+        QVERIFY(database->setPin(QStringLiteral("Ali"), QStringLiteral("2468")));
+        using PinCheck = TraineeDatabase::PinCheck;
+        // A right one starts the count again.
+        for (int wrong = 1; wrong < TraineeDatabase::PinTries; ++wrong)
+            QCOMPARE(
+                database->checkPin(QStringLiteral("Ali"), QStringLiteral("1357")), PinCheck::Wrong);
+        QCOMPARE(
+            database->checkPin(QStringLiteral("Ali"), QStringLiteral("2468")), PinCheck::Accepted);
+        for (int wrong = 1; wrong <= TraineeDatabase::PinTries; ++wrong)
+            QCOMPARE(
+                database->checkPin(QStringLiteral("Ali"), QStringLiteral("1357")), PinCheck::Wrong);
+        QCOMPARE(
+            database->checkPin(QStringLiteral("Ali"), QStringLiteral("2468")), PinCheck::Locked);
+        // Not even another copy of the program gets past the lock.
+        QCOMPARE(
+            opened()->checkPin(QStringLiteral("ALI"), QStringLiteral("2468")), PinCheck::Locked);
+
+        // The minute passes: on a server by its own clock.
+        now = now.addSecs(TraineeDatabase::PinLockSeconds + 1);
+        if (TestDatabase::onServer())
+            raw().exec(
+                QStringLiteral("UPDATE raqim_pins SET locked_until = now() - interval '1 second'"));
+        QCOMPARE(
+            database->checkPin(QStringLiteral("Ali"), QStringLiteral("2468")), PinCheck::Accepted);
     }
 
     void laterAttemptsOverwriteAndOtherScoresStay()
@@ -1107,6 +1192,14 @@ private Q_SLOTS:
                     if (LessonProgress::passes(RecordWriterScores::score(trainee, lesson)))
                         passed = lesson;
                 }
+                // A server raises the level only from the lesson reached, which depends on the
+                // order the programs' scores arrived in: at least the first pass counts.
+                if (TestDatabase::onServer()) {
+                    QVERIFY2(database->readTraineeLevel() >= 1
+                            && database->readTraineeLevel() <= passed + 1,
+                        qPrintable(name));
+                    continue;
+                }
                 QVERIFY2(database->readTraineeLevel() >= passed + 1, qPrintable(name));
             }
         }
@@ -1378,7 +1471,8 @@ private Q_SLOTS:
         const bool scoredAgain = comingBack == QLatin1String("score");
         QCOMPARE(storedScore(*check, QStringLiteral("Ali"), 4),
             scoredAgain ? QStringLiteral("90") : QString());
-        QCOMPARE(check->readTraineeLevel(), scoredAgain ? 5 : 3);
+        // Test 4 passed is kept, but lesson 3, reached, was failed: the level stays.
+        QCOMPARE(check->readTraineeLevel(), 3);
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(),
             scores.size() + (scoredAgain ? 1 : 0));

@@ -1,0 +1,312 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The roles of a lab's server, as raqim --init-database leaves them: what a pupil's PC (raqim_lab)
+// and the teacher (raqim_teacher) may do, tried on the server itself.
+
+#include "attempthistory.h"
+#include "attempttables.h"
+#include "lessoncatalogue.h"
+#include "pendingwrites.h"
+#include "recordsschema.h"
+#include "scorewrite.h"
+#include "testdatabase.h"
+#include "traineedatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrl>
+#include <QUuid>
+#include <memory>
+
+namespace {
+
+int connections = 0;
+
+} // namespace
+
+class ServerRolesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_records;
+
+    // The address of the test's schema, signing in as role; extra makes it another "PC" to the
+    // program, which keeps no session of this one's.
+    QString address(const QString &role, const QString &extra = QString()) const
+    {
+        QUrl url(m_records->address());
+        url.setUserName(role);
+        if (!extra.isEmpty())
+            url.setQuery(url.query() + QLatin1Char('&') + extra);
+        return url.toString(QUrl::FullyEncoded);
+    }
+    RecordsLocation as(const QString &role, const QString &extra = QString()) const
+    {
+        return RecordsLocation::onServer(address(role, extra), m_records->folder());
+    }
+
+    // A plain statement, as anyone holding the role's login could send it.
+    bool runs(const QString &role, const QString &sql, QString *error = nullptr)
+    {
+        const QString name = QStringLiteral("role-%1").arg(++connections);
+        bool done = false;
+        {
+            const PostgresAddress server = PostgresAddress::parse(address(role));
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            db.setHostName(server.host());
+            db.setPort(server.port());
+            db.setDatabaseName(server.database());
+            db.setUserName(role);
+            db.setConnectOptions(server.connectOptions());
+            if (db.open()) {
+                // In a transaction, as LOCK needs one.
+                db.transaction();
+                {
+                    QSqlQuery query(db);
+                    done = query.exec(sql);
+                    if (error)
+                        *error = query.lastError().text();
+                }
+                done = done && db.commit();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return done;
+    }
+
+    int level(const QString &key)
+    {
+        return m_records
+            ->value(
+                QStringLiteral("SELECT \"Level\" FROM \"جدول1\" WHERE \"NameKey\" = ?"), { key })
+            .toInt();
+    }
+
+private slots:
+    void init()
+    {
+        SERVER_ONLY();
+        m_records = std::make_unique<TestDatabase>();
+        TraineeDatabase owner(m_records->location());
+        QVERIFY(owner.openTraineeTable());
+        QVERIFY2(owner.prepareServer(), qPrintable(owner.serverError()));
+        // A second run upgrades nothing and still succeeds.
+        QVERIFY2(owner.prepareServer(), qPrintable(owner.serverError()));
+        QVERIFY(owner.addTrainee(QStringLiteral("Ali")));
+        QVERIFY(owner.recordTestScore(QStringLiteral("Ali"), 1, 80, LessonCatalogue::progress()));
+        QVERIFY(owner.addTrainee(QStringLiteral("Omar")));
+        // The roles are the whole server's; the test gives them LOGIN as its administrator.
+        m_records->exec(QStringLiteral("ALTER ROLE raqim_lab LOGIN"));
+        m_records->exec(QStringLiteral("ALTER ROLE raqim_teacher LOGIN"));
+    }
+    void cleanup() { m_records.reset(); }
+
+    void theLabRoleIsRefusedWhatThePupilsPathsNeverDo_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("list the class") << QStringLiteral("SELECT * FROM \"جدول1\"");
+        QTest::newRow("read attempts") << QStringLiteral("SELECT * FROM attempt_history");
+        QTest::newRow("read the key totals") << QStringLiteral("SELECT * FROM attempt_key_totals");
+        QTest::newRow("another's score")
+            << QStringLiteral("UPDATE \"جدول1\" SET \"Test1\" = 5, \"Level\" = 1 "
+                              "WHERE \"NameKey\" = 'ali'");
+        QTest::newRow("own scores to 100")
+            << QStringLiteral("UPDATE \"جدول1\" SET \"Test1\" = 100, \"Level\" = 15 "
+                              "WHERE \"NameKey\" = 'omar'");
+        QTest::newRow("history rows") << QStringLiteral("UPDATE attempt_history SET score = 100");
+        QTest::newRow("forged attempt")
+            << QStringLiteral("INSERT INTO attempt_history VALUES ('x', 'Omar', 'omar', 1, "
+                              "'pass-test', '14', '2025-01-01T00:00:00Z', 1, 1, 0, 900, 100, 1)");
+        QTest::newRow("rename a pupil")
+            << QStringLiteral("UPDATE \"جدول1\" SET \"User Name\" = 'X', \"NameKey\" = 'x'");
+        QTest::newRow("schema version") << QStringLiteral("UPDATE raqim_schema SET version = 0");
+        QTest::newRow("lock the trainees")
+            << QStringLiteral("LOCK TABLE \"جدول1\" IN ACCESS EXCLUSIVE MODE");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM \"جدول1\"");
+        QTest::newRow("truncate") << QStringLiteral("TRUNCATE attempt_keys");
+        QTest::newRow("create a table") << QStringLiteral("CREATE TABLE raqim_mine (x integer)");
+        QTest::newRow("read the PIN hashes") << QStringLiteral("SELECT * FROM raqim_pins");
+        QTest::newRow("read the PIN sessions")
+            << QStringLiteral("SELECT * FROM raqim_pin_sessions");
+        QTest::newRow("forget the applied writes")
+            << QStringLiteral("DELETE FROM raqim_applied_writes");
+        QTest::newRow("the teacher's reset") << QStringLiteral("SELECT raqim_reset_pin('ali')");
+        QTest::newRow("the functions' helper")
+            << QStringLiteral("SELECT raqim_open_pin_session('ali')");
+    }
+
+    void theLabRoleIsRefusedWhatThePupilsPathsNeverDo()
+    {
+        QFETCH(QString, statement);
+        QString error;
+        QVERIFY2(!runs(QStringLiteral("raqim_lab"), statement, &error), qPrintable(statement));
+        QVERIFY2(error.contains(QLatin1String("permission denied")), qPrintable(error));
+        QCOMPARE(level(QStringLiteral("ali")), 2);
+        QCOMPARE(level(QStringLiteral("omar")), 1);
+        QCOMPARE(m_records->value(QStringLiteral("SELECT MAX(version) FROM raqim_schema")).toInt(),
+            RecordsSchema::Version);
+    }
+
+    void theScoreFunctionKeepsTheCourseRules_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<double>("score");
+        QTest::addColumn<int>("expectedLevel");
+        QTest::newRow("a jump past the lesson reached") << 9 << 100.0 << 2;
+        QTest::newRow("the next lesson") << 3 << 100.0 << 2;
+        QTest::newRow("the lesson reached, passed") << 2 << 60.0 << 3;
+        QTest::newRow("a retake fails") << 1 << 0.0 << 2;
+    }
+
+    void theScoreFunctionKeepsTheCourseRules()
+    {
+        QFETCH(int, lesson);
+        QFETCH(double, score);
+        QFETCH(int, expectedLevel);
+        QVERIFY(runs(QStringLiteral("raqim_lab"),
+            QStringLiteral("SELECT raqim_store_score('ali', 'Ali', %1, %2, '%3', NULL)")
+                .arg(lesson)
+                .arg(score)
+                .arg(QUuid::createUuid().toString(QUuid::WithoutBraces))));
+        QCOMPARE(level(QStringLiteral("ali")), expectedLevel);
+        // Nor a score out of range, nor a write key seen before.
+        QVERIFY(!runs(QStringLiteral("raqim_lab"),
+            QStringLiteral("SELECT raqim_store_score('ali', 'Ali', 2, 1000, 'k', NULL)")));
+    }
+
+    void thePupilsPathsWorkAsTheLabRole()
+    {
+        TraineeDatabase lab(as(QStringLiteral("raqim_lab")));
+        QVERIFY2(lab.openTraineeTable(), qPrintable(lab.serverError()));
+        QVERIFY(!lab.mayReadWholeClass());
+        QCOMPARE(lab.failure(), TraineeDatabase::Failure::None);
+
+        QVERIFY2(lab.addTrainee(QStringLiteral("Sara")), qPrintable(lab.serverError()));
+        QCOMPARE(lab.findTrainee(QStringLiteral(" SARA")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(lab.readTraineeLevel(), 1);
+        QCOMPARE(lab.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(lab.readTraineeLevel(), 2);
+
+        Attempt test;
+        test.kind = Attempt::Kind::PassTest;
+        test.item = QStringLiteral("1");
+        test.startedAt = QDateTime(QDate(2025, 3, 1), QTime(9, 0), Qt::UTC);
+        test.seconds = 60;
+        test.typedLetters = 120;
+        test.score = 80;
+        test.keys.countWrong(QChar(u'ب'), QChar(u'ت'), 2);
+        QVERIFY2(
+            lab.recordTestScore(QStringLiteral("Sara"), 1, 80, LessonCatalogue::progress(), &test),
+            qPrintable(lab.serverError()));
+        Attempt lesson = test;
+        lesson.kind = Attempt::Kind::Lesson;
+        lesson.item = QStringLiteral("2");
+        lesson.score.reset();
+        AttemptHistory history(lab);
+        QVERIFY2(history.record(QStringLiteral("Sara"), lesson), qPrintable(lab.serverError()));
+        QCOMPARE(lab.findTrainee(QStringLiteral("Sara")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(lab.readTraineeLevel(), 2);
+        QCOMPARE(lab.readTestScores().first(), QStringLiteral("80"));
+
+        QVector<AttemptHistory::Entry> own;
+        QVERIFY2(history.read(QStringLiteral("sara"), &own), qPrintable(lab.serverError()));
+        QCOMPARE(own.size(), 2);
+        QCOMPARE(own.at(1).attempt.kind, Attempt::Kind::Lesson);
+        QCOMPARE(own.at(0).attempt.keys.counts().size(), 1);
+        AttemptHistory::Summary summary;
+        QVERIFY(history.summarize(QStringLiteral("Sara"), 5, &summary));
+        QCOMPARE(summary.count, 2);
+        QCOMPARE(summary.latest.size(), 2);
+        QCOMPARE(summary.keys.counts().size(), 1);
+        // The class is not the lab's to read.
+        QVector<AttemptHistory::Entry> everyone;
+        QVERIFY(!history.readAll(&everyone));
+
+        // A write kept on this PC while the server was away, sent when it answers, and once
+        // more as after an answer lost on the way back: applied once.
+        ScoreWrite kept { QStringLiteral("Sara"), 2, 75,
+            AttemptTables::toWrite(QStringLiteral("Sara"), test) };
+        const PendingWrites::Write write = kept.toWrite(QUuid::createUuid().toString());
+        for (int sending = 0; sending < 2; ++sending) {
+            PendingWrites queue(lab.location().queuePath(), lab.location().address().identity());
+            QVERIFY(queue.add(write));
+            QVERIFY(lab.sendPendingWrites());
+            QCOMPARE(lab.pendingWriteCount(), 0);
+        }
+        QCOMPARE(level(QStringLiteral("sara")), 3);
+        QCOMPARE(m_records
+                     ->value(QStringLiteral("SELECT COUNT(*) FROM attempt_history "
+                                            "WHERE trainee_key = 'sara'"))
+                     .toInt(),
+            3);
+        QCOMPARE(lab.keptAsideCount(), 0);
+    }
+
+    void theTeacherReadsTheClassAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("the class") << QStringLiteral("SELECT * FROM \"جدول1\"") << true;
+        QTest::newRow("the attempts") << QStringLiteral("SELECT * FROM attempt_keys") << true;
+        QTest::newRow("a PIN reset") << QStringLiteral("SELECT raqim_reset_pin('ali')") << true;
+        QTest::newRow("update") << QStringLiteral("UPDATE \"جدول1\" SET \"Level\" = 15") << false;
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM attempt_history") << false;
+        QTest::newRow("truncate") << QStringLiteral("TRUNCATE \"جدول1\"") << false;
+        QTest::newRow("drop") << QStringLiteral("DROP TABLE raqim_schema") << false;
+        QTest::newRow("the PIN hashes") << QStringLiteral("SELECT * FROM raqim_pins") << false;
+    }
+
+    void theTeacherReadsTheClassAndChangesNothing()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, allowed);
+        QString error;
+        QVERIFY2(
+            runs(QStringLiteral("raqim_teacher"), statement, &error) == allowed, qPrintable(error));
+        TraineeDatabase teacher(as(QStringLiteral("raqim_teacher")));
+        QVERIFY(teacher.openTraineeTable());
+        QVERIFY(teacher.mayReadWholeClass());
+    }
+
+    void aPinKeepsTheRecordFromOtherPcs()
+    {
+        TraineeDatabase pupil(as(QStringLiteral("raqim_lab")));
+        QVERIFY(pupil.openTraineeTable());
+        QVERIFY2(pupil.setPin(QStringLiteral("Ali"), QStringLiteral("4321")),
+            qPrintable(pupil.serverError()));
+        const auto progress = LessonCatalogue::progress();
+        QVERIFY(pupil.recordTestScore(QStringLiteral("Ali"), 2, 90, progress));
+        QCOMPARE(level(QStringLiteral("ali")), 3);
+
+        // Another PC, by the name alone: found, nothing read, nothing written.
+        TraineeDatabase other(as(QStringLiteral("raqim_lab"), QStringLiteral("sslmode=disable")));
+        QVERIFY(other.openTraineeTable());
+        QCOMPARE(other.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(other.readTraineeLevel(), 0);
+        QVERIFY(other.readTestScores().join(QString()).isEmpty());
+        QVERIFY(!other.recordTestScore(QStringLiteral("Ali"), 3, 100, progress));
+        QVERIFY(!runs(QStringLiteral("raqim_lab"),
+            QStringLiteral("SELECT * FROM raqim_trainee_attempts('ali', NULL)")));
+        QCOMPARE(level(QStringLiteral("ali")), 3);
+        QCOMPARE(other.checkPin(QStringLiteral("Ali"), QStringLiteral("1111")),
+            TraineeDatabase::PinCheck::Wrong);
+        QCOMPARE(other.checkPin(QStringLiteral("Ali"), QStringLiteral("4321")),
+            TraineeDatabase::PinCheck::Accepted);
+        QCOMPARE(other.findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(other.readTraineeLevel(), 3);
+
+        // The teacher's reset: the pupil sets a new one, and the old sessions are gone.
+        TraineeDatabase teacher(as(QStringLiteral("raqim_teacher")));
+        QVERIFY(teacher.openTraineeTable());
+        QVERIFY(teacher.resetPin(QStringLiteral("Ali")));
+        QCOMPARE(other.checkPin(QStringLiteral("Ali"), QStringLiteral("4321")),
+            TraineeDatabase::PinCheck::NotSet);
+        QVERIFY(!pupil.resetPin(QStringLiteral("Omar")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerRolesTest)
+#include "tst_serverroles.moc"
