@@ -6,6 +6,7 @@
 #include "attempttables.h"
 #include "caseinsensitivepath.h"
 #include "recordsfailuretext.h"
+#include "recordsschema.h"
 #include "recordsschemasetup.h"
 #include "scoretext.h"
 #include "scorewrite.h"
@@ -16,6 +17,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 #include <cmath>
@@ -437,4 +439,52 @@ bool TraineeDatabase::read(const Statements &query)
         const QSqlError error = query(m_connection.db());
         return error.isValid() ? m_connection.failed(error, Failure::CannotRead) : Step::Done;
     });
+}
+
+bool TraineeDatabase::mayReadWholeClass()
+{
+    if (!m_connection.isServer())
+        return true;
+    if (!m_connection.ready(Failure::CannotRead))
+        return false;
+    bool may = false;
+    const bool asked = m_connection.retryWhileBusy([&] {
+        QSqlQuery query(m_connection.db());
+        // The trainees' table stands for the class: a teacher's role reads it, a lab PC's not.
+        if (!query.prepare(QStringLiteral("SELECT has_table_privilege(?, 'SELECT')")))
+            return m_connection.failed(query.lastError(), Failure::CannotRead);
+        query.addBindValue(RecordsSchema::quoted(RecordsSchema::TraineeTable));
+        if (!query.exec() || !query.next())
+            return m_connection.failed(query.lastError(), Failure::CannotRead);
+        may = query.value(0).toBool();
+        return Step::Done;
+    });
+    return asked && may;
+}
+
+bool TraineeDatabase::isPinForm(const QString &pin)
+{
+    if (pin.size() != 4)
+        return false;
+    for (const QChar digit : pin) {
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+TraineeDatabase::PinCheck TraineeDatabase::checkPin(const QString &, const QString &)
+{
+    fail(Failure::CannotRead);
+    return PinCheck::Failed;
+}
+
+bool TraineeDatabase::setPin(const QString &, const QString &)
+{
+    return fail(Failure::CannotSave);
+}
+
+bool TraineeDatabase::resetPin(const QString &)
+{
+    return fail(Failure::CannotSave);
 }

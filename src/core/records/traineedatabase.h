@@ -11,6 +11,7 @@
 #include "recordslocation.h"
 #include "traineerecord.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -158,6 +159,40 @@ public:
     // The fourteen scores of the current record as text, empty where a test was never taken.
     QStringList readTestScores() const;
 
+    // A pupil's PIN: exactly four ASCII digits, kept as a salted hash in a table of its own
+    // (raqim_pins), by the name's match key; the trainees' table is never touched. PinTries wrong
+    // PINs in a row lock the name for PinLockSeconds, even against the right PIN; a right one
+    // starts the count again. On a server the check is the server's own (RecordsSchema's pupil
+    // functions): the PC never reads a hash, and a PIN accepted opens a session of the run, by
+    // which this program (any TraineeDatabase of it) then reads and writes that trainee's
+    // records; a trainee with a PIN is found by name alone, but without the session no level or
+    // score is read, and nothing is written.
+    enum class PinCheck { Accepted, NotSet, Wrong, Locked, Failed };
+    static constexpr int PinTries = 5;
+    static constexpr int PinLockSeconds = 60;
+    // Whether pin has a PIN's form.
+    static bool isPinForm(const QString &pin);
+    // NotSet when the trainee has no PIN (or no record); Locked while the name is locked; Wrong,
+    // counted, for a PIN of the right form that is not the trainee's, and uncounted for one not
+    // of that form (so an empty pin tells NotSet from a PIN set without a try); Failed, with
+    // failure() set, when the records could not be read or written.
+    PinCheck checkPin(const QString &name, const QString &pin);
+    // Sets the trainee's PIN, only when none is set (the first sign-in, after a reset, a record
+    // from before PINs); fails for a pin not of the form, a trainee without a record, or one
+    // whose PIN is set. The trainee counts as signed in with it.
+    bool setPin(const QString &name, const QString &pin);
+    // The teacher's: removes the trainee's PIN (and, on a server, the sessions it opened); the
+    // pupil sets a new one at the next sign-in. True also when none was set.
+    bool resetPin(const QString &name);
+    // The clock the file's lock is read by (the server keeps its own): for the tests, which
+    // cannot wait a minute.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    // Whether this connection may read the whole class (every trainee, every attempt): always
+    // for a file; on a server, when its role may read the trainees' table (a teacher's or the
+    // owner's, not a lab PC's). False with failure() set when that could not be asked.
+    bool mayReadWholeClass();
+
     // For the other records kept beside the trainees' (the attempt history): change runs in one
     // write transaction under the rules of every write here (the write lock taken at its start,
     // the records held by another program waited for, the quick check before the run's first
@@ -210,4 +245,5 @@ private:
     // False for a file from before the key column that could not be given one: names are then
     // compared row by row.
     bool m_hasMatchKey = true;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
 };
