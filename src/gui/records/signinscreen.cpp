@@ -9,6 +9,7 @@
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
 #include "messagebox.h"
+#include "programsettings.h"
 #include "recordsaccess.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
@@ -27,11 +28,40 @@ const QString SignInScreen::NameTitle = QStringLiteral("اسم المستخدم"
 const QString SignInScreen::Welcome = QStringLiteral("أهلا و سهلا بك ، أنت مستخدم جديد");
 const QString SignInScreen::PractiseAsVisitor
     = QStringLiteral("ستتدرّب الآن كزائر، ولن يُحفظ تقدّمك باسمك.");
+const QString SignInScreen::PinTitle = QStringLiteral("الرقم السري");
+const QString SignInScreen::PinPrompt = QStringLiteral("الرجاء إدخال رقمك السري");
+const QString SignInScreen::ChoosePin
+    = QStringLiteral("اختر رقمًا سريًا من أربعة أرقام، واحفظه ولا تخبر به أحدًا");
+const QString SignInScreen::RepeatPin = QStringLiteral("أعد كتابة رقمك السري للتأكيد");
+const QString SignInScreen::PinsDiffer = QStringLiteral("الرقمان غير متطابقين، حاول مرة أخرى.");
+const QString SignInScreen::WrongPin = QStringLiteral("الرقم السري غير صحيح.");
+const QString SignInScreen::PinLocked = QStringLiteral(
+    "أُوقف الدخول بهذا الاسم دقيقة واحدة بعد خمس محاولات خاطئة. حاول بعد قليل، أو اطلب من "
+    "المعلم إعادة تعيين رقمك السري.");
+const QString SignInScreen::PinNotKept = QStringLiteral("لم يُحفظ رقمك السري:");
 
 namespace {
 
 const QString ContinueWithoutSaving = QStringLiteral("تستطيع متابعة التدريب، لكن تقدّمك لن يُحفظ.");
 const QString ContinueAsVisitor = QStringLiteral("تستطيع التدريب كزائر.");
+
+void tellRefusal(const TraineeDatabase &trainees, TraineeDatabase::PinCheck check)
+{
+    switch (check) {
+    case TraineeDatabase::PinCheck::Wrong:
+        MessageBox::tell({ SignInScreen::WrongPin });
+        return;
+    case TraineeDatabase::PinCheck::Locked:
+        MessageBox::tell({ SignInScreen::PinLocked });
+        return;
+    case TraineeDatabase::PinCheck::Failed:
+        MessageBox::tell({ trainees.failureMessage() });
+        return;
+    case TraineeDatabase::PinCheck::Accepted:
+    case TraineeDatabase::PinCheck::NotSet:
+        return;
+    }
+}
 
 } // namespace
 
@@ -122,6 +152,27 @@ void SignInScreen::signInWithName(const QString &typed)
         return;
     }
 
+    const bool pupilPins = stage().settings().pupilPins();
+    QString newPin;
+    // A name not proved leaves nothing of its record behind.
+    const auto notSignedIn = [&state] {
+        state.traineeName.clear();
+        state.unlockedLevel = 1;
+    };
+    if (lookup == TraineeDatabase::Lookup::NotFound && pupilPins) {
+        newPin = chooseNewPin();
+        if (newPin.isEmpty())
+            return notSignedIn();
+    } else if (lookup == TraineeDatabase::Lookup::Found
+        && (pupilPins || trainees.location().isServer())) {
+        if (!provePin(trainees, access, state.traineeName))
+            return notSignedIn();
+        // The records read before the PIN was proved hold no level or scores on a server.
+        access.run([&] {
+            return trainees.findTrainee(state.traineeName) != TraineeDatabase::Lookup::Failed;
+        });
+    }
+
     if (lookup == TraineeDatabase::Lookup::NotFound) {
         // A new trainee starts at the first lesson, whatever an earlier sign-in left. The record
         // is written before the welcome is shown, so that a PC switched off meanwhile loses
@@ -143,12 +194,74 @@ void SignInScreen::signInWithName(const QString &typed)
             stage().open(ScreenId::Hub, Stage::Opening::Instead);
             return;
         }
+        // The record is there: a PIN that cannot be kept is asked for again at the next sign-in.
+        if (!newPin.isEmpty() && access.run([&] {
+                return trainees.setPin(state.traineeName, newPin);
+            }) == RecordsAccess::Outcome::Failed)
+            MessageBox::tell({ PinNotKept, trainees.failureMessage() });
     }
     state.traineeScores = trainees.readTestScores();
     // A name another copy of the program added a moment ago counts with its stored level.
     state.unlockedLevel
         = static_cast<qint16>(LessonCatalogue::progress().signInLevel(trainees.readTraineeLevel()));
     stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}
+
+bool SignInScreen::provePin(TraineeDatabase &trainees, RecordsAccess &access, const QString &name)
+{
+    using PinCheck = TraineeDatabase::PinCheck;
+    PinCheck check = PinCheck::Failed;
+    // Without a PIN typed, the check only tells whether the record has one.
+    access.run([&] {
+        check = trainees.checkPin(name, QString());
+        return check != PinCheck::Failed;
+    });
+    if (check == PinCheck::NotSet) {
+        // A record from before PINs, or one the teacher reset: the trainee chooses one now.
+        if (!stage().settings().pupilPins())
+            return true;
+        const QString pin = chooseNewPin();
+        if (pin.isEmpty())
+            return false;
+        if (access.run([&] { return trainees.setPin(name, pin); }) == RecordsAccess::Outcome::Done)
+            return true;
+        MessageBox::tell({ PinNotKept, trainees.failureMessage() });
+        return false;
+    }
+    if (check != PinCheck::Wrong) {
+        tellRefusal(trainees, check);
+        return false;
+    }
+    const QString pin = TextInputDialog::askPin(PinPrompt, PinTitle);
+    if (pin.isEmpty())
+        return false;
+    access.run([&] {
+        check = trainees.checkPin(name, pin);
+        return check != PinCheck::Failed;
+    });
+    if (check == PinCheck::Accepted)
+        return true;
+    tellRefusal(trainees, check);
+    return false;
+}
+
+QString SignInScreen::chooseNewPin()
+{
+    for (;;) {
+        const QString pin = TextInputDialog::askPin(ChoosePin, PinTitle);
+        if (pin.isEmpty())
+            return {};
+        if (!TraineeDatabase::isPinForm(pin)) {
+            MessageBox::tell({ ChoosePin });
+            continue;
+        }
+        const QString again = TextInputDialog::askPin(RepeatPin, PinTitle);
+        if (again.isEmpty())
+            return {};
+        if (again == pin)
+            return pin;
+        MessageBox::tell({ PinsDiffer });
+    }
 }
 
 void SignInScreen::practiseAsVisitor(const QString &why)

@@ -6,10 +6,14 @@
 #include "screen.h"
 
 class ImageHotspot;
+class RecordsAccess;
 class ShrinkToFitLabel;
+class TraineeDatabase;
 
 // The sign-in screen: a registered trainee gives a name and continues at their stored level;
-// a visitor continues at once with every lesson open.
+// a visitor continues at once with every lesson open. Where the lab asks for pupils' PINs, a new
+// trainee chooses one and a registered one gives theirs; a record with a PIN asks for it on a
+// server whatever this PC's setting, as the server reads nothing of it without.
 class SignInScreen : public Screen
 {
     Q_OBJECT
@@ -21,6 +25,14 @@ public:
     static const QString Welcome;
     // Said when the records server cannot be reached at sign-in, after what went wrong.
     static const QString PractiseAsVisitor;
+    static const QString PinTitle;
+    static const QString PinPrompt;
+    static const QString ChoosePin;
+    static const QString RepeatPin;
+    static const QString PinsDiffer;
+    static const QString WrongPin;
+    static const QString PinLocked;
+    static const QString PinNotKept;
 
     explicit SignInScreen(Stage &stage);
 
@@ -30,6 +42,12 @@ public:
     void signInWithName(const QString &typed);
 
 private:
+    // Asks the trainee for the PIN of their record, or, when it has none and the lab asks for
+    // PINs, for a new one. True once the records take the trainee; false, the reason told, when
+    // the screen is to wait for another try.
+    bool provePin(TraineeDatabase &trainees, RecordsAccess &access, const QString &name);
+    // A new PIN, typed twice alike; empty when the trainee cancelled.
+    QString chooseNewPin();
     // Tells why the name cannot be used now and goes on as a visitor.
     void practiseAsVisitor(const QString &why);
     void askName();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -91,7 +92,27 @@ TextInputDialog::TextInputDialog(
 
 QString TextInputDialog::answer() const
 {
-    return findChild<QLineEdit *>(QStringLiteral("InputText"))->text();
+    const QString typed = findChild<QLineEdit *>(QStringLiteral("InputText"))->text();
+    if (!m_pin)
+        return typed;
+    QString digits;
+    for (const QChar digit : typed)
+        digits += QChar(u'0' + digit.digitValue());
+    return digits;
+}
+
+void TextInputDialog::takePin()
+{
+    m_pin = true;
+    auto *edit = findChild<QLineEdit *>(QStringLiteral("InputText"));
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setMaxLength(4);
+    edit->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    // Western, Arabic-Indic and Persian digits: whichever the layout in use types.
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]{0,4}")),
+        edit));
+    edit->setAlignment(Qt::AlignCenter);
 }
 
 void TextInputDialog::paintEvent(QPaintEvent *)
@@ -108,6 +129,18 @@ QString TextInputDialog::ask(
     const QString &prompt, const QString &title, const QString &proposed, const QPoint &position)
 {
     TextInputDialog dialog(prompt, title, proposed, QApplication::activeWindow());
+    return run(dialog, position);
+}
+
+QString TextInputDialog::askPin(const QString &prompt, const QString &title, const QPoint &position)
+{
+    TextInputDialog dialog(prompt, title, QString(), QApplication::activeWindow());
+    dialog.takePin();
+    return run(dialog, position);
+}
+
+QString TextInputDialog::run(TextInputDialog &dialog, const QPoint &position)
+{
     dialog.adjustSize();
     if (position.x() >= 0 && position.y() >= 0) {
         dialog.move(position);

@@ -21,8 +21,19 @@ public:
     static QString ask(const QString &prompt, const QString &title, const QString &proposed,
         const QPoint &position = QPoint(-1, -1));
 
+    // A PIN: four digits, shown as dots, and given back in ASCII digits whichever digits the
+    // keyboard layout typed (the Arabic layouts type ٠…٩). Empty when cancelled.
+    static QString askPin(
+        const QString &prompt, const QString &title, const QPoint &position = QPoint(-1, -1));
+
     QString answer() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void takePin();
+    static QString run(TextInputDialog &dialog, const QPoint &position);
+
+    bool m_pin = false;
 };
