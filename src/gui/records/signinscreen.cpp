@@ -112,8 +112,7 @@ void SignInScreen::activate()
 void SignInScreen::askName()
 {
     appState().unlockedLevel = 1;
-    const QPoint position = mapToGlobal(twipsRect(3500, 3500, 0, 0).topLeft());
-    signInWithName(TextInputDialog::ask(NamePrompt, NameTitle, QString(), position));
+    signInWithName(TextInputDialog::ask(NamePrompt, NameTitle, QString(), promptPosition()));
 }
 
 void SignInScreen::signInWithName(const QString &typed)
@@ -232,7 +231,7 @@ bool SignInScreen::provePin(TraineeDatabase &trainees, RecordsAccess &access, co
         tellRefusal(trainees, check);
         return false;
     }
-    const QString pin = TextInputDialog::askPin(PinPrompt, PinTitle);
+    const QString pin = TextInputDialog::askPin(PinPrompt, PinTitle, promptPosition());
     if (pin.isEmpty())
         return false;
     access.run([&] {
@@ -248,20 +247,25 @@ bool SignInScreen::provePin(TraineeDatabase &trainees, RecordsAccess &access, co
 QString SignInScreen::chooseNewPin()
 {
     for (;;) {
-        const QString pin = TextInputDialog::askPin(ChoosePin, PinTitle);
+        const QString pin = TextInputDialog::askPin(ChoosePin, PinTitle, promptPosition());
         if (pin.isEmpty())
             return {};
         if (!TraineeDatabase::isPinForm(pin)) {
             MessageBox::tell({ ChoosePin });
             continue;
         }
-        const QString again = TextInputDialog::askPin(RepeatPin, PinTitle);
+        const QString again = TextInputDialog::askPin(RepeatPin, PinTitle, promptPosition());
         if (again.isEmpty())
             return {};
         if (again == pin)
             return pin;
         MessageBox::tell({ PinsDiffer });
     }
+}
+
+QPoint SignInScreen::promptPosition() const
+{
+    return mapToGlobal(twipsRect(3500, 3500, 0, 0).topLeft());
 }
 
 void SignInScreen::practiseAsVisitor(const QString &why)

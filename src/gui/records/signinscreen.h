@@ -48,6 +48,8 @@ private:
     bool provePin(TraineeDatabase &trainees, RecordsAccess &access, const QString &name);
     // A new PIN, typed twice alike; empty when the trainee cancelled.
     QString chooseNewPin();
+    // Where the name and PIN prompts open: over the sign-in buttons.
+    QPoint promptPosition() const;
     // Tells why the name cannot be used now and goes on as a visitor.
     void practiseAsVisitor(const QString &why);
     void askName();
