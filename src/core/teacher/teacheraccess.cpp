@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "teacheraccess.h"
+
+#include "passwordhash.h"
+#include "postgresaddress.h"
+#include "sqldialect.h"
+#include "teacherpasswordfile.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUrl>
+#include <atomic>
+
+const QString TeacherAccess::ServerRole = QStringLiteral("raqim_teacher");
+
+namespace {
+
+std::atomic<int> checkSerial { 0 };
+
+} // namespace
+
+TeacherAccess::Kind TeacherAccess::kindFor(const QString &serverAddress)
+{
+    if (!serverAddress.trimmed().isEmpty())
+        return Kind::ServerRole;
+    return TeacherPasswordFile::hash().isEmpty() ? Kind::None : Kind::MachinePassword;
+}
+
+QString TeacherAccess::refusal(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::SignedIn:
+        return {};
+    case Outcome::WrongPassword:
+        return QStringLiteral("كلمة سرّ المعلّم غير صحيحة.");
+    case Outcome::Unreachable:
+        break;
+    }
+    return QStringLiteral("تعذّر الاتصال بخادم السجلات لدخول المعلّم.");
+}
+
+QString TeacherAccess::asTeacher(const QString &serverAddress)
+{
+    QUrl url(serverAddress.trimmed(), QUrl::StrictMode);
+    url.setUserName(ServerRole);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+TeacherAccess::Outcome TeacherAccess::signIn(const QString &serverAddress, const QString &password)
+{
+    Outcome outcome = Outcome::WrongPassword;
+    switch (kindFor(serverAddress)) {
+    case Kind::None:
+        outcome = Outcome::SignedIn;
+        break;
+    case Kind::MachinePassword:
+        if (!password.isEmpty() && PasswordHash::matches(TeacherPasswordFile::hash(), password))
+            outcome = Outcome::SignedIn;
+        break;
+    case Kind::ServerRole:
+        if (!password.isEmpty())
+            outcome = tryServer(asTeacher(serverAddress), password);
+        break;
+    }
+    if (outcome != Outcome::SignedIn)
+        return outcome;
+    m_signedIn = true;
+    if (kindFor(serverAddress) == Kind::ServerRole)
+        m_password = password;
+    return outcome;
+}
+
+TeacherAccess::Outcome TeacherAccess::tryServer(
+    const QString &teacherAddress, const QString &password)
+{
+    const PostgresAddress address = PostgresAddress::parse(teacherAddress);
+    if (!address.isValid())
+        return Outcome::Unreachable;
+    const QString name = QStringLiteral("teacher-check-%1").arg(++checkSerial);
+    Outcome outcome = Outcome::SignedIn;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(address.host());
+        db.setPort(address.port());
+        db.setDatabaseName(address.database());
+        db.setUserName(address.user());
+        db.setPassword(password);
+        db.setConnectOptions(address.connectOptions());
+        if (!db.open()) {
+            // The server's own words stay unsaid: only whether it refused the role or did not
+            // answer.
+            const SqlDialect dialect(SqlDialect::Engine::Postgres);
+            outcome = dialect.classifyConnection(db.lastError()) == SqlDialect::Fault::Refused
+                ? Outcome::WrongPassword
+                : Outcome::Unreachable;
+        }
+        db.setPassword(QString());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return outcome;
+}
+
+void TeacherAccess::signOut()
+{
+    m_signedIn = false;
+    m_password.fill(QLatin1Char(' '));
+    m_password.clear();
+}
+
+bool TeacherAccess::admits(const QString &serverAddress) const
+{
+    return m_signedIn || kindFor(serverAddress) == Kind::None;
+}
+
+QString TeacherAccess::readingAddress(const QString &serverAddress) const
+{
+    if (!m_signedIn || serverAddress.trimmed().isEmpty())
+        return serverAddress;
+    return asTeacher(serverAddress);
+}
