@@ -20,6 +20,7 @@
 #include "recordsaccess.h"
 #include "reportscreen.h"
 #include "signinscreen.h"
+#include "teacherrole.h"
 #include "testdatabase.h"
 #include "teststage.h"
 #include "traineedatabase.h"
@@ -121,6 +122,13 @@ private Q_SLOTS:
         appState().recordsDatabase = m_database->address();
         m_stage->setProgramFolder(m_database->folder());
         AllScreens::enterInto(m_stage->directory());
+        // A server always has its teacher, whose things these tests open: signed in, with any
+        // password the tests' server lets in.
+        if (TestDatabase::onServer()) {
+            QVERIFY(TeacherRole::grant(*m_database));
+            QCOMPARE(appState().teacher.signIn(m_database->address(), QStringLiteral("teacher")),
+                TeacherAccess::Outcome::SignedIn);
+        }
     }
 
     void cleanup()
