@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QUrl>
 #include <atomic>
+#include <utility>
 
 const QString TeacherAccess::ServerRole = QStringLiteral("raqim_teacher");
 
@@ -67,8 +68,12 @@ TeacherAccess::Outcome TeacherAccess::signIn(const QString &serverAddress, const
     if (outcome != Outcome::SignedIn)
         return outcome;
     m_signedIn = true;
+    // A server's teacher connections are opened again during the run (each thread its own), so
+    // its password is kept; a machine's hash, once matched, needs nothing more. The copy is a
+    // buffer of its own, so that signing out can wipe it whatever the caller does with theirs.
+    wipePassword();
     if (kindFor(serverAddress) == Kind::ServerRole)
-        m_password = password;
+        m_password = QString(password.constData(), password.size());
     return outcome;
 }
 
@@ -85,10 +90,9 @@ TeacherAccess::Outcome TeacherAccess::tryServer(
         db.setHostName(address.host());
         db.setPort(address.port());
         db.setDatabaseName(address.database());
-        db.setUserName(address.user());
-        db.setPassword(password);
         db.setConnectOptions(address.connectOptions());
-        if (!db.open()) {
+        // Handed to the driver alone: the connection keeps no copy of it.
+        if (!db.open(address.user(), password)) {
             // The server's own words stay unsaid: only whether it refused the role or did not
             // answer.
             const SqlDialect dialect(SqlDialect::Engine::Postgres);
@@ -96,7 +100,6 @@ TeacherAccess::Outcome TeacherAccess::tryServer(
                 ? Outcome::WrongPassword
                 : Outcome::Unreachable;
         }
-        db.setPassword(QString());
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -106,7 +109,38 @@ TeacherAccess::Outcome TeacherAccess::tryServer(
 void TeacherAccess::signOut()
 {
     m_signedIn = false;
-    m_password.fill(QLatin1Char(' '));
+    wipePassword();
+}
+
+TeacherAccess::~TeacherAccess()
+{
+    wipePassword();
+}
+
+TeacherAccess::TeacherAccess(TeacherAccess &&other) noexcept
+    : m_signedIn(std::exchange(other.m_signedIn, false))
+    , m_password(std::move(other.m_password))
+{
+}
+
+TeacherAccess &TeacherAccess::operator=(TeacherAccess &&other) noexcept
+{
+    if (this != &other) {
+        wipePassword();
+        m_signedIn = std::exchange(other.m_signedIn, false);
+        m_password = std::move(other.m_password);
+        other.m_password.clear();
+    }
+    return *this;
+}
+
+void TeacherAccess::wipePassword()
+{
+    // Overwritten in place only while no copy shares the buffer: filling a shared one would
+    // make a new buffer and leave the password where it was. A copy handed out for a
+    // connection lives as long as that operation; the last one to let go frees it.
+    if (m_password.isDetached())
+        m_password.fill(QChar());
     m_password.clear();
 }
 

@@ -27,6 +27,15 @@ public:
     };
     enum class Outcome { SignedIn, WrongPassword, Unreachable };
 
+    TeacherAccess() = default;
+    ~TeacherAccess();
+    // One sign-in per run, whose password is not copied about; a fresh state of the run (as the
+    // tests start each case) takes the place of the old one, wiping its password.
+    TeacherAccess(const TeacherAccess &) = delete;
+    TeacherAccess &operator=(const TeacherAccess &) = delete;
+    TeacherAccess(TeacherAccess &&other) noexcept;
+    TeacherAccess &operator=(TeacherAccess &&other) noexcept;
+
     // Who the teacher is for the records at serverAddress (empty for Text.mdb).
     static Kind kindFor(const QString &serverAddress);
     // What to tell of a refused sign-in, in Arabic; it repeats nothing of what was typed.
@@ -53,6 +62,7 @@ public:
 
 private:
     static Outcome tryServer(const QString &teacherAddress, const QString &password);
+    void wipePassword();
 
     bool m_signedIn = false;
     QString m_password;

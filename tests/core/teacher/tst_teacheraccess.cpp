@@ -7,9 +7,11 @@
 #include "teacherpasswordfile.h"
 #include "teacherrole.h"
 #include "testdatabase.h"
+#include "traineedatabase.h"
 
 #include <QFileInfo>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -165,6 +167,65 @@ private slots:
         access.signOut();
         QVERIFY(access.serverPassword().isEmpty());
         QCOMPARE(access.readingAddress(database.address()), database.address());
+    }
+
+    // The tests' server trusts its local connections; for this one role it asks the password
+    // (a line of its own at the head of the server's pg_hba.conf), so that a connection
+    // without the right one is refused. A connection kept open for the right password must not
+    // serve a later one made with another.
+    void aPasswordReachesTheServerAndKeepsItsConnectionsApart()
+    {
+        SERVER_ONLY();
+        TestDatabase database;
+        const QString role = QStringLiteral("raqim_checked");
+        QVERIFY(database
+                    .exec(QStringLiteral(
+                        "DO $$ DECLARE hba text := current_setting('hba_file'); old text;"
+                        " BEGIN old := pg_read_file(hba);"
+                        " IF position('%1' IN old) = 0 THEN EXECUTE format("
+                        "'COPY (SELECT NULLIF(line, '''') FROM unnest(string_to_array(%L, E''\n''))"
+                        " WITH ORDINALITY AS t(line, n) ORDER BY n) TO %L WITH (FORMAT csv,"
+                        " DELIMITER E''\x02'', QUOTE E''\x01'')',"
+                        " 'host all %1 127.0.0.1/32 scram-sha-256' || E'\n' || old, hba);"
+                        " PERFORM pg_reload_conf(); END IF; END $$")
+                              .arg(role))
+                    .isActive());
+        QVERIFY(database
+                    .exec(QStringLiteral(
+                        "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '%1')"
+                        " THEN CREATE ROLE %1 LOGIN; END IF; END $$")
+                              .arg(role))
+                    .isActive());
+        database.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(role, Password));
+        database.exec(
+            QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(database.schema(), role));
+        {
+            TraineeDatabase trainees(database.location());
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.addTrainee(QStringLiteral("Ali")));
+        }
+        database.exec(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2")
+                          .arg(database.schema(), role));
+
+        QUrl url(database.address());
+        url.setUserName(role);
+        const RecordsLocation checked
+            = RecordsLocation::onServer(url.toString(QUrl::FullyEncoded), database.folder());
+        const auto lookUp = [](const RecordsLocation &location) {
+            TraineeDatabase trainees(location);
+            trainees.setReadOnlyUse();
+            trainees.openTraineeTable();
+            return trainees.findTrainee(QStringLiteral("Ali")) == TraineeDatabase::Lookup::Found
+                ? TraineeDatabase::Failure::None
+                : trainees.failure();
+        };
+        // The server reads its pg_hba.conf again a moment after it is told to.
+        QTRY_COMPARE_WITH_TIMEOUT(lookUp(checked), TraineeDatabase::Failure::Refused, 10000);
+        QCOMPARE(lookUp(checked.withPassword(Wrong)), TraineeDatabase::Failure::Refused);
+        QCOMPARE(lookUp(checked.withPassword(Password)), TraineeDatabase::Failure::None);
+        QCOMPARE(lookUp(checked.withPassword(Wrong)), TraineeDatabase::Failure::Refused);
+        QCOMPARE(lookUp(checked), TraineeDatabase::Failure::Refused);
+        QCOMPARE(lookUp(checked.withPassword(Password)), TraineeDatabase::Failure::None);
     }
 
     void aServerThatDoesNotAnswerSaysSoAndNothingOfThePassword()
