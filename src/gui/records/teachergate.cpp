@@ -4,6 +4,7 @@
 #include "teachergate.h"
 
 #include "appstate.h"
+#include "arabickeyboardfilter.h"
 #include "teacherpassworddialog.h"
 #include "traineename.h"
 
@@ -31,14 +32,20 @@ bool TeacherGate::admit()
 {
     if (isOpen())
         return true;
-    return TeacherPasswordDialog::ask([](const QString &password) {
-        // A server's answer, or the hash's check, takes a moment.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const TeacherAccess::Outcome outcome
-            = appState().teacher.signIn(appState().recordsDatabase, password);
-        QApplication::restoreOverrideCursor();
-        return TeacherAccess::refusal(outcome);
-    });
+    TeacherPasswordDialog dialog(
+        [](const QString &password) {
+            // A server's answer, or the hash's check, takes a moment.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const TeacherAccess::Outcome outcome
+                = appState().teacher.signIn(appState().recordsDatabase, password);
+            QApplication::restoreOverrideCursor();
+            return TeacherAccess::refusal(outcome);
+        },
+        QApplication::activeWindow());
+    // Typed as it was set, on the terminal or for the server's role: with the desktop's own
+    // keyboard layout, not the lessons' Arabic one.
+    dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
+    return dialog.ask();
 }
 
 void TeacherGate::signOut()
@@ -61,6 +68,8 @@ bool TeacherGate::admitFor(const QString &trainee)
 RecordsLocation TeacherGate::readingLocation()
 {
     const AppState &state = appState();
-    return RecordsLocation::chosen(
+    const RecordsLocation records = RecordsLocation::chosen(
         state.recordsFolder, state.teacher.readingAddress(state.recordsDatabase));
+    // The teacher's role is let in by the password typed this run, not by the PC's own means.
+    return records.isServer() ? records.withPassword(state.teacher.serverPassword()) : records;
 }

@@ -6,7 +6,6 @@
 #include "theme.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,14 +134,12 @@ void TeacherPasswordDialog::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
 }
 
-bool TeacherPasswordDialog::ask(const Check &check)
+bool TeacherPasswordDialog::ask()
 {
-    TeacherPasswordDialog dialog(check, QApplication::activeWindow());
-    dialog.adjustSize();
-    const QWidget *anchor = dialog.parentWidget();
-    const QRect area = anchor
-        ? anchor->window()->frameGeometry()
-        : (dialog.screen() ? dialog.screen()->geometry() : QRect(0, 0, 800, 600));
-    dialog.move(area.center() - dialog.rect().center());
-    return dialog.exec() == QDialog::Accepted;
+    adjustSize();
+    const QWidget *anchor = parentWidget();
+    const QRect area = anchor ? anchor->window()->frameGeometry()
+                              : (screen() ? screen()->geometry() : QRect(0, 0, 800, 600));
+    move(area.center() - rect().center());
+    return exec() == QDialog::Accepted;
 }

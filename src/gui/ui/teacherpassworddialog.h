@@ -28,9 +28,9 @@ public:
     explicit TeacherPasswordDialog(Check check, QWidget *parent = nullptr);
     ~TeacherPasswordDialog() override;
 
-    // Shows the box over the active window and waits: true once the check let a password in,
-    // false when the teacher cancelled.
-    static bool ask(const Check &check);
+    // Shows the box in the middle of its parent's window (or of the screen) and waits: true
+    // once the check let a password in, false when the teacher cancelled.
+    bool ask();
 
     QString refusal() const;
 

@@ -196,7 +196,7 @@ private Q_SLOTS:
         appState().visitorMode = visitor;
         ReportScreen *report = openReport();
         QCOMPARE(offered(report), visitor ? QStringList() : QStringList { QStringLiteral("Ali") });
-        QVERIFY(button(report, "cmdTeacher")->isVisible());
+        QVERIFY(!button(report, "cmdTeacher")->isHidden());
         QCOMPARE(button(report, "cmdTeacher")->text(), ReportScreen::TeacherSignInCaption);
 
         ModalAnswerer answerer;
@@ -252,6 +252,13 @@ private Q_SLOTS:
             QCOMPARE(answerer.asked, 1);
             QVERIFY(answerer.refusals.isEmpty());
         }
+        // On a server the teacher's screens connect as the teacher's role, with the password
+        // typed; a file needs none.
+        const RecordsLocation reading = TeacherGate::readingLocation();
+        QCOMPARE(reading.isServer(), TestDatabase::onServer());
+        QCOMPARE(reading.password(), TestDatabase::onServer() ? Password : QString());
+        if (reading.isServer())
+            QCOMPARE(reading.address().user(), TeacherAccess::ServerRole);
         auto *overview = qobject_cast<ClassOverviewScreen *>(m_stage->current());
         QVERIFY(overview);
         QVERIFY(QTest::qWaitFor([&] { return overview->isRead(); }));
@@ -303,7 +310,7 @@ private Q_SLOTS:
         FILE_ONLY();
         QVERIFY(SettingsFiles::write(m_settings.machineFile(), {}));
         ReportScreen *report = openReport();
-        QVERIFY(!button(report, "cmdTeacher")->isVisible());
+        QVERIFY(button(report, "cmdTeacher")->isHidden());
         QCOMPARE(offered(report).size(), 2);
         TeacherDialogAnswerer answerer;
         button(report, "cmdClass")->click();
