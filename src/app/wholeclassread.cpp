@@ -9,43 +9,24 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <type_traits>
-#include <utility>
 
 namespace {
 
-// The records ask the server themselves where they can (TraineeDatabase::mayReadWholeClass);
-// until they do, the same question is put here through a read of the records' own.
-template<typename Database, typename = void>
-struct AsksItself : std::false_type
+// Whether the connection's role may read the table of every trainee, as the server grants it
+// (to the role or to a role it belongs to).
+bool mayReadWholeClass(TraineeDatabase &trainees)
 {
-};
-template<typename Database>
-struct AsksItself<Database, std::void_t<decltype(std::declval<Database &>().mayReadWholeClass())>>
-    : std::true_type
-{
-};
-
-template<typename Database>
-bool mayReadWholeClass(Database &trainees)
-{
-    if constexpr (AsksItself<Database>::value) {
-        return trainees.mayReadWholeClass();
-    } else {
-        if (!trainees.location().isServer())
-            return true;
-        bool may = false;
-        trainees.read([&may](QSqlDatabase &db) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT has_table_privilege(?, 'SELECT')"));
-            query.addBindValue(QLatin1Char('"') + RecordsSchema::TraineeTable + QLatin1Char('"'));
-            if (!query.exec() || !query.next())
-                return query.lastError();
-            may = query.value(0).toBool();
-            return QSqlError();
-        });
-        return may;
-    }
+    bool may = false;
+    trainees.read([&may](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT has_table_privilege(?, 'SELECT')"));
+        query.addBindValue(QLatin1Char('"') + RecordsSchema::TraineeTable + QLatin1Char('"'));
+        if (!query.exec() || !query.next())
+            return query.lastError();
+        may = query.value(0).toBool();
+        return QSqlError();
+    });
+    return may;
 }
 
 } // namespace

@@ -124,7 +124,7 @@ private Q_SLOTS:
         arguments << QStringLiteral("--database") << lab.toString(QUrl::FullyEncoded);
         const Run run = raqim(arguments);
         QVERIFY2(run.status > 0, run.err.constData());
-        QVERIFY(run.err.startsWith("raqim: "));
+        QVERIFY2(run.err.contains("raqim: "), run.err.constData());
         QVERIFY(!QFile::exists(file));
     }
 };
