@@ -147,13 +147,14 @@ ReportScreen::ReportScreen(Stage &stage)
     m_progress->setEnabled(false);
     m_askSavePath = askSavePath;
 
-    // Beside the title, where the teacher starts: the whole class.
+    // Beside the title, where the teacher starts: the whole class, and under it, where the
+    // records have a teacher, the teacher's sign-in, then sign-out. The two stand as high as the
+    // title's frame, clear of it and of the search panel below.
     m_class = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdClass"), ClassCaption,
-        fieldFont(), QRect(20, 24, 170, 36), this);
+        fieldFont(), QRect(20, 10, 170, 31), this);
     m_class->setCursor(stage.handCursor());
-    // Beside it, where the records have a teacher: the teacher's sign-in, then sign-out.
     m_teacher = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdTeacher"),
-        TeacherSignInCaption, fieldFont(), QRect(200, 24, 150, 36), this);
+        TeacherSignInCaption, fieldFont(), QRect(20, 45, 170, 31), this);
     m_teacher->setCursor(stage.handCursor());
     m_teacher->hide();
 

@@ -59,7 +59,8 @@ TeacherPasswordDialog::TeacherPasswordDialog(Check check, QWidget *parent)
     m_refusal = new QLabel(this);
     m_refusal->setObjectName(QStringLiteral("TeacherRefusal"));
     m_refusal->setWordWrap(true);
-    m_refusal->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Navy)));
+    // In the program's warning colour, so that it is not read as the prompt again.
+    m_refusal->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::DarkRed)));
     m_refusal->hide();
 
     const QString buttonStyle = Theme::dialogButtonStyle();
