@@ -32,6 +32,12 @@ CommandLine::CommandLine()
                          "(or bring them to this version), print the outcome and exit: for the "
                          "administrator of a school lab's server."),
           QStringLiteral("uri"))
+    , m_setTeacherPassword(QStringLiteral("set-teacher-password"),
+          QStringLiteral("Ask for the teacher's password twice on the terminal and keep its hash "
+                         "in the machine's raqim.conf (/etc/xdg/raqim/raqim.conf), then exit: "
+                         "for the administrator of a PC whose records are its own Text.mdb. "
+                         "Pupils then read only their own report; on a lab's server the "
+                         "teacher's password is that of the server role raqim_teacher."))
     , m_exportCsv(QStringLiteral("export-csv"),
           QStringLiteral("Write every attempt of every trainee in the records to <file> as CSV "
                          "(UTF-8, for spreadsheets) and exit, without opening a window."),
@@ -62,7 +68,7 @@ CommandLine::CommandLine()
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({ m_windowed, m_lesson, m_passTest, m_exportCsv, m_reportPdf,
-        m_certificatePdf, m_trainee, m_since, m_database, m_initDatabase });
+        m_certificatePdf, m_trainee, m_since, m_database, m_initDatabase, m_setTeacherPassword });
 }
 
 CommandLine::Run CommandLine::parse(const QStringList &arguments)
@@ -80,6 +86,8 @@ CommandLine::Run CommandLine::parse(const QStringList &arguments)
         m_run = Run::Answer;
     else if (m_parser.isSet(m_initDatabase))
         m_run = Run::InitDatabase;
+    else if (m_parser.isSet(m_setTeacherPassword))
+        m_run = Run::SetTeacherPassword;
     else if (m_parser.isSet(m_exportCsv))
         m_run = Run::ExportCsv;
     else if (m_parser.isSet(m_reportPdf) || m_parser.isSet(m_certificatePdf))

@@ -21,6 +21,7 @@ public:
     enum class Run {
         Answer, // --help, --help-all, --version
         InitDatabase,
+        SetTeacherPassword,
         ExportCsv,
         WritePdfs, // --report-pdf, --certificate-pdf
         Window,
@@ -73,6 +74,7 @@ private:
     const QCommandLineOption m_passTest;
     const QCommandLineOption m_database;
     const QCommandLineOption m_initDatabase;
+    const QCommandLineOption m_setTeacherPassword;
     const QCommandLineOption m_exportCsv;
     const QCommandLineOption m_trainee;
     const QCommandLineOption m_since;

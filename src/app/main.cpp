@@ -157,6 +157,8 @@ int main(int argc, char **argv)
         return TerminalCommands::answer(commandLine, argc, argv);
     case CommandLine::Run::InitDatabase:
         return TerminalCommands::initializeDatabase(commandLine, argc, argv);
+    case CommandLine::Run::SetTeacherPassword:
+        return TerminalCommands::setTeacherPassword(commandLine, argc, argv);
     case CommandLine::Run::ExportCsv:
         return TerminalCommands::exportAttempts(commandLine, argc, argv);
     case CommandLine::Run::WritePdfs:

@@ -8,11 +8,15 @@
 #include "commandline.h"
 #include "databasesetting.h"
 #include "fontsubstitutions.h"
+#include "passwordhash.h"
 #include "programlayout.h"
 #include "recordslocation.h"
 #include "recordsschema.h"
+#include "teacherpasswordfile.h"
+#include "terminalpassword.h"
 #include "traineedatabase.h"
 #include "traineepdf.h"
+#include "wholeclassread.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +63,54 @@ int TerminalCommands::initializeDatabase(CommandLine &commandLine, int &argc, ch
     return 0;
 }
 
+int TerminalCommands::setTeacherPassword(CommandLine &commandLine, int &argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    CommandLine::nameApplication();
+    commandLine.process(core);
+    const QString file = TeacherPasswordFile::path();
+    std::cerr << "raqim: the teacher's password for this PC, kept as a hash in " << qPrintable(file)
+              << std::endl;
+    const std::optional<QString> first = TerminalPassword::ask("Teacher's password: ");
+    if (!first || first->isEmpty()) {
+        std::cerr << "raqim: no password given; nothing changed." << std::endl;
+        return 1;
+    }
+    const std::optional<QString> second = TerminalPassword::ask("The same password again: ");
+    if (!second || *second != *first) {
+        std::cerr << "raqim: the two passwords differ; nothing changed." << std::endl;
+        return 1;
+    }
+    const QString hash = PasswordHash::make(*first);
+    if (hash.isEmpty()) {
+        std::cerr << "raqim: the password's hash could not be made; nothing changed." << std::endl;
+        return 1;
+    }
+    QString error;
+    if (!TeacherPasswordFile::store(hash, &error)) {
+        std::cerr << "raqim: " << qPrintable(error)
+                  << " (the machine's settings are for an administrator to change)." << std::endl;
+        return 1;
+    }
+    std::cout << "raqim: the teacher's password is set in " << qPrintable(file) << std::endl;
+    return 0;
+}
+
+namespace {
+
+// The class's records read from the command line: refused, with why, to a server role that may
+// not read them all.
+bool refusedTheClass(const RecordsLocation &records)
+{
+    QString why;
+    if (WholeClassRead::allowed(records, &why))
+        return false;
+    std::cerr << "raqim: " << qPrintable(why) << "." << std::endl;
+    return true;
+}
+
+} // namespace
+
 int TerminalCommands::exportAttempts(CommandLine &commandLine, int &argc, char **argv)
 {
     QCoreApplication core(argc, argv);
@@ -81,6 +133,8 @@ int TerminalCommands::exportAttempts(CommandLine &commandLine, int &argc, char *
             return 1;
         }
     }
+    if (refusedTheClass(records))
+        return 1;
     const AttemptExport::Result result = AttemptExport::toFile(records, path, filter);
     if (!result.done) {
         std::cerr << "raqim: " << qPrintable(result.englishMessage) << std::endl;
@@ -110,6 +164,8 @@ int TerminalCommands::writePdfs(CommandLine &commandLine, int &argc, char **argv
     const ProgramLayout layout = ProgramLayout::find(QCoreApplication::applicationDirPath());
     const RecordsLocation records = RecordsLocation::chosen(
         layout.recordsFolder(), DatabaseSetting::chosen(commandLine.database()));
+    if (refusedTheClass(records))
+        return 1;
     if (!trainee) {
         const QString path
             = QDir::current().absoluteFilePath(commandLine.reportPdf().value_or(QString()));

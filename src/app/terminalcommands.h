@@ -17,6 +17,10 @@ int answer(CommandLine &commandLine, int &argc, char **argv);
 // --init-database: the trainee records' tables made (or brought to this version) on a server.
 int initializeDatabase(CommandLine &commandLine, int &argc, char **argv);
 
+// --set-teacher-password: the teacher's password, asked twice without echo, kept as its hash in
+// the machine's raqim.conf.
+int setTeacherPassword(CommandLine &commandLine, int &argc, char **argv);
+
 // --export-csv: the attempts kept in the records the program itself would use, as CSV.
 int exportAttempts(CommandLine &commandLine, int &argc, char **argv);
 

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QThread>
 #include <algorithm>
@@ -31,6 +33,23 @@ constexpr int StatementWaitMs = 100;
 constexpr int StatementGraceMs = 1000;
 
 std::atomic<int> connectionSerial { 0 };
+
+// What tells the idle connections opened with one password from those opened with another or
+// none (the lab's role, the teacher's): a keyed digest, so that the key kept with them for the
+// rest of the run holds nothing a guess could be checked against outside this process.
+QString passwordPart(const QString &password)
+{
+    if (password.isEmpty())
+        return {};
+    static const QByteArray runKey = [] {
+        QByteArray key(32, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(key.begin(), key.end());
+        return key;
+    }();
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(password.toUtf8(), runKey, QCryptographicHash::Sha256)
+            .toHex());
+}
 
 } // namespace
 
@@ -60,8 +79,8 @@ RecordsConnection::~RecordsConnection()
 
 QString RecordsConnection::session() const
 {
-    return m_location.address().identity() + QLatin1Char('|')
-        + QString::number(std::min(StatementWaitMs, m_busyWaitMs));
+    return m_location.address().identity() + QLatin1Char('|') + passwordPart(m_location.password())
+        + QLatin1Char('|') + QString::number(std::min(StatementWaitMs, m_busyWaitMs));
 }
 
 bool RecordsConnection::reuseServerConnection()
@@ -254,13 +273,14 @@ RecordsConnection::Step RecordsConnection::connectServer()
     m_db.setHostName(address.host());
     m_db.setPort(address.port());
     m_db.setDatabaseName(address.database());
-    m_db.setUserName(address.user());
     m_db.setConnectOptions(address.connectOptions());
     // A server that does not answer takes seconds to give up on: the screens show that the
     // program waits.
     if (m_waiting)
         m_waiting();
-    if (!m_db.open()) {
+    // The password goes to the driver alone, not kept with the connection: one that stays
+    // open for the rest of the run holds no copy of it.
+    if (!m_db.open(address.user(), m_location.password())) {
         m_serverError = m_db.lastError().databaseText().trimmed();
         switch (m_dialect.classifyConnection(m_db.lastError())) {
         case SqlDialect::Fault::Refused:

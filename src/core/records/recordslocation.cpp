@@ -32,3 +32,10 @@ RecordsLocation RecordsLocation::chosen(const QString &folder, const QString &se
 {
     return serverAddress.isEmpty() ? inFolder(folder) : onServer(serverAddress);
 }
+
+RecordsLocation RecordsLocation::withPassword(const QString &password) const
+{
+    RecordsLocation location = *this;
+    location.m_password = password;
+    return location;
+}

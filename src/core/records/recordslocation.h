@@ -34,10 +34,18 @@ public:
     const PostgresAddress &address() const { return m_address; }
     QString queuePath() const { return m_queuePath; }
 
+    // The same server reached with password, for a role whose password someone typed in this
+    // run (the teacher's). It stays in memory: the address, the settings, the queue and every
+    // message know nothing of it. Without one the client library finds its own (~/.pgpass, a
+    // service file) or the server trusts the PC.
+    RecordsLocation withPassword(const QString &password) const;
+    QString password() const { return m_password; }
+
 private:
     bool m_server = false;
     QString m_folder;
     bool m_private = false;
     PostgresAddress m_address;
     QString m_queuePath;
+    QString m_password;
 };

@@ -19,6 +19,7 @@
 #include "printchoices.h"
 #include "recordsaccess.h"
 #include "stage.h"
+#include "teachergate.h"
 #include "theme.h"
 #include "traineedatabase.h"
 #include "traineename.h"
@@ -154,8 +155,11 @@ void ProgressScreen::load()
         && !AttemptKeeper::keepsAttempts();
 
     // Nothing is made on the way: without a trainee file there is no history to show.
-    TraineeDatabase trainees(RecordsAccess::location());
-    if (trainees.exists() && !TraineeName::isBlank(m_trainee) && !visitor) {
+    // Another trainee's history is the teacher's to read, as the teacher's role on a server.
+    const bool own = TeacherGate::isOwn(m_trainee);
+    TraineeDatabase trainees(own ? RecordsAccess::location() : TeacherGate::readingLocation());
+    if (trainees.exists() && !TraineeName::isBlank(m_trainee) && !visitor
+        && (own || TeacherGate::isOpen())) {
         RecordsAccess access(trainees);
         TraineeReport read;
         TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::NotFound;
@@ -202,7 +206,7 @@ void ProgressScreen::load()
 
 void ProgressScreen::print()
 {
-    if (m_report.trainee.isEmpty())
+    if (m_report.trainee.isEmpty() || !TeacherGate::admitFor(m_report.trainee))
         return;
     TraineeReportPrintout printout(m_report);
     tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
@@ -210,7 +214,7 @@ void ProgressScreen::print()
 
 void ProgressScreen::saveAsPdf()
 {
-    if (m_report.trainee.isEmpty())
+    if (m_report.trainee.isEmpty() || !TeacherGate::admitFor(m_report.trainee))
         return;
     TraineeReportPrintout printout(m_report);
     savePdf(printout, PrintChoices::fileName(QStringLiteral("تقرير"), m_report.trainee));
@@ -218,7 +222,7 @@ void ProgressScreen::saveAsPdf()
 
 void ProgressScreen::saveCertificate()
 {
-    if (m_report.trainee.isEmpty())
+    if (m_report.trainee.isEmpty() || !TeacherGate::admitFor(m_report.trainee))
         return;
     if (!CertificatePrintout::earnedBy(m_report)) {
         MessageBox::tell({ CertificatePrintout::refusalFor(m_report) });

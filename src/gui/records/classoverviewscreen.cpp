@@ -15,6 +15,7 @@
 #include "scorestripdelegate.h"
 #include "stage.h"
 #include "tableprintout.h"
+#include "teachergate.h"
 #include "theme.h"
 #include "traineedatabase.h"
 #include "trendsparklinedelegate.h"
@@ -267,8 +268,16 @@ void ClassOverviewScreen::activate()
     stage().applyHandCursor(m_savePdf);
     if (m_worker)
         return;
+    // The class is the teacher's: shown to no one else, however the screen was reached.
+    if (!TeacherGate::isOpen()) {
+        m_read = true;
+        m_failure = TeacherGate::TeacherOnly;
+        m_model->setRows({});
+        showState();
+        return;
+    }
     m_reading = std::make_shared<Reading>();
-    const RecordsLocation records = RecordsAccess::location();
+    const RecordsLocation records = TeacherGate::readingLocation();
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_worker.reset(QThread::create([reading = m_reading, records, now] {
         TraineeDatabase trainees(records);

@@ -13,8 +13,10 @@
 #include "savefiledialog.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
+#include "teachergate.h"
 #include "theme.h"
 #include "traineedatabase.h"
+#include "traineename.h"
 #include "traineenames.h"
 #include "twips.h"
 
@@ -45,6 +47,8 @@ const QString ReportScreen::ExportedMessage
     = QStringLiteral("حُفظت محاولات المتدربين (%1) في الملف");
 const QString ReportScreen::ExportingCaption = QStringLiteral("جارٍ تصدير محاولات المتدربين…");
 const QString ReportScreen::CancelCaption = QStringLiteral("إلغاء");
+const QString ReportScreen::TeacherSignInCaption = QStringLiteral("دخول المعلّم");
+const QString ReportScreen::TeacherSignOutCaption = QStringLiteral("خروج المعلّم");
 
 namespace {
 
@@ -143,14 +147,21 @@ ReportScreen::ReportScreen(Stage &stage)
     m_progress->setEnabled(false);
     m_askSavePath = askSavePath;
 
-    // Beside the title, where the teacher starts: the whole class.
+    // Beside the title, where the teacher starts: the whole class, and under it, where the
+    // records have a teacher, the teacher's sign-in, then sign-out. The two stand as high as the
+    // title's frame, clear of it and of the search panel below.
     m_class = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdClass"), ClassCaption,
-        fieldFont(), QRect(20, 24, 170, 36), this);
+        fieldFont(), QRect(20, 10, 170, 31), this);
     m_class->setCursor(stage.handCursor());
+    m_teacher = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdTeacher"),
+        TeacherSignInCaption, fieldFont(), QRect(20, 45, 170, 31), this);
+    m_teacher->setCursor(stage.handCursor());
+    m_teacher->hide();
 
     connect(m_progress, &QPushButton::clicked, this, &ReportScreen::openProgress);
     connect(m_export, &QPushButton::clicked, this, &ReportScreen::exportAttempts);
     connect(m_class, &QPushButton::clicked, this, &ReportScreen::openClassOverview);
+    connect(m_teacher, &QPushButton::clicked, this, &ReportScreen::toggleTeacher);
     connect(m_search, &QPushButton::clicked, this, &ReportScreen::search);
     connect(m_name, &QLineEdit::returnPressed, this, &ReportScreen::search);
     // A name picked from the list is looked up at once.
@@ -165,8 +176,40 @@ ReportScreen::ReportScreen(Stage &stage)
 
 void ReportScreen::activate()
 {
-    TraineeDatabase trainees(RecordsAccess::location());
-    static_cast<QStringListModel *>(m_names->model())->setStringList(TraineeNames::read(trainees));
+    showTeacherState();
+}
+
+void ReportScreen::showTeacherState()
+{
+    m_teacher->setVisible(TeacherGate::hasTeacher());
+    const QString caption
+        = TeacherGate::teacherSignedIn() ? TeacherSignOutCaption : TeacherSignInCaption;
+    m_teacher->setText(caption);
+    m_teacher->setAccessibleName(caption);
+
+    // Until the teacher signs in, the pupil is offered their own name alone.
+    QStringList names;
+    if (TeacherGate::isOpen()) {
+        TraineeDatabase trainees(TeacherGate::readingLocation());
+        names = TraineeNames::read(trainees);
+    } else if (TeacherGate::isOwn(appState().traineeName)) {
+        names << TraineeName::trimmed(appState().traineeName);
+    }
+    static_cast<QStringListModel *>(m_names->model())->setStringList(names);
+}
+
+void ReportScreen::toggleTeacher()
+{
+    if (TeacherGate::teacherSignedIn()) {
+        TeacherGate::signOut();
+        if (!TeacherGate::isOwn(m_found)) {
+            clearGrades();
+            m_name->clear();
+        }
+    } else {
+        TeacherGate::admit();
+    }
+    showTeacherState();
 }
 
 void ReportScreen::setGrade(int lesson, const QString &text, const QColor &colour)
@@ -179,14 +222,24 @@ void ReportScreen::setGrade(int lesson, const QString &text, const QColor &colou
     grade->setStyleSheet(Theme::captionStyle(colour));
 }
 
-void ReportScreen::search()
+void ReportScreen::clearGrades()
 {
     for (int lesson = 1; lesson <= LessonCatalogue::LessonCount; ++lesson)
         setGrade(lesson, QString(), Yellow);
     m_found.clear();
     m_progress->setEnabled(false);
+}
 
-    TraineeDatabase trainees(RecordsAccess::location());
+void ReportScreen::search()
+{
+    clearGrades();
+    const bool own = TeacherGate::isOwn(m_name->text());
+    if (!own && !TeacherGate::isOpen() && !TraineeName::isBlank(m_name->text())) {
+        MessageBox::tell({ TeacherGate::TeacherOnly });
+        return;
+    }
+
+    TraineeDatabase trainees(own ? RecordsAccess::location() : TeacherGate::readingLocation());
     RecordsAccess access(trainees);
     TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
     const RecordsAccess::Outcome outcome = access.run([&] {
@@ -220,20 +273,27 @@ void ReportScreen::search()
 
 void ReportScreen::openProgress()
 {
-    if (m_found.isEmpty())
+    if (m_found.isEmpty() || !TeacherGate::admitFor(m_found))
         return;
+    showTeacherState();
     // The report stays open behind, with its search, for the way back.
     stage().open(ScreenId::Progress, Stage::Opening::Over, ScreenRequest::progressOf(m_found));
 }
 
 void ReportScreen::openClassOverview()
 {
+    if (!TeacherGate::admit())
+        return;
+    showTeacherState();
     // The report stays open behind, with its search, for the way back.
     stage().open(ScreenId::ClassOverview, Stage::Opening::Over);
 }
 
 void ReportScreen::exportAttempts()
 {
+    if (!TeacherGate::admit())
+        return;
+    showTeacherState();
     const QString path = m_askSavePath(this);
     if (path.isEmpty())
         return;
@@ -254,7 +314,7 @@ AttemptExport::Result ReportScreen::exportWithProgress(const QString &path)
     std::atomic<int> written { 0 };
     std::atomic<int> total { 0 };
     std::atomic<bool> cancelled { false };
-    const RecordsLocation records = RecordsAccess::location();
+    const RecordsLocation records = TeacherGate::readingLocation();
     AttemptExport::Result result;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         result = AttemptExport::toFile(records, path, {}, [&](int done, int all) {

@@ -17,9 +17,10 @@ class QLineEdit;
 class QPushButton;
 
 // The student report: looks a trainee up by name and shows the fourteen pass-test grades,
-// green for a pass and yellow otherwise. It only reads the trainee records. It also opens the
-// progress of the trainee found and the overview of the whole class, and exports every trainee's
-// attempts for a spreadsheet.
+// green for a pass and yellow otherwise. Where the records have a teacher (TeacherGate), a pupil
+// sees their own alone until the teacher signs in. It only reads the trainee records. It also opens
+// the progress of the trainee found and the overview of the whole class, and exports every
+// trainee's attempts for a spreadsheet.
 class ReportScreen : public Screen
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     static const QString ExportedMessage;
     static const QString ExportingCaption;
     static const QString CancelCaption;
+    static const QString TeacherSignInCaption;
+    static const QString TeacherSignOutCaption;
 
     static const QString NoGrade;
 
@@ -50,6 +53,8 @@ public:
     void exportAttempts();
     // Opens the class overview over the report.
     void openClassOverview();
+    // Signs the teacher in, or out when signed in.
+    void toggleTeacher();
 
     // Where the export is saved, asked with the save dialog; tests answer it themselves.
     using SavePathAsker = std::function<QString(QWidget *parent)>;
@@ -58,6 +63,9 @@ public:
 private:
     void setGrade(int lesson, const QString &text, const QColor &colour);
     void leave();
+    void clearGrades();
+    // The sign-in button's caption, and the names offered, as the teacher is signed in or not.
+    void showTeacherState();
     AttemptExport::Result exportWithProgress(const QString &path);
 
     QLineEdit *m_name;
@@ -68,6 +76,7 @@ private:
     QPushButton *m_progress;
     QPushButton *m_export;
     QPushButton *m_class;
+    QPushButton *m_teacher;
     // The stored name of the trainee the last search found; empty when it found none.
     QString m_found;
     // Whether the teacher was told this screen that the server's records are of an earlier

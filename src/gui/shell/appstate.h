@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "teacheraccess.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -31,6 +33,8 @@ struct AppState
     // The fourteen pass-test scores the records hold for the trainee signed in, as text, empty
     // where a test was never taken; empty for a visitor. Read at sign-in, kept with each score.
     QStringList traineeScores;
+    // The teacher's sign-in of this run; the password it may hold is never saved either.
+    TeacherAccess teacher;
     qint16 selectedLesson = 0;
     QVariant selectedPassage;
     // "slow", "normal" or "fast" once a reading speed was chosen in this run.

@@ -20,6 +20,8 @@
 #include "recordsaccess.h"
 #include "reportscreen.h"
 #include "signinscreen.h"
+#include "teachergate.h"
+#include "teacherrole.h"
 #include "testdatabase.h"
 #include "teststage.h"
 #include "traineedatabase.h"
@@ -121,6 +123,15 @@ private Q_SLOTS:
         appState().recordsDatabase = m_database->address();
         m_stage->setProgramFolder(m_database->folder());
         AllScreens::enterInto(m_stage->directory());
+        // A server always has its teacher, whose things these tests open: signed in, with any
+        // password the tests' server lets in. The teacher's role only reads: the tables are
+        // there before, as a lab's administrator makes them (--init-database).
+        if (TestDatabase::onServer()) {
+            QVERIFY(TraineeDatabase(m_database->location()).openTraineeTable());
+            QVERIFY(TeacherRole::grant(*m_database));
+            QCOMPARE(appState().teacher.signIn(m_database->address(), QStringLiteral("teacher")),
+                TeacherAccess::Outcome::SignedIn);
+        }
     }
 
     void cleanup()
@@ -569,15 +580,18 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(signIn);
 
-        // The report says the same and shows nothing.
+        // The report shows nothing: a server always has its teacher, and the visitor is not
+        // the teacher; signed in, the teacher is told the same as the sign-in said.
         ReportScreen *report = openReport();
+        const bool teacher = appState().teacher.isSignedIn();
         answerer.messages.clear();
         report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"))
             ->setText(QStringLiteral("Ali"));
         report->search();
         QCOMPARE(answerer.messages.size(), 1);
-        QVERIFY(answerer.messages.first().startsWith(
-            QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")));
+        QVERIFY(answerer.messages.first().startsWith(teacher
+                ? QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")
+                : TeacherGate::TeacherOnly));
         QCOMPARE(report->findChild<QLabel *>(QStringLiteral("LblGrade1"))->text(), QString());
     }
 
