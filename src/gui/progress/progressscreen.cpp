@@ -17,6 +17,7 @@
 #include "messagebox.h"
 #include "pageframe.h"
 #include "printchoices.h"
+#include "programsettings.h"
 #include "recordsaccess.h"
 #include "stage.h"
 #include "teachergate.h"
@@ -38,6 +39,11 @@ const QString ProgressScreen::VisitorCaption
     = QStringLiteral("لا تُحفظ محاولات الزوار: ادخل باسمك لتُحفظ محاولاتك وترى تقدّمك هنا");
 const QString ProgressScreen::PracticeCaption = QStringLiteral("تدريب على المفاتيح الأضعف");
 const QString ProgressScreen::CertificateCaption = QStringLiteral("شهادة");
+const QString ProgressScreen::ResetPinCaption = QStringLiteral("رقم سري جديد");
+const QString ProgressScreen::ResetPinQuestion
+    = QStringLiteral("هل تريد إلغاء الرقم السري للمتدرّب %1؟ سيختار رقمًا جديدًا عند دخوله التالي.");
+const QString ProgressScreen::ResetPinDone
+    = QStringLiteral("أُلغي الرقم السري للمتدرّب %1، وسيختار رقمًا جديدًا عند دخوله التالي.");
 
 namespace {
 
@@ -115,6 +121,14 @@ ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
     m_askSavePath = PrintChoices::askSavePath;
     m_askPrinter = PrintChoices::askPrinter;
 
+    // Beside the trainee's name, for the teacher alone: a forgotten PIN.
+    m_resetPin
+        = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdResetPin"), ResetPinCaption,
+            Theme::font(Theme::ArabicTransparent, 11, true), QRect(26, 24, 120, 32), this);
+    m_resetPin->setAccessibleName(ResetPinCaption);
+    m_resetPin->setCursor(stage.handCursor());
+    m_resetPin->hide();
+
     m_exit = new ImageHotspot(QStringLiteral("ImgExitClick"), twipsRect(240, 7935, 2475, 465),
         QStringLiteral("خروج"), this);
     m_exit->setCursor(stage.handCursor());
@@ -123,6 +137,7 @@ ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
     connect(m_print, &QPushButton::clicked, this, &ProgressScreen::print);
     connect(m_savePdf, &QPushButton::clicked, this, &ProgressScreen::saveAsPdf);
     connect(m_certificate, &QPushButton::clicked, this, &ProgressScreen::saveCertificate);
+    connect(m_resetPin, &QPushButton::clicked, this, &ProgressScreen::resetPin);
     connect(m_exit, &QAbstractButton::clicked, this, &ProgressScreen::leave);
 }
 
@@ -135,7 +150,7 @@ void ProgressScreen::activate()
 {
     stage().applyHandCursor(m_exit);
     stage().applyHandCursor(m_practice);
-    for (QPushButton *button : { m_print, m_savePdf, m_certificate })
+    for (QPushButton *button : { m_print, m_savePdf, m_certificate, m_resetPin })
         stage().applyHandCursor(button);
     load();
 }
@@ -202,6 +217,32 @@ void ProgressScreen::load()
     m_print->setVisible(found);
     m_savePdf->setVisible(found);
     m_certificate->setVisible(found && CertificatePrintout::earnedBy(m_report));
+    // PINs are asked for where the lab turned them on, and on a server by any PC.
+    const bool pins = stage().settings().pupilPins() || RecordsAccess::location().isServer();
+    m_resetPin->setVisible(found && pins && TeacherGate::teacherSignedIn());
+    // The name gives the button its place.
+    m_name->setGeometry(twipsRect(
+        m_resetPin->isVisible() ? 2340 : 420, 240, m_resetPin->isVisible() ? 3330 : 5250, 720));
+}
+
+void ProgressScreen::resetPin()
+{
+    const QString trainee = m_report.trainee;
+    if (trainee.isEmpty() || !TeacherGate::teacherSignedIn()
+        || !MessageBox::ask({ ResetPinQuestion.arg(Bidi::isolated(trainee)) }))
+        return;
+    TraineeDatabase trainees(TeacherGate::readingLocation());
+    RecordsAccess access(trainees);
+    switch (access.run([&] { return trainees.openTraineeTable() && trainees.resetPin(trainee); })) {
+    case RecordsAccess::Outcome::Done:
+        MessageBox::tell({ ResetPinDone.arg(Bidi::isolated(trainee)) });
+        return;
+    case RecordsAccess::Outcome::Failed:
+        MessageBox::tell({ trainees.failureMessage() });
+        return;
+    case RecordsAccess::Outcome::GivenUp:
+        return;
+    }
 }
 
 void ProgressScreen::print()

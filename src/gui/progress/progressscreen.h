@@ -36,6 +36,9 @@ public:
     static const QString VisitorCaption;
     static const QString PracticeCaption;
     static const QString CertificateCaption;
+    static const QString ResetPinCaption;
+    static const QString ResetPinQuestion;
+    static const QString ResetPinDone;
 
     explicit ProgressScreen(Stage &stage, const ScreenRequest &request = {});
 
@@ -62,6 +65,9 @@ public:
     // Asks where to save, then writes the trainee's certificate there as PDF; a trainee who has
     // not passed every pass test is told why there is none.
     void saveCertificate();
+    // The teacher's, where pupils sign in with PINs: removes the trainee's PIN, once the teacher
+    // has said yes, so that the pupil chooses a new one at the next sign-in.
+    void resetPin();
 
     // Where a PDF is saved, asked with the save dialog (suggested: the file name offered); and
     // whether to print, and where, asked with the print dialog. Tests answer them themselves.
@@ -94,6 +100,7 @@ private:
     QPushButton *m_print;
     QPushButton *m_savePdf;
     QPushButton *m_certificate;
+    QPushButton *m_resetPin;
     ImageHotspot *m_exit;
     SavePathAsker m_askSavePath;
     PrinterAsker m_askPrinter;

@@ -13,6 +13,8 @@
 #include "lessoncatalogue.h"
 #include "modalanswerer.h"
 #include "passwordhash.h"
+#include "programsettings.h"
+#include "progressscreen.h"
 #include "recordsaccess.h"
 #include "reportscreen.h"
 #include "settingsfiles.h"
@@ -302,6 +304,59 @@ private Q_SLOTS:
         QVERIFY(!answerer.refusals.first().contains(Wrong));
         QCOMPARE(m_stage->current(), report);
         QVERIFY(!TeacherGate::teacherSignedIn());
+    }
+
+    // Where pupils sign in with PINs, the teacher gives one who forgot theirs a new start from
+    // the pupil's progress; a pupil never sees the button.
+    void theTeacherResetsAForgottenPin()
+    {
+        const QByteArray teacher = TestDatabase::onServer()
+            ? QByteArray()
+            : "TeacherPassword=\"" + PasswordHash::make(Password).toUtf8() + "\"\n";
+        QVERIFY(SettingsFiles::write(m_settings.machineFile(), "PupilPins=true\n" + teacher));
+        m_stage->setSettings(new ProgramSettings(ProgramSettings::Storage::Files, m_stage));
+        const auto pinOf = [](const QString &name, const QString &pin) {
+            TraineeDatabase trainees(RecordsAccess::location());
+            if (!trainees.openTraineeTable())
+                return TraineeDatabase::PinCheck::Failed;
+            return trainees.checkPin(name, pin);
+        };
+        {
+            TraineeDatabase trainees(RecordsAccess::location());
+            QVERIFY(trainees.openTraineeTable());
+            QVERIFY(trainees.setPin(QStringLiteral("Omar"), QStringLiteral("1357")));
+        }
+        const auto progressOf = [this](const QString &name) {
+            m_stage->open(
+                ScreenId::Progress, Stage::Opening::Over, ScreenRequest::progressOf(name));
+            return m_stage->current()->findChild<QPushButton *>(QStringLiteral("cmdResetPin"));
+        };
+        QVERIFY(progressOf(QStringLiteral("Ali"))->isHidden());
+        m_stage->close(m_stage->current());
+
+        {
+            TeacherDialogAnswerer answerer({ Password });
+            QVERIFY(TeacherGate::admit());
+        }
+        QPushButton *reset = progressOf(QStringLiteral("Omar"));
+        QVERIFY(!reset->isHidden());
+        QVERIFY(m_stage->current()
+                    ->findChild<QLabel *>(QStringLiteral("LblTrainee"))
+                    ->text()
+                    .contains(QStringLiteral("Omar")));
+        QCOMPARE(reset->accessibleName(), ProgressScreen::ResetPinCaption);
+        {
+            ModalAnswerer answerer;
+            answerer.yesNoAnswers = { QStringLiteral("no") };
+            reset->click();
+        }
+        QCOMPARE(pinOf(QStringLiteral("Omar"), QString()), TraineeDatabase::PinCheck::Wrong);
+        ModalAnswerer answerer;
+        answerer.yesNoAnswers = { QStringLiteral("yes") };
+        reset->click();
+        QCOMPARE(answerer.messages.size(), 2);
+        QVERIFY(answerer.messages.last().startsWith(ProgressScreen::ResetPinDone.left(20)));
+        QCOMPARE(pinOf(QStringLiteral("Omar"), QString()), TraineeDatabase::PinCheck::NotSet);
     }
 
     // Without a teacher (one PC at home), nothing asks: the report is open as it always was.
