@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QDialog>
+#include "frameddialog.h"
+
 #include <functional>
 
 class QLabel;
@@ -13,7 +14,7 @@ class QLineEdit;
 // password field (shown as dots), Enter and Cancel. Each password is handed to the check; a
 // refused one is cleared from the field and the check's answer shown in the box, which stays for
 // another try. Nothing typed is kept once the box closes.
-class TeacherPasswordDialog : public QDialog
+class TeacherPasswordDialog : public FramedDialog
 {
     Q_OBJECT
 public:
@@ -33,9 +34,6 @@ public:
     bool ask();
 
     QString refusal() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void tryPassword();

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <QDialog>
+#include "frameddialog.h"
 
 class QLabel;
 class QLineEdit;
 
 // A modal, right-to-left question with a typed answer, styled like the screens.
-class TextInputDialog : public QDialog
+class TextInputDialog : public FramedDialog
 {
     Q_OBJECT
 public:
@@ -28,12 +28,10 @@ public:
 
     QString answer() const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void takePin();
     static QString run(TextInputDialog &dialog, const QPoint &position);
 
+    QLineEdit *m_edit;
     bool m_pin = false;
 };
