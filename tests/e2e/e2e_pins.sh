@@ -25,21 +25,8 @@ type_pin() {
     xdotool key "$@" Return
 }
 
-# name_typed: from the main menu to the name prompt, the name typed.
-name_typed() {
-    click "اللغة العربية" || die "could not click the Arabic course in the menu"
-    wait_shown "موافق" || die "the speed dialog never opened"
-    focus_newest_window "راقم" || die "could not focus the speed dialog"
-    xdotool key Return
-    click "متدرّب مسجّل" || die "could not choose a registered trainee"
-    wait_shown "الرجاء إدخال الاسم" || die "the name prompt never opened"
-    focus_newest_window "اسم المستخدم" || die "could not focus the name prompt"
-    type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || die "the name prompt does not show the name"
-    xdotool key Return
-}
-
 start_program --windowed
-name_typed
+give_trainee_name
 wait_shown "اختر رقمًا سريًا من أربعة أرقام، واحفظه ولا تخبر به أحدًا" \
     || die "a new trainee was not asked to choose a PIN"
 screenshot choose-pin.png
@@ -59,7 +46,7 @@ if len(hashes) != 1 or not hashes[0].startswith("$argon2id$") or "2468" in hashe
 PY
 
 start_program --windowed
-name_typed
+give_trainee_name
 type_pin "الرجاء إدخال رقمك السري" "${WRONG_KEYS[@]}"
 click "حسنا" || die "a wrong PIN was not refused"
 atspi wait "الدرس الأول" --timeout 2 >/dev/null 2>&1 && fail "a wrong PIN reached the hub"

@@ -292,6 +292,12 @@ TRAINEE_KEYS=(38 39 40)
 
 # sign_in_new_trainee: from the main menu to the hub, as the new trainee $TRAINEE.
 sign_in_new_trainee() {
+    give_trainee_name
+    click "حسنا" || die "the welcome never showed"
+}
+
+# give_trainee_name: from the main menu through the sign-in, the name $TRAINEE typed and given.
+give_trainee_name() {
     click "اللغة العربية" || die "could not click the Arabic course in the menu"
     wait_shown "موافق" || die "the speed dialog never opened"
     focus_newest_window "راقم" || die "could not focus the speed dialog"
@@ -302,7 +308,6 @@ sign_in_new_trainee() {
     focus_newest_window "اسم المستخدم" || die "could not focus the name prompt"
     type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || die "the name prompt does not show the name"
     xdotool key Return
-    click "حسنا" || die "the welcome never showed"
 }
 
 # trainee_rows_are SQL ROWS: true when SQL on the copy's trainee file gives ROWS, a Python list
