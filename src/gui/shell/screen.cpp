@@ -4,11 +4,13 @@
 #include "screen.h"
 
 #include "displayscaling.h"
+#include "readingorder.h"
 #include "screentitle.h"
 #include "svgpicture.h"
 #include "theme.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -72,6 +74,28 @@ void Screen::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> stops;
+    for (QWidget *control : ReadingOrder::of(this)) {
+        if (control->isVisible() && control->isEnabled())
+            stops.append(control);
+    }
+    const QWidget *focus = QApplication::focusWidget();
+    qsizetype at = -1;
+    for (qsizetype stop = 0; stop < stops.size() && focus; ++stop) {
+        if (stops.at(stop) == focus || stops.at(stop)->isAncestorOf(focus))
+            at = stop;
+    }
+    // Keys on none of them (on the screen itself, in a list that popped up): as Qt goes.
+    if (at < 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype count = stops.size();
+    stops.at((at + (next ? 1 : count - 1)) % count)
+        ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Screen::paintEvent(QPaintEvent *event)

@@ -42,6 +42,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Tab and Shift+Tab go round the screen's own controls, in reading order: from the last
+    // to the first and back, never on into the stage's other screens or out of the window.
+    bool focusNextPrevChild(bool next) override;
     void setBackgroundColour(const QColor &colour) { m_background = colour; }
     // For a screen on which things change all the time (keys, falling words): its background is
     // rendered now and kept while it shows, so that not even the first change waits for it.
