@@ -122,6 +122,12 @@ QStringList PupilFunctions::definitions(const QString &schema, const QString &cr
         "IF p_name IS NULL OR p_key IS NULL OR p_key = '' OR btrim(p_name, ' ') = '' "
         "OR p_name <> btrim(p_name, ' ') THEN "
         "RAISE EXCEPTION 'not a trainee''s name' USING ERRCODE = '22023'; END IF; ");
+    // The visitors' shared record, whose every lesson is open: a pass there counts wherever it
+    // is taken, as the program stores it on one PC.
+    const QString visitorKey = QLatin1Char('\'')
+        + TraineeName::matchKey(TraineeName::VisitorName)
+              .replace(QLatin1Char('\''), QStringLiteral("''"))
+        + QLatin1Char('\'');
     QString attemptsTable = QStringLiteral(
         "r_attempt_id varchar, r_trainee_name text, r_trainee_key text, r_attempt_number integer, "
         "r_kind varchar, r_item text, r_started_at varchar, r_seconds integer, "
@@ -200,14 +206,16 @@ QStringList PupilFunctions::definitions(const QString &schema, const QString &cr
                 "SELECT \"RecordId\", \"Level\" INTO rid, stored FROM \"جدول1\" "
                 "WHERE \"NameKey\" = p_key ORDER BY \"RecordId\" LIMIT 1 FOR UPDATE; "
                 "IF rid IS NULL THEN INSERT INTO \"جدول1\" (\"User Name\", \"Level\", \"NameKey\") "
-                "VALUES (p_name, 1, p_key) RETURNING \"RecordId\", \"Level\" INTO rid, stored; "
+                "VALUES (p_name, CASE WHEN p_key = %2 THEN p_lesson ELSE 1 END, p_key) "
+                "RETURNING \"RecordId\", \"Level\" INTO rid, stored; "
                 "END IF; "
                 "EXECUTE format('UPDATE \"جدول1\" SET %I = $1, \"Level\" = $2 "
                 "WHERE \"RecordId\" = $3', 'Test' || p_lesson) USING rounded, "
-                "CASE WHEN rounded >= %1 AND p_lesson <= coalesce(stored, 0) "
+                "CASE WHEN rounded >= %1 AND (p_lesson <= coalesce(stored, 0) OR p_key = %2) "
                 "THEN greatest(stored, p_lesson + 1) ELSE stored END, rid; "
                 "RETURN true; END $raqim$")
-                  .arg(LessonProgress::PassingScore),
+                  .arg(LessonProgress::PassingScore)
+                  .arg(visitorKey),
 
         // An attempt of sane values, numbered after the trainee's last; false for one kept
         // before (sent again after its answer was lost).
@@ -233,7 +241,7 @@ QStringList PupilFunctions::definitions(const QString &schema, const QString &cr
                 "OR p_net_lpm IS NULL OR p_net_lpm NOT BETWEEN -1000000 AND 100000 "
                 "OR p_score = 'NaN' OR p_score < 0 OR p_score > 100000 "
                 "OR (p_kind = 'pass-test' AND p_score > 100) "
-                "OR p_target = 'NaN' OR p_target < 0 OR p_target > 100000 "
+                "OR p_target = 'NaN' OR p_target < 0 OR p_target = 'Infinity' "
                 "OR coalesce(array_length(p_keys, 1), 0) % 3 <> 0 "
                 "OR coalesce(array_length(p_keys, 1), 0) > 30000 "
                 "OR EXISTS (SELECT 1 FROM unnest(p_keys) v WHERE v IS NULL OR v < 0 "

@@ -442,12 +442,10 @@ private Q_SLOTS:
         QTest::addColumn<double>("score");
         QTest::addColumn<int>("expectedLevel");
         QTest::addColumn<QString>("expectedText");
-        // A server raises a level only from the lesson reached, and a new record is at lesson 1.
-        const bool server = TestDatabase::onServer();
-        QTest::newRow("new record, fail")
-            << 0 << 5 << 40.0 << (server ? 1 : 5) << QStringLiteral("40");
-        QTest::newRow("new record, pass")
-            << 0 << 5 << 80.5 << (server ? 1 : 6) << QStringLiteral("80.5");
+        // The visitors' shared record, which every lesson is open to, on either engine; a pupil's
+        // level rises on a server only from the lesson reached (tst_serverroles).
+        QTest::newRow("new record, fail") << 0 << 5 << 40.0 << 5 << QStringLiteral("40");
+        QTest::newRow("new record, pass") << 0 << 5 << 80.5 << 6 << QStringLiteral("80.5");
         QTest::newRow("exactly 60 passes") << 1 << 1 << 60.0 << 2 << QStringLiteral("60");
         QTest::newRow("59.99 does not") << 1 << 1 << 59.99 << 1 << QStringLiteral("59.99");
         QTest::newRow("fail keeps the level") << 4 << 4 << 12.5 << 4 << QStringLiteral("12.5");
