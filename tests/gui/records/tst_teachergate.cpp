@@ -359,6 +359,26 @@ private Q_SLOTS:
         QCOMPARE(pinOf(QStringLiteral("Omar"), QString()), TraineeDatabase::PinCheck::NotSet);
     }
 
+    // Tab goes round the report's controls, the teacher's buttons among them, and comes back to
+    // the first.
+    void tabReachesTheTeachersButtons()
+    {
+        ReportScreen *report = openReport();
+        m_stage->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        report->setFocus();
+        QStringList visited;
+        while (
+            visited.size() < 20 && !visited.contains(QApplication::focusWidget()->objectName())) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), visited.first());
+        QVERIFY2(visited.contains(QStringLiteral("cmdClass"))
+                && visited.contains(QStringLiteral("cmdTeacher")),
+            qPrintable(visited.join(QLatin1Char(' '))));
+    }
+
     // Without a teacher (one PC at home), nothing asks: the report is open as it always was.
     void withoutATeacherNothingAsks()
     {
