@@ -18,6 +18,7 @@
 #include "classoverview.h"
 #include "classoverviewmodel.h"
 #include "classoverviewscreen.h"
+#include "postgresdriver.h"
 #include "recordslocation.h"
 #include "reportscreen.h"
 #include "stage.h"
@@ -78,7 +79,7 @@ bool make(const Arguments &arguments)
     }
     const bool server = location.isServer();
     QSqlDatabase db = QSqlDatabase::addDatabase(
-        server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        server ? PostgresDriver::name() : QStringLiteral("QSQLITE"), QStringLiteral("make"));
     if (server) {
         const QUrl url(arguments.server);
         db.setHostName(url.host());

@@ -23,6 +23,7 @@
 #include "attempthistory.h"
 #include "attemptschartmodule.h"
 #include "lessoncatalogue.h"
+#include "postgresdriver.h"
 #include "progresschart.h"
 #include "progressscreen.h"
 #include "recordslocation.h"
@@ -134,7 +135,7 @@ bool make(const Arguments &arguments)
     }
     const bool server = location.isServer();
     QSqlDatabase db = QSqlDatabase::addDatabase(
-        server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        server ? PostgresDriver::name() : QStringLiteral("QSQLITE"), QStringLiteral("make"));
     if (server) {
         const QUrl url(arguments.server);
         db.setHostName(url.host());

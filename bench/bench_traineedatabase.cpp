@@ -15,6 +15,7 @@
 // server does).
 #include "lessoncatalogue.h"
 #include "postgresaddress.h"
+#include "postgresdriver.h"
 #include "recordslocation.h"
 #include "traineedatabase.h"
 #include "traineename.h"
@@ -175,7 +176,7 @@ public:
         : m_name(name)
     {
         const PostgresAddress server = PostgresAddress::parse(address);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
         db.setHostName(server.host());
         db.setPort(server.port());
         db.setDatabaseName(server.database());

@@ -20,7 +20,8 @@ packages=(
     xvfb xdotool x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev
-    libqt6sql6-psql postgresql
+    # The records server's client library, and a server with a pooler in front for the tests.
+    libpq-dev postgresql pgbouncer
     qt6-translations-l10n
     poppler-utils
     # Salted password hashes (Argon2id) for the teacher's password and the pupils' PINs.

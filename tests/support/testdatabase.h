@@ -4,6 +4,7 @@
 #pragma once
 
 #include "postgresaddress.h"
+#include "postgresdriver.h"
 #include "recordslocation.h"
 #include "traineedatabase.h"
 
@@ -143,7 +144,7 @@ private:
             return;
         }
         const PostgresAddress server = PostgresAddress::parse(address);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), m_connection);
         db.setHostName(server.host());
         db.setPort(server.port());
         db.setDatabaseName(server.database());

@@ -3,6 +3,7 @@
 
 #include "pendingwritessender.h"
 
+#include "serverconnections.h"
 #include "traineedatabase.h"
 
 #include <QMutexLocker>
@@ -44,6 +45,8 @@ void PendingWritesSender::run()
             if (trainees.pendingWriteCount() > 0)
                 trainees.openTraineeTable();
         }
+        // The server's connection is not kept through the interval.
+        ServerConnections::closeIdle();
         QMutexLocker lock(&m_mutex);
         if (!m_stopping && !m_woken)
             m_condition.wait(&m_mutex, QDeadlineTimer(m_intervalMs));

@@ -100,10 +100,15 @@ QString parameterProblem(const QString &name, const QString &value)
     if (value.contains(QLatin1Char(';')))
         return QStringLiteral("a parameter's value may not hold a semicolon: ") + name;
     if (WholeNumbers.contains(name)) {
-        const bool digits = !value.isEmpty()
-            && std::all_of(value.begin(), value.end(),
-                [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-        if (!digits || value.size() > 9)
+        const auto isWholeNumber = [](const QString &number) {
+            return !number.isEmpty() && number.size() <= 9
+                && std::all_of(number.begin(), number.end(),
+                    [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        };
+        // An address of several servers (host=a,b) gives each its port, in the same order.
+        const QStringList numbers
+            = name == QLatin1String("port") ? value.split(QLatin1Char(',')) : QStringList { value };
+        if (!std::all_of(numbers.begin(), numbers.end(), isWholeNumber))
             return name + QStringLiteral(" takes a whole number");
     }
     for (const auto &[choice, words] : Choices) {

@@ -69,7 +69,7 @@ RecordsConnection::~RecordsConnection()
     m_statements.clear();
     // A server's connection that served well serves the next operation of this thread.
     if (m_location.isServer() && m_db.isOpen() && m_failure != RecordsFailure::Unreachable
-        && m_lastFault != SqlDialect::Fault::Lost) {
+        && m_lastFault != SqlDialect::Fault::Lost && m_lastFault != SqlDialect::Fault::Outage) {
         m_db = QSqlDatabase();
         ServerConnections::giveBack(session(), m_connectionName);
         return;
@@ -129,11 +129,17 @@ RecordsConnection::Step RecordsConnection::failed(const QSqlError &error, Record
         m_serverError = error.databaseText().trimmed();
     else
         m_fileErrorCode = error.nativeErrorCode().toInt();
+    // The server's own words are for whoever looks after it, not for the trainee's screen.
+    if (m_location.isServer() && m_lastFault != SqlDialect::Fault::Busy
+        && m_lastFault != SqlDialect::Fault::Lost)
+        logServerError();
     switch (m_lastFault) {
     case SqlDialect::Fault::Busy:
         return Step::Busy;
     case SqlDialect::Fault::Lost:
         return Step::Lost;
+    case SqlDialect::Fault::Outage:
+        return failed(RecordsFailure::Unavailable);
     case SqlDialect::Fault::Damaged:
         return failed(RecordsFailure::Damaged);
     case SqlDialect::Fault::NotADatabase:
@@ -141,6 +147,12 @@ RecordsConnection::Step RecordsConnection::failed(const QSqlError &error, Record
     default:
         return failed(failure);
     }
+}
+
+void RecordsConnection::logServerError() const
+{
+    qWarning("raqim: the records server %s: %s", qPrintable(m_location.address().displayName()),
+        qPrintable(m_serverError.simplified()));
 }
 
 bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
@@ -159,9 +171,14 @@ bool RecordsConnection::retryWhileBusy(const std::function<Step()> &attempt)
             step = attempt();
             cut = watch.cut();
         }
-        // A lost connection goes before its statements, which then have nothing to free.
-        if (step == Step::Lost)
+        // A lost connection goes before its statements, which then have nothing to free. One to
+        // a server that cannot take the work now goes too: the next try connects afresh, and an
+        // address of several servers then finds the one that was promoted.
+        if (step == Step::Lost || m_failure == RecordsFailure::Unavailable)
             dropConnection();
+        // This thread's idle connections to it are likely in the same state.
+        if (m_failure == RecordsFailure::Unavailable)
+            ServerConnections::closeIdle();
         m_statements.clear();
         if (step != Step::Busy && m_turns)
             m_turns->done();
@@ -282,20 +299,17 @@ RecordsConnection::Step RecordsConnection::connectServer()
     // open for the rest of the run holds no copy of it.
     if (!m_db.open(address.user(), m_location.password())) {
         m_serverError = m_db.lastError().databaseText().trimmed();
+        logServerError();
         switch (m_dialect.classifyConnection(m_db.lastError())) {
         case SqlDialect::Fault::Refused:
             return failed(RecordsFailure::Refused);
+        case SqlDialect::Fault::Outage:
+            return failed(RecordsFailure::Unavailable);
         case SqlDialect::Fault::Misconfigured:
             return failed(RecordsFailure::WrongSetting);
         default:
             return failed(RecordsFailure::Unreachable);
         }
-    }
-    QSqlQuery setup(m_db);
-    for (const QString &statement :
-        m_dialect.sessionSetup(std::min(StatementWaitMs, m_busyWaitMs), m_statementLimitMs)) {
-        if (!setup.exec(statement))
-            return failed(setup.lastError(), RecordsFailure::CannotRead);
     }
     return Step::Done;
 }
@@ -320,7 +334,8 @@ RecordsConnection::Step RecordsConnection::writeTransaction(
         return step;
     };
     QSqlQuery begin(m_db);
-    if (!begin.exec(m_dialect.beginWrite()))
+    if (!begin.exec(
+            m_dialect.beginWrite(std::min(StatementWaitMs, m_busyWaitMs), m_statementLimitMs)))
         return wait(failed(begin.lastError(), failure));
     begin.finish();
     const auto rollBack = [this] {

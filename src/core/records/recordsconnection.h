@@ -90,7 +90,8 @@ public:
     int fileErrorCode() const { return m_fileErrorCode; }
     bool serverUnavailable() const
     {
-        return m_failure == RecordsFailure::Unreachable || m_failure == RecordsFailure::Refused;
+        return m_failure == RecordsFailure::Unreachable || m_failure == RecordsFailure::Refused
+            || m_failure == RecordsFailure::Unavailable;
     }
 
     // A prepared statement on the connection, kept until the operation's step has ended
@@ -125,6 +126,7 @@ private:
     // The server and the settings of a session on it: a connection kept open serves the same.
     QString session() const;
     bool reuseServerConnection();
+    void logServerError() const;
 
     RecordsLocation m_location;
     SqlDialect m_dialect;

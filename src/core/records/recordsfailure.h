@@ -15,6 +15,8 @@ enum class RecordsFailure {
     // The server's own failures.
     Unreachable, // no server answered
     Refused, // the server turned the connection down (the role, its password)
+    Unavailable, // a server answered but cannot take the work now (read-only, a standby, full,
+                 // starting or stopping): what was to be written waits on this PC
     NoSchema, // the tables are not there and this account may not make them
     NoDriver, // the program's PostgreSQL driver is not installed
     BadAddress, // the server's address is not one the program takes

@@ -18,9 +18,19 @@ QString RecordsFailureText::setAside(int count, const QString &serverError) cons
     return QStringLiteral("لم يقبل خادم سجلات المتدربين %1 من النتائج المحفوظة على هذا الجهاز، "
                           "فبقيت عليه جانبًا ولم تضِع، وأُرسل ما بعدها:")
                .arg(count)
-        + QStringLiteral("\r\n") + placeName() + QStringLiteral("\r\n")
-        + Bidi::leftToRight(serverError.section(QLatin1Char('\n'), 0, 0)) + QStringLiteral("\r\n")
-        + AskForInitDatabase;
+        + QStringLiteral("\r\n") + placeName() + QStringLiteral("\r\n") + adviceFor(serverError);
+}
+
+QString RecordsFailureText::adviceFor(const QString &serverError)
+{
+    // A table or a function of this version that the server lacks.
+    if (serverError.contains(QLatin1String("does not exist")))
+        return AskForInitDatabase;
+    if (serverError.contains(QLatin1String("permission denied")))
+        return QStringLiteral("أخبر المعلّم أو المسؤول: لا يملك حساب هذا الجهاز على الخادم أن "
+                              "يحفظها.");
+    // One of the server's own rules (a level that may not be reached yet, a name it refuses).
+    return QStringLiteral("أخبر المعلّم: لم تقبلها قواعد الخادم.");
 }
 
 QString RecordsFailureText::schemaBehind() const
@@ -150,8 +160,12 @@ QString RecordsFailureText::arabic(RecordsFailure failure) const
     case RecordsFailure::Unreachable:
         return QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين") + newLine + place;
     case RecordsFailure::Refused:
-        return QStringLiteral("رفض خادم سجلات المتدربين اتصال هذا الجهاز") + newLine + place
-            + newLine + Bidi::leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0));
+        return QStringLiteral("رفض خادم سجلات المتدربين اتصال هذا الجهاز، فأخبر المعلّم أو "
+                              "المسؤول.")
+            + newLine + place;
+    case RecordsFailure::Unavailable:
+        return QStringLiteral("خادم سجلات المتدربين مشغول الآن أو لا يقبل الحفظ، فلم يُنجَز الطلب.")
+            + newLine + place;
     case RecordsFailure::NoSchema:
         return QStringLiteral("سجل المتدربين على الخادم") + newLine + place + newLine
             + QStringLiteral("لم يُهيّأ بعد، ولا يملك هذا الحساب أن يهيّئه. على المسؤول أن يشغّل")
@@ -166,14 +180,11 @@ QString RecordsFailureText::arabic(RecordsFailure failure) const
         return QStringLiteral(
                    "إعدادات الاتصال بخادم سجلات المتدربين لا تصلح، فلم يتصل به هذا الجهاز")
             + newLine + place + newLine
-            + Bidi::leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
             + QStringLiteral("على المسؤول أن يصحّح العنوان في الملف raqim.conf.");
     case RecordsFailure::SetAside:
         return QStringLiteral("رفض خادم سجلات المتدربين حفظ هذه النتيجة، فبقيت محفوظة على هذا "
                               "الجهاز ولم تضِع:")
-            + newLine + place + newLine
-            + Bidi::leftToRight(m_serverError.section(QLatin1Char('\n'), 0, 0)) + newLine
-            + AskForInitDatabase;
+            + newLine + place + newLine + adviceFor(m_serverError);
     case RecordsFailure::CannotQueue:
         return QStringLiteral("لم يُجب خادم سجلات المتدربين، وتعذّر حفظ النتيجة على هذا الجهاز")
             + newLine + Bidi::leftToRight(QDir::toNativeSeparators(m_location.queuePath()));
@@ -219,6 +230,10 @@ QString RecordsFailureText::english(RecordsFailure failure) const
         break;
     case RecordsFailure::Refused:
         why = QStringLiteral("are kept by a server that refused the connection");
+        break;
+    case RecordsFailure::Unavailable:
+        why = QStringLiteral("are kept by a server that cannot take the work now (read-only, a "
+                             "standby, full, starting or stopping); try again later");
         break;
     case RecordsFailure::NoSchema:
         why = QStringLiteral("have no tables yet, and this account may not make them "

@@ -26,6 +26,9 @@ public:
     // count writes kept on this PC were refused by the server and set aside, the last one for
     // serverError; those behind them were sent.
     QString setAside(int count, const QString &serverError) const;
+    // What the trainee is to do about a write the server refused for good, by the server's words
+    // about it (which the trainee is not shown: they go to the log and the teacher's screens).
+    static QString adviceFor(const QString &serverError);
     // The server's tables are of an earlier version that this account may not upgrade.
     QString schemaBehind() const;
 

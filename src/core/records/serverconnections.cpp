@@ -4,11 +4,22 @@
 #include "serverconnections.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QSqlDatabase>
-#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <memory>
 
 namespace {
+
+struct IdleConnection
+{
+    QString name;
+    QElapsedTimer idle;
+};
 
 // A thread's idle connections by session, closed when the thread ends during the run (an
 // export's thread); the end of the process closes those of the main thread.
@@ -18,13 +29,15 @@ struct IdleConnections
     {
         if (!QCoreApplication::instance())
             return;
-        for (const QStringList &names : std::as_const(bySession)) {
-            for (const QString &name : names)
-                QSqlDatabase::removeDatabase(name);
+        for (const QList<IdleConnection> &connections : std::as_const(bySession)) {
+            for (const IdleConnection &connection : connections)
+                QSqlDatabase::removeDatabase(connection.name);
         }
     }
 
-    QHash<QString, QStringList> bySession;
+    QHash<QString, QList<IdleConnection>> bySession;
+    // What the thread's timers for closing them belong to.
+    std::unique_ptr<QObject> timers;
 };
 
 IdleConnections &idle()
@@ -37,11 +50,43 @@ IdleConnections &idle()
 
 QString ServerConnections::take(const QString &session)
 {
-    QStringList &names = idle().bySession[session];
-    return names.isEmpty() ? QString() : names.takeLast();
+    closeIdle(IdleLimitMs);
+    QList<IdleConnection> &connections = idle().bySession[session];
+    return connections.isEmpty() ? QString() : connections.takeLast().name;
 }
 
 void ServerConnections::giveBack(const QString &session, const QString &connectionName)
 {
-    idle().bySession[session].append(connectionName);
+    IdleConnection connection { connectionName, {} };
+    connection.idle.start();
+    IdleConnections &connections = idle();
+    connections.bySession[session].append(connection);
+    // Only a thread that runs an event loop has its timers fire: the window's thread.
+    if (!QCoreApplication::instance() || !QThread::currentThread()->eventDispatcher())
+        return;
+    if (!connections.timers)
+        connections.timers = std::make_unique<QObject>();
+    QTimer::singleShot(IdleLimitMs, connections.timers.get(), [] { closeIdle(IdleLimitMs); });
+}
+
+void ServerConnections::closeIdle(int idleMs)
+{
+    for (QList<IdleConnection> &connections : idle().bySession) {
+        for (auto it = connections.begin(); it != connections.end();) {
+            if (it->idle.elapsed() >= idleMs) {
+                QSqlDatabase::removeDatabase(it->name);
+                it = connections.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+int ServerConnections::idleCount()
+{
+    int count = 0;
+    for (const QList<IdleConnection> &connections : std::as_const(idle().bySession))
+        count += int(connections.size());
+    return count;
 }

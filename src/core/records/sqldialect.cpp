@@ -3,6 +3,8 @@
 
 #include "sqldialect.h"
 
+#include "postgresdriver.h"
+
 #include <QSqlError>
 
 namespace {
@@ -28,12 +30,18 @@ SqlDialect::SqlDialect(Engine engine)
 
 QString SqlDialect::driverName() const
 {
-    return m_engine == Engine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+    return m_engine == Engine::Sqlite ? QStringLiteral("QSQLITE") : PostgresDriver::name();
 }
 
-QString SqlDialect::beginWrite() const
+QString SqlDialect::beginWrite(int statementWaitMs, int statementLimitMs) const
 {
-    return m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    if (m_engine == Engine::Sqlite)
+        return QStringLiteral("BEGIN IMMEDIATE");
+    // A row another program has locked is waited for as long as SQLite waits for its file; then
+    // the operation tells the screen that it waits, and tries again.
+    return QStringLiteral("BEGIN; SET LOCAL lock_timeout = %1; SET LOCAL statement_timeout = %2")
+        .arg(statementWaitMs)
+        .arg(statementLimitMs);
 }
 
 QString SqlDialect::lockedForUpdate() const
@@ -72,19 +80,6 @@ QString SqlDialect::tableColumns() const
         : QStringLiteral("SELECT column_name FROM information_schema.columns"
                          " WHERE table_schema = current_schema() AND table_name = ?"
                          " ORDER BY ordinal_position");
-}
-
-QStringList SqlDialect::sessionSetup(int statementWaitMs, int statementLimitMs) const
-{
-    if (m_engine == Engine::Sqlite)
-        return {};
-    // A row another program has locked is waited for as long as SQLite waits for its file; then
-    // the operation tells the screen that it waits, and tries again.
-    // The server's notices (a table made a moment ago by another program) are no concern of
-    // the program's, and would only go to its standard error.
-    return { QStringLiteral("SET lock_timeout = %1").arg(statementWaitMs),
-        QStringLiteral("SET statement_timeout = %1").arg(statementLimitMs),
-        QStringLiteral("SET client_min_messages = warning") };
 }
 
 QString SqlDialect::schemaLock() const
@@ -137,9 +132,13 @@ SqlDialect::Fault SqlDialect::classify(const QSqlError &error) const
         || code == QLatin1String("57P02") // crash_shutdown
         || code == QLatin1String("57P03")) // cannot_connect_now
         return Fault::Lost;
+    if (code == QLatin1String("25006") // read_only_sql_transaction: a standby, or made read-only
+        || code.startsWith(QLatin1String("53")) // insufficient_resources: full, out of memory
+        || code == QLatin1String("57014")) // query_canceled: its statement_timeout, under load
+        return Fault::Outage;
     if (code == QLatin1String("42P01"))
         return Fault::MissingTable;
-    if (code == QLatin1String("42501") || code == QLatin1String("25006"))
+    if (code == QLatin1String("42501"))
         return Fault::Denied;
     return Fault::Other;
 }
@@ -152,6 +151,26 @@ SqlDialect::Fault SqlDialect::classifyConnection(const QSqlError &error) const
     // answered says why it refused with a severity of its own; a password it was never given is
     // the client's own complaint.
     const QString text = error.databaseText();
+    // A server that will take the PC once it has room, has started, or has been promoted; a
+    // pooler that is full.
+    static const char *const passing[] = {
+        "too many clients", // max_connections reached
+        "too many connections", // a role's or a database's own limit
+        "remaining connection slots are reserved",
+        "the database system is starting up",
+        "the database system is shutting down",
+        "the database system is in recovery mode",
+        "the database system is not yet accepting connections",
+        "the database system is not accepting connections",
+        "session is read-only", // target_session_attrs=read-write, and only a standby answered
+        "server is in hot standby mode",
+        "no more connections allowed", // a pooler's max_client_conn
+        "pgbouncer cannot connect to server",
+    };
+    for (const char *reason : passing) {
+        if (text.contains(QLatin1String(reason)))
+            return Fault::Outage;
+    }
     if (text.contains(QLatin1String("FATAL")) || text.contains(QLatin1String("fe_sendauth")))
         return Fault::Refused;
     // The client library's words for settings that no waiting will mend.

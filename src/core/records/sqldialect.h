@@ -23,6 +23,8 @@ public:
         Lost, // the connection to the server went away while it was used
         Unreachable, // no server answered where it was looked for
         Refused, // a server answered and turned the connection down (its role, its password)
+        Outage, // the server cannot take the work now, and will: read-only, a standby, starting or
+                // stopping, full, out of resources, or a statement it cut short under load
         Misconfigured, // the connection's settings cannot work, whether the server is up or not:
                        // a parameter the client library refuses, SSL the server does not offer,
                        // something other than a PostgreSQL server at the address
@@ -43,9 +45,14 @@ public:
     // The Qt SQL driver of the engine.
     QString driverName() const;
 
-    // Begins a write transaction. SQLite takes the file's write lock at once: a transaction that
-    // first reads and then asks for it would be refused whenever another program is writing.
-    QString beginWrite() const;
+    // Begins a write transaction, in one round trip. SQLite takes the file's write lock at once: a
+    // transaction that first reads and then asks for it would be refused whenever another
+    // program is writing. A server's transaction sets its own limits (SET LOCAL), which end with
+    // it: a setting of the session would stay on a pooler's server connection for the next
+    // program. statementWaitMs is how long one statement waits for a lock before the operation
+    // looks at its own clock again, statementLimitMs how long the server may work on one
+    // statement before it gives up on it.
+    QString beginWrite(int statementWaitMs, int statementLimitMs) const;
     // Ends the select by which a write transaction reads the record it is about to change, so
     // that the record stays as read until the commit. SQLite needs nothing: its write lock
     // covers the whole file.
@@ -64,10 +71,6 @@ public:
     QString createNameKeyIndex() const;
     // The columns of a table: one bound parameter, the table's name; one row per column.
     QString tableColumns() const;
-    // Run once a connection is made; statementWaitMs is how long one statement waits for a lock
-    // before the operation looks at its own clock again, statementLimitMs how long the server
-    // may work on one statement before it gives up on it.
-    QStringList sessionSetup(int statementWaitMs, int statementLimitMs) const;
     // Taken first in the transaction that creates or upgrades the schema, so that programs
     // starting together do it one after the other; empty where beginWrite() already does.
     QString schemaLock() const;

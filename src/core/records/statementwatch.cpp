@@ -3,49 +3,14 @@
 
 #include "statementwatch.h"
 
-#include <QSqlDriver>
-#include <QVariant>
+#include "postgresdriver.h"
+
 #include <chrono>
-#include <dlfcn.h>
 #include <sys/socket.h>
-
-namespace {
-
-using SocketOf = int (*)(const void *);
-
-// The client library's function that gives a connection's socket. The driver's plugin loaded the
-// library for itself alone, so it is looked up in the library, which is not loaded again.
-SocketOf socketFunction()
-{
-    void *library = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
-    if (!library)
-        return nullptr;
-    const auto function = reinterpret_cast<SocketOf>(dlsym(library, "PQsocket"));
-    // The driver's own reference keeps the library loaded.
-    dlclose(library);
-    return function;
-}
-
-// The socket of a PostgreSQL connection, from the client library the driver has loaded; -1 for
-// any other connection.
-int serverSocket(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return -1;
-    const QVariant handle = db.driver()->handle();
-    // The client library's connection, under its struct's name or its typedef's.
-    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return -1;
-    void *connection = *static_cast<void *const *>(handle.constData());
-    static const SocketOf socketOf = socketFunction();
-    return socketOf && connection ? socketOf(connection) : -1;
-}
-
-} // namespace
 
 StatementWatch::StatementWatch(const QSqlDatabase &db, int limitMs)
 {
-    const int socket = serverSocket(db);
+    const int socket = PostgresDriver::socketOf(db);
     if (socket < 0 || limitMs <= 0)
         return;
     m_watcher = std::thread([this, socket, limitMs] {

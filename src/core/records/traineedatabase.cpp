@@ -99,6 +99,16 @@ bool TraineeDatabase::openTraineeTable()
         // What this PC kept while the server was away is sent first, so that what is read now
         // includes it. What the server cannot take yet stays in the queue.
         sendPendingWrites();
+        // A server that took no write for now (read-only, a standby) had its connection dropped:
+        // a new one may reach a server that takes them (a standby promoted meanwhile), and is
+        // read from if not.
+        if (m_connection.failure() == Failure::Unavailable) {
+            if (!m_connection.reconnect())
+                return false;
+            sendPendingWrites();
+            if (m_connection.failure() == Failure::Unavailable && !m_connection.reconnect())
+                return false;
+        }
         m_connection.clearFailure();
         if (!m_connection.isOpen())
             return fail(Failure::Unreachable);
@@ -222,6 +232,24 @@ bool TraineeDatabase::addTrainee(const QString &name)
     if (added)
         m_current = record;
     return added;
+}
+
+bool TraineeDatabase::rememberSignIn()
+{
+    if (!m_connection.isServer() || m_current.name.isEmpty())
+        return false;
+    return KnownTrainees(
+        m_connection.location().queuePath(), m_connection.location().address().identity())
+        .remember(m_current.name, readTraineeLevel(), readTestScores());
+}
+
+std::optional<KnownTrainees::Known> TraineeDatabase::lastKnown(const QString &name) const
+{
+    if (!m_connection.isServer())
+        return std::nullopt;
+    return KnownTrainees(
+        m_connection.location().queuePath(), m_connection.location().address().identity())
+        .recall(name);
 }
 
 int TraineeDatabase::readTraineeLevel() const
@@ -409,6 +437,18 @@ bool TraineeDatabase::queue(const PendingWrites::Write &write)
     if (!pending.add(write)) {
         qWarning("raqim: %s", qPrintable(pending.errorText()));
         return fail(Failure::CannotQueue);
+    }
+    // A sign-in before the server answers again opens what this result opens.
+    if (const std::optional<ScoreWrite> score = ScoreWrite::from(write)) {
+        KnownTrainees known(
+            m_connection.location().queuePath(), m_connection.location().address().identity());
+        KnownTrainees::Known trainee
+            = known.recall(score->trainee).value_or(KnownTrainees::Known {});
+        trainee.scores.resize(TraineeRecord::TestCount);
+        trainee.scores[score->lesson - 1] = ScoreText::fromNumber(score->score);
+        trainee.level = LessonCatalogue::progress().storedLevelAfter(
+            score->lesson, score->score, trainee.level);
+        known.remember(score->trainee, trainee.level, trainee.scores);
     }
     m_connection.clearFailure();
     m_queued = true;

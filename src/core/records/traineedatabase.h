@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "knowntrainees.h"
 #include "lessoncatalogue.h"
 #include "lessonprogress.h"
 #include "pendingwrites.h"
@@ -115,6 +116,13 @@ public:
     // The stored level of the current record.
     int readTraineeLevel() const;
 
+    // On a server: keeps on this PC the current record's level and scores, for a sign-in while
+    // the server is full or away (lastKnown()).
+    bool rememberSignIn();
+    // What this PC last knew of the name on this server (its last sign-in here, and the results
+    // queued since); none for a name it has never seen, and for the file.
+    std::optional<KnownTrainees::Known> lastKnown(const QString &name) const;
+
     // Stores the score of pass test lesson (1 to TestCount), rounded to two decimals, in the
     // record of name, creating the record when there is none, and the level progress gives for
     // it from the stored one: a pass raises the stored level to lesson + 1 but never lowers a
@@ -223,6 +231,12 @@ public:
     // Whether the last failure was that of a server that did not answer or would not let the
     // program in: what a PC keeps for the server can wait for it.
     bool serverUnavailable() const { return m_connection.serverUnavailable(); }
+    // Whether the server did not answer, or cannot take the work for now (full, read-only,
+    // starting or stopping), rather than refusing this PC.
+    bool serverAwayForNow() const
+    {
+        return failure() == Failure::Unreachable || failure() == Failure::Unavailable;
+    }
     // What went wrong, in Arabic, naming the file or the server.
     QString failureMessage() const;
     // The server's own words about the last failure, in its language, for an administrator.

@@ -5,6 +5,7 @@
 
 #include "passwordhash.h"
 #include "postgresaddress.h"
+#include "postgresdriver.h"
 #include "sqldialect.h"
 #include "teacherpasswordfile.h"
 
@@ -86,7 +87,7 @@ TeacherAccess::Outcome TeacherAccess::tryServer(
     const QString name = QStringLiteral("teacher-check-%1").arg(++checkSerial);
     Outcome outcome = Outcome::SignedIn;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
         db.setHostName(address.host());
         db.setPort(address.port());
         db.setDatabaseName(address.database());

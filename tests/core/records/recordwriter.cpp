@@ -59,6 +59,8 @@ QString failureName(TraineeDatabase::Failure failure)
         return QStringLiteral("unreachable");
     case TraineeDatabase::Failure::Refused:
         return QStringLiteral("refused");
+    case TraineeDatabase::Failure::Unavailable:
+        return QStringLiteral("unavailable");
     case TraineeDatabase::Failure::NoSchema:
         return QStringLiteral("no-schema");
     case TraineeDatabase::Failure::NoDriver:

@@ -8,6 +8,7 @@
 #include "attempttables.h"
 #include "lessoncatalogue.h"
 #include "pendingwrites.h"
+#include "postgresdriver.h"
 #include "recordsschema.h"
 #include "scorewrite.h"
 #include "testdatabase.h"
@@ -54,7 +55,7 @@ class ServerRolesTest : public QObject
         bool done = false;
         {
             const PostgresAddress server = PostgresAddress::parse(address(role));
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
             db.setHostName(server.host());
             db.setPort(server.port());
             db.setDatabaseName(server.database());

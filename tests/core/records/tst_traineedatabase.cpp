@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -263,6 +264,15 @@ private:
     }
     // Statements beside the program's, on either engine.
     TestDatabase &raw() { return *m_database; }
+    // The test's records as a PC of a login role of its own (made here, a superuser) sees them.
+    RecordsLocation asRole(const QString &role)
+    {
+        raw().exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        raw().exec(QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER").arg(role));
+        QString address = m_database->address();
+        address.replace(QStringLiteral("postgres@"), role + QLatin1Char('@'));
+        return RecordsLocation::onServer(address, m_database->folder());
+    }
 
     std::unique_ptr<TraineeDatabase> opened() { return opened(m_database->location()); }
     static std::unique_ptr<TraineeDatabase> opened(const RecordsLocation &location)
@@ -1370,7 +1380,7 @@ private Q_SLOTS:
             << TraineeDatabase::Failure::Unreachable << QStringLiteral("تعذّر الاتصال بخادم");
         QTest::newRow("unknown account")
             << QStringLiteral("postgresql://nobody_here@127.0.0.1:%2/raqim")
-            << TraineeDatabase::Failure::Refused << QStringLiteral("role");
+            << TraineeDatabase::Failure::Refused << QStringLiteral("رفض خادم سجلات المتدربين");
         QTest::newRow("password in the address")
             << QStringLiteral("postgresql://postgres:secret@127.0.0.1:%2/raqim")
             << TraineeDatabase::Failure::BadAddress << QStringLiteral("~/.pgpass");
@@ -1386,7 +1396,7 @@ private Q_SLOTS:
         // The tests' server offers no SSL.
         QTest::newRow("SSL required of a server without it")
             << QStringLiteral("postgresql://postgres@127.0.0.1:%2/raqim?sslmode=require")
-            << TraineeDatabase::Failure::WrongSetting << QStringLiteral("SSL");
+            << TraineeDatabase::Failure::WrongSetting << QStringLiteral("raqim.conf");
     }
 
     void aServerThatCannotBeUsedIsToldWhy()
@@ -1474,6 +1484,120 @@ private Q_SLOTS:
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 1);
         QCOMPARE(raw().value(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes")).toInt(),
             scores.size() + (scoredAgain ? 1 : 0));
+    }
+
+    // A server made read-only (as a standby is) takes no write for a while: the score waits on
+    // this PC, is not set aside, and goes as soon as the server takes writes again, in the same
+    // run; the trainee's next sign-in meanwhile opens what the score opens. (The PC's own role is
+    // made read-only, so that the tests running beside this one are not.)
+    void aReadOnlyServerKeepsTheScoreUntilItWritesAgain()
+    {
+        SERVER_ONLY();
+        QVERIFY(opened()->addTrainee(QStringLiteral("Ali")));
+        const RecordsLocation pc = asRole(QStringLiteral("raqim_read_only_pc"));
+        auto cleanUp
+            = qScopeGuard([this] { raw().exec(QStringLiteral("DROP ROLE raqim_read_only_pc")); });
+        raw().exec(
+            QStringLiteral("ALTER ROLE raqim_read_only_pc SET default_transaction_read_only = on"));
+
+        auto database = opened(pc);
+        QCOMPARE(database->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QVERIFY(database->rememberSignIn());
+        QVERIFY(database->recordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+        QVERIFY(database->lastWriteQueued());
+        QCOMPARE(database->pendingWriteCount(), 1);
+        QCOMPARE(database->keptAsideCount(), 0);
+
+        // Signing in again meanwhile: the server is read, and this PC knows what it queued.
+        auto again = opened(pc);
+        QCOMPARE(again->failure(), TraineeDatabase::Failure::None);
+        QCOMPARE(again->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(again->readTraineeLevel(), 1);
+        QCOMPARE(again->lastKnown(QStringLiteral("Ali"))->level, 2);
+        QCOMPARE(again->lastKnown(QStringLiteral("Ali"))->scores.at(0), QStringLiteral("80"));
+        QVERIFY(!again->lastKnown(QStringLiteral("Omar")));
+
+        raw().exec(
+            QStringLiteral("ALTER ROLE raqim_read_only_pc RESET default_transaction_read_only"));
+        auto writable = opened(pc);
+        QCOMPARE(writable->pendingWriteCount(), 0);
+        QCOMPARE(writable->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(writable->readTraineeLevel(), 2);
+        QCOMPARE(storedScore(*writable, QStringLiteral("Ali"), 1), QStringLiteral("80"));
+    }
+
+    // An address of two servers that writes to whichever takes writes: the first stops, the
+    // standby is read-only meanwhile (the score waits on this PC), then it is promoted and takes
+    // the score, without the program being started again.
+    void aStandbyPromotedTakesTheWritesWithoutARestart()
+    {
+        SERVER_ONLY();
+        QTemporaryDir pair;
+        const QString servers = pair.filePath(QStringLiteral("servers"));
+        const auto script = [&](const QString &command) {
+            return QProcess::execute(QStringLiteral(POSTGRES_SERVER_SCRIPT), { command, servers });
+        };
+        auto removed = qScopeGuard([&] { script(QStringLiteral("remove")); });
+        QCOMPARE(script(QStringLiteral("fresh")), 0);
+        QCOMPARE(script(QStringLiteral("standby")), 0);
+        const auto portIn = [&](const QString &file) {
+            QFile text(pair.filePath(QStringLiteral("servers/") + file));
+            return text.open(QIODevice::ReadOnly) ? QString::fromLatin1(text.readAll()).trimmed()
+                                                  : QString();
+        };
+        const QString address
+            = QStringLiteral("postgresql:///raqim?user=postgres"
+                             "&host=127.0.0.1,127.0.0.1&port=%1,%2"
+                             "&target_session_attrs=read-write")
+                  .arg(portIn(QStringLiteral("port")), portIn(QStringLiteral("standby_port")));
+        const RecordsLocation location = RecordsLocation::onServer(address, folder());
+        QVERIFY(opened(location)->addTrainee(QStringLiteral("Ali")));
+
+        QCOMPARE(script(QStringLiteral("stop")), 0);
+        auto database = opened(location);
+        QVERIFY(database->recordTestScore(QStringLiteral("Ali"), 1, 80, Progress));
+        QVERIFY(database->lastWriteQueued());
+
+        QCOMPARE(script(QStringLiteral("promote")), 0);
+        auto promoted = opened(location);
+        QCOMPARE(promoted->failure(), TraineeDatabase::Failure::None);
+        QCOMPARE(promoted->pendingWriteCount(), 0);
+        QCOMPARE(promoted->findTrainee(QStringLiteral("Ali")), TraineeDatabase::Lookup::Found);
+        QCOMPARE(promoted->readTraineeLevel(), 2);
+    }
+
+    // A server with no room for this PC (its connection limit reached) is an outage, not a
+    // refusal: the score waits and goes once there is room.
+    void aFullServerIsWaitedFor()
+    {
+        SERVER_ONLY();
+        QVERIFY(opened()->addTrainee(QStringLiteral("Ali")));
+        // A superuser is let in whatever the limit: the PC's role is an ordinary one, with the
+        // rights on the test's tables.
+        const RecordsLocation full = asRole(QStringLiteral("raqim_full_pc"));
+        auto cleanUp = qScopeGuard([this] {
+            raw().exec(QStringLiteral("DROP OWNED BY raqim_full_pc"));
+            raw().exec(QStringLiteral("DROP ROLE raqim_full_pc"));
+        });
+        raw().exec(QStringLiteral("ALTER ROLE raqim_full_pc NOSUPERUSER CONNECTION LIMIT 0"));
+        for (const QString &grant : { QStringLiteral("GRANT USAGE ON SCHEMA %1 TO raqim_full_pc"),
+                 QStringLiteral("GRANT ALL ON ALL TABLES IN SCHEMA %1 TO raqim_full_pc"),
+                 QStringLiteral("GRANT ALL ON ALL SEQUENCES IN SCHEMA %1 TO raqim_full_pc") })
+            raw().exec(grant.arg(raw().schema()));
+
+        TraineeDatabase database(full);
+        QVERIFY(!database.openTraineeTable());
+        QCOMPARE(database.failure(), TraineeDatabase::Failure::Unavailable);
+        QVERIFY(database.serverAwayForNow());
+        QVERIFY(!database.failureMessage().contains(QStringLiteral("too many")));
+        QVERIFY(database.recordTestScore(QStringLiteral("Ali"), 1, 75, Progress));
+        QVERIFY(database.lastWriteQueued());
+
+        raw().exec(QStringLiteral("ALTER ROLE raqim_full_pc CONNECTION LIMIT -1"));
+        TraineeDatabase roomAgain(full);
+        QVERIFY(roomAgain.openTraineeTable());
+        QCOMPARE(roomAgain.pendingWriteCount(), 0);
+        QCOMPARE(storedScore(roomAgain, QStringLiteral("Ali"), 1), QStringLiteral("75"));
     }
 
     void aScoreWhoseAnswerWasLostIsNotAppliedTwice_data()

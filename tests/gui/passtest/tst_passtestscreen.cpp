@@ -16,6 +16,7 @@
 #include "passtestscreen.h"
 #include "pendingwritessender.h"
 #include "postgresaddress.h"
+#include "postgresdriver.h"
 #include "recordsaccess.h"
 #include "serverproxy.h"
 #include "testdatabase.h"
@@ -53,7 +54,7 @@ int appliedWrites(const QString &address)
     int count = -1;
     {
         const PostgresAddress server = PostgresAddress::parse(address);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "applied");
+        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), "applied");
         db.setHostName(server.host());
         db.setPort(server.port());
         db.setDatabaseName(server.database());
