@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 
 const QString RecordsAccess::TryAgainQuestion = QStringLiteral("هل تريد المحاولة مرة أخرى؟");
@@ -55,6 +56,14 @@ RecordsAccess::~RecordsAccess()
         m_worker->wait();
         m_onWorker.reset();
     }
+}
+
+void RecordsAccess::pause(int milliseconds)
+{
+    waiting();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool RecordsAccess::runStep(const std::function<bool()> &step)

@@ -49,6 +49,8 @@ public:
     Outcome settle(const std::function<bool()> &step);
     // attempt, then settle.
     Outcome run(const std::function<bool()> &step);
+    // Waits, the window drawing itself and the busy cursor showing, before a step is tried again.
+    void pause(int milliseconds);
     // Tells what the records' server refused for good of the writes kept on this PC, if any (set
     // aside, not lost): the trainee passes it on to whoever looks after the server.
     void tellSetAside();

@@ -190,8 +190,17 @@ void ReportScreen::showTeacherState()
     // Until the teacher signs in, the pupil is offered their own name alone.
     QStringList names;
     if (TeacherGate::isOpen()) {
+        // A server that is slow or away is waited for with the busy cursor, the window drawing.
         TraineeDatabase trainees(TeacherGate::readingLocation());
-        names = TraineeNames::read(trainees);
+        RecordsAccess access(trainees);
+        std::optional<QStringList> read;
+        const RecordsAccess::Outcome outcome = access.run([&] {
+            read = TraineeNames::read(trainees);
+            return read.has_value();
+        });
+        if (outcome == RecordsAccess::Outcome::Failed)
+            MessageBox::tell({ trainees.failureMessage() });
+        names = read.value_or(QStringList());
     } else if (TeacherGate::isOwn(appState().traineeName)) {
         names << TraineeName::trimmed(appState().traineeName);
     }

@@ -128,11 +128,21 @@ void SignInScreen::signInWithName(const QString &typed)
     TraineeDatabase trainees(RecordsAccess::location());
     RecordsAccess access(trainees);
     TraineeDatabase::Lookup lookup = TraineeDatabase::Lookup::Failed;
-    switch (access.run([&] {
+    const auto find = [&] {
         lookup = trainees.openTraineeTable() ? trainees.findTrainee(state.traineeName)
                                              : TraineeDatabase::Lookup::Failed;
         return lookup != TraineeDatabase::Lookup::Failed;
-    })) {
+    };
+    RecordsAccess::Outcome found = access.run(find);
+    // A server that is full, starting or promoting a standby often has room a moment later (one
+    // that does not answer at all has been waited for already).
+    for (int retry = 0; retry < ServerRetries && found == RecordsAccess::Outcome::Failed
+         && trainees.failure() == TraineeDatabase::Failure::Unavailable;
+         ++retry) {
+        access.pause(ServerRetryMs);
+        found = access.run(find);
+    }
+    switch (found) {
     case RecordsAccess::Outcome::Done:
         // Said at once, before the trainee practises: what the history will not keep, and what
         // the server refused of this PC's earlier results.
@@ -140,6 +150,10 @@ void SignInScreen::signInWithName(const QString &typed)
         access.tellSetAside();
         break;
     case RecordsAccess::Outcome::Failed:
+        if (trainees.serverAwayForNow() && !stage().settings().pupilPins()) {
+            signInWhileServerAway(trainees);
+            return;
+        }
         if (trainees.serverUnavailable()) {
             practiseAsVisitor(trainees.failureMessage());
             return;
@@ -203,6 +217,24 @@ void SignInScreen::signInWithName(const QString &typed)
     // A name another copy of the program added a moment ago counts with its stored level.
     state.unlockedLevel
         = static_cast<qint16>(LessonCatalogue::progress().signInLevel(trainees.readTraineeLevel()));
+    // For a sign-in while the server is full or away.
+    access.run([&] {
+        trainees.rememberSignIn();
+        return true;
+    });
+    stage().open(ScreenId::Hub, Stage::Opening::Instead);
+}
+
+void SignInScreen::signInWhileServerAway(TraineeDatabase &trainees)
+{
+    AppState &state = appState();
+    // The trainee goes on under their own name from what this PC last knew of them; their
+    // results wait on this PC and go, in order, when the server answers, whose rules decide.
+    const KnownTrainees::Known known
+        = trainees.lastKnown(state.traineeName).value_or(KnownTrainees::Known {});
+    state.traineeScores = known.scores;
+    state.unlockedLevel = static_cast<qint16>(LessonCatalogue::progress().signInLevel(known.level));
+    MessageBox::tell({ ServerAway });
     stage().open(ScreenId::Hub, Stage::Opening::Instead);
 }
 
@@ -267,6 +299,9 @@ QPoint SignInScreen::promptPosition() const
 {
     return mapToGlobal(twipsRect(3500, 3500, 0, 0).topLeft());
 }
+
+const QString SignInScreen::ServerAway
+    = QStringLiteral("خادم السجلات لا يجيب الآن، فتابع باسمك، وستُرسل نتائجك حين يجيب.");
 
 void SignInScreen::practiseAsVisitor(const QString &why)
 {

@@ -25,6 +25,8 @@ public:
     static const QString Welcome;
     // Said when the records server cannot be reached at sign-in, after what went wrong.
     static const QString PractiseAsVisitor;
+    // Told when the records server is full or away at sign-in and the trainee goes on by name.
+    static const QString ServerAway;
     static const QString PinTitle;
     static const QString PinPrompt;
     static const QString ChoosePin;
@@ -52,6 +54,11 @@ private:
     QPoint promptPosition() const;
     // Tells why the name cannot be used now and goes on as a visitor.
     void practiseAsVisitor(const QString &why);
+    void signInWhileServerAway(TraineeDatabase &trainees);
+
+    // How often, and after how long, a sign-in asks again a server that is full or away.
+    static constexpr int ServerRetries = 2;
+    static constexpr int ServerRetryMs = 1000;
     void askName();
     void signInAsVisitor();
     void leave();

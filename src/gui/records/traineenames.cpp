@@ -11,12 +11,14 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-QStringList TraineeNames::read(TraineeDatabase &trainees)
+std::optional<QStringList> TraineeNames::read(TraineeDatabase &trainees)
 {
     QStringList names;
     // The report only reads: a folder without records is not given an empty file.
-    if (!trainees.exists() || !trainees.openTraineeTable())
+    if (!trainees.exists())
         return names;
+    if (!trainees.openTraineeTable())
+        return std::nullopt;
     const bool done = trainees.read([&names](QSqlDatabase &database) {
         names.clear();
         QSqlQuery query(database);
@@ -32,7 +34,7 @@ QStringList TraineeNames::read(TraineeDatabase &trainees)
         return QSqlError();
     });
     if (!done)
-        return {};
+        return std::nullopt;
     QCollator collator(QLocale(QLocale::Arabic));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(), collator);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 class TraineeDatabase;
 
@@ -12,7 +13,7 @@ class TraineeDatabase;
 class TraineeNames
 {
 public:
-    // Reads them from trainees, opening the table first; empty when there are no records or
-    // they cannot be read (the teacher then types the name whole, as without the list).
-    static QStringList read(TraineeDatabase &trainees);
+    // Reads them from trainees, opening the table first; empty when there are no records, none
+    // when they cannot be read (trainees says why).
+    static std::optional<QStringList> read(TraineeDatabase &trainees);
 };

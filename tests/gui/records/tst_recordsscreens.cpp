@@ -10,6 +10,7 @@
 #include "classoverviewmodel.h"
 #include "classoverviewscreen.h"
 #include "hubscreen.h"
+#include "knowntrainees.h"
 #include "lessoncatalogue.h"
 #include "lessondescriptions.h"
 #include "mainmenuscreen.h"
@@ -550,8 +551,20 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_database->folder() + QStringLiteral("text.mdb")));
     }
 
-    void aServerThatDoesNotAnswerAtSignInLeavesVisitorPractice()
+    // A server that does not answer at sign-in keeps the trainee's name: they go on from what
+    // this PC last knew of them (a name it never saw at lesson 1), told so in one Arabic
+    // sentence, and their results wait on this PC.
+    void aServerThatDoesNotAnswerAtSignInKeepsTheName_data()
     {
+        QTest::addColumn<int>("knownLevel");
+        QTest::addColumn<int>("level");
+        QTest::newRow("never seen here") << 0 << 1;
+        QTest::newRow("signed in here before") << 6 << 6;
+    }
+    void aServerThatDoesNotAnswerAtSignInKeepsTheName()
+    {
+        QFETCH(int, knownLevel);
+        QFETCH(int, level);
         quint16 port = 0;
         {
             QTcpServer vacant;
@@ -560,38 +573,34 @@ private Q_SLOTS:
         }
         appState().recordsDatabase
             = QStringLiteral("postgresql://raqim@127.0.0.1:%1/raqim").arg(port);
-        appState().unlockedLevel = 6;
+        if (knownLevel > 0) {
+            const RecordsLocation location = RecordsAccess::location();
+            QVERIFY(KnownTrainees(location.queuePath(), location.address().identity())
+                        .remember(QStringLiteral("Ali"), knownLevel, QStringList(14, QString())));
+        }
+        appState().unlockedLevel = 9;
         QPointer<SignInScreen> signIn = openSignIn();
         ModalAnswerer answerer;
         signIn->signInWithName(QStringLiteral("Ali"));
 
-        QCOMPARE(answerer.messages.size(), 1);
-        const QString message = answerer.messages.first();
-        QVERIFY2(message.startsWith(QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")),
-            qPrintable(message));
-        QVERIFY(message.contains(QStringLiteral("127.0.0.1:%1").arg(port)));
-        QVERIFY(message.endsWith(SignInScreen::PractiseAsVisitor));
+        QCOMPARE(answerer.messages, QStringList { SignInScreen::ServerAway });
         QCOMPARE(currentId(), ScreenId::Hub);
-        QVERIFY(appState().visitorMode);
-        QCOMPARE(appState().traineeName, TraineeName::VisitorName);
-        QCOMPARE(appState().unlockedLevel, 14);
+        QVERIFY(!appState().visitorMode);
+        QCOMPARE(appState().traineeName, QStringLiteral("Ali"));
+        QCOMPARE(int(appState().unlockedLevel), level);
         QVERIFY(!QGuiApplication::overrideCursor());
-        // The sign-in waits behind the hub for another try once the server is back.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(signIn);
 
-        // The report shows nothing: a server always has its teacher, and the visitor is not
-        // the teacher; signed in, the teacher is told the same as the sign-in said.
+        // The report of the trainee's own scores says the server cannot be reached.
         ReportScreen *report = openReport();
-        const bool teacher = appState().teacher.isSignedIn();
         answerer.messages.clear();
         report->findChild<QLineEdit *>(QStringLiteral("TxtNameOfStudent"))
             ->setText(QStringLiteral("Ali"));
         report->search();
         QCOMPARE(answerer.messages.size(), 1);
-        QVERIFY(answerer.messages.first().startsWith(teacher
-                ? QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")
-                : TeacherGate::TeacherOnly));
+        QVERIFY2(answerer.messages.first().startsWith(
+                     QStringLiteral("تعذّر الاتصال بخادم سجلات المتدربين")),
+            qPrintable(answerer.messages.first()));
+        QVERIFY(answerer.messages.first().contains(QStringLiteral("127.0.0.1:%1").arg(port)));
         QCOMPARE(report->findChild<QLabel *>(QStringLiteral("LblGrade1"))->text(), QString());
     }
 
