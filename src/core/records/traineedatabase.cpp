@@ -4,6 +4,7 @@
 #include "traineedatabase.h"
 
 #include "attempttables.h"
+#include "bidi.h"
 #include "caseinsensitivepath.h"
 #include "passwordhash.h"
 #include "pinsessions.h"
@@ -70,6 +71,14 @@ QString TraineeDatabase::failureMessage() const
 {
     return RecordsFailureText(location(), filePath(), serverError(), m_connection.fileErrorCode())
         .arabic(failure());
+}
+
+QString TraineeDatabase::teacherFailureMessage() const
+{
+    const QString words = serverError().section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (!m_connection.isServer() || words.isEmpty())
+        return failureMessage();
+    return failureMessage() + QStringLiteral("\r\n") + Bidi::leftToRight(words);
 }
 
 QString TraineeDatabase::englishFailure() const

@@ -239,6 +239,8 @@ public:
     }
     // What went wrong, in Arabic, naming the file or the server.
     QString failureMessage() const;
+    // The same for the teacher's screens, with the server's own words about it, if any.
+    QString teacherFailureMessage() const;
     // The server's own words about the last failure, in its language, for an administrator.
     QString serverError() const { return m_connection.serverError(); }
     // What went wrong, in English, naming the file or the server, for the command line.

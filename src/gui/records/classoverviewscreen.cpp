@@ -291,7 +291,7 @@ void ClassOverviewScreen::activate()
         ClassOverview overview(trainees);
         reading->done = trainees.openTraineeTable() && overview.read(now, &reading->rows);
         if (!reading->done)
-            reading->failure = trainees.failureMessage();
+            reading->failure = trainees.teacherFailureMessage();
         trainees.close();
     }));
     connect(m_worker.get(), &QThread::finished, this, &ClassOverviewScreen::showReading);

@@ -199,7 +199,7 @@ void ReportScreen::showTeacherState()
             return read.has_value();
         });
         if (outcome == RecordsAccess::Outcome::Failed)
-            MessageBox::tell({ trainees.failureMessage() });
+            MessageBox::tell({ trainees.teacherFailureMessage() });
         names = read.value_or(QStringList());
     } else if (TeacherGate::isOwn(appState().traineeName)) {
         names << TraineeName::trimmed(appState().traineeName);
@@ -256,8 +256,10 @@ void ReportScreen::search()
                                              : TraineeDatabase::Lookup::Failed;
         return lookup != TraineeDatabase::Lookup::Failed;
     });
-    if (outcome == RecordsAccess::Outcome::Failed)
-        MessageBox::tell({ trainees.failureMessage() });
+    if (outcome == RecordsAccess::Outcome::Failed) {
+        MessageBox::tell({ TeacherGate::teacherSignedIn() ? trainees.teacherFailureMessage()
+                                                          : trainees.failureMessage() });
+    }
     // The teacher reads the report: told once a screen what the server lacks.
     if (outcome == RecordsAccess::Outcome::Done && !m_toldOfServer) {
         m_toldOfServer = true;
