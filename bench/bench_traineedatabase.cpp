@@ -176,12 +176,7 @@ public:
         : m_name(name)
     {
         const PostgresAddress server = PostgresAddress::parse(address);
-        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
-        db.setHostName(server.host());
-        db.setPort(server.port());
-        db.setDatabaseName(server.database());
-        db.setUserName(server.user());
-        db.setConnectOptions(server.connectOptions());
+        QSqlDatabase db = PostgresDriver::addDatabase(server, name);
         if (!db.open())
             std::fprintf(stderr, "cannot reach %s: %s\n", qPrintable(server.displayName()),
                 qPrintable(db.lastError().text()));

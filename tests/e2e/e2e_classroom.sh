@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End to end, on a private X server, with the trainee records on a PostgreSQL server of the
 # test's own, named by the lab's settings file (Database= in raqim/raqim.conf):
-# - a --database that names a server nobody answers at: the trainee signing in is told that the
-#   records server cannot be reached and practises as a visitor, every lesson open;
+# - a --database that names a server nobody answers at: the trainee signing in is told, in one
+#   Arabic sentence, to go on under their own name, and does, at lesson 1 (this PC never saw them);
 # - the lab's server: a new trainee signs in and the record is on the server; the server is
 #   stopped while the trainee types the pass test of lesson 1 on real keys; after the verdict the
 #   trainee is told the score is kept on this PC; the server starts again, and the report, read
@@ -42,17 +42,16 @@ wait_shown "الرجاء إدخال الاسم" || die "the name prompt never op
 focus_newest_window "اسم المستخدم" || die "could not focus the name prompt"
 type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || die "the name prompt does not show the name"
 xdotool key Return
-unreachable="تعذّر الاتصال بخادم سجلات المتدربين
-"$'\u202a'"postgres@127.0.0.1:$vacant/raqim"$'\u202c'"
-ستتدرّب الآن كزائر، ولن يُحفظ تقدّمك باسمك."
+unreachable="خادم السجلات لا يجيب الآن، فتابع باسمك، وستُرسل نتائجك حين يجيب."
 wait_shown "$unreachable" || { dump_tree; die "the trainee was not told the server is unreachable"; }
 pass "an unreachable server at sign-in is said in Arabic"
 screenshot classroom_unreachable.png
 click "حسنا" || die "could not close the message"
 wait_shown "الدرس الرابع عشر" || die "the hub never showed"
 description="$(atspi description "الدرس الرابع عشر")" || die "lesson 14 is not on the hub"
-[[ -z $description ]] || fail "the visitor finds lesson 14 locked: '$description'"
-pass "the trainee practises as a visitor"
+[[ -n $description ]] || fail "lesson 14 is open, as for a visitor"
+atspi absent "زائر" || fail "the trainee goes on as a visitor"
+pass "the trainee goes on under their own name at lesson 1"
 stop_program
 
 # --- the lab's server, stopped while the trainee practises --------------------------------------

@@ -13,7 +13,7 @@ start_session "$1"
 
 # The silent server: takes every connection, reads nothing, answers nothing.
 coproc SILENT {
-    "$PYTHON" -c '
+    exec "$PYTHON" -c '
 import socket, time
 s = socket.socket()
 s.bind(("127.0.0.1", 0))

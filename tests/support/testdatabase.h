@@ -144,12 +144,7 @@ private:
             return;
         }
         const PostgresAddress server = PostgresAddress::parse(address);
-        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), m_connection);
-        db.setHostName(server.host());
-        db.setPort(server.port());
-        db.setDatabaseName(server.database());
-        db.setUserName(server.user());
-        db.setConnectOptions(server.connectOptions());
+        QSqlDatabase db = PostgresDriver::addDatabase(server, m_connection);
         if (!db.open())
             qWarning() << "cannot reach the test server:" << db.lastError().text();
         QSqlQuery(db).exec(QStringLiteral("SET client_min_messages = warning"));

@@ -3,65 +3,43 @@
 
 #include "knowntrainees.h"
 
-#include "privatefiles.h"
 #include "traineename.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
-#include <atomic>
 
 namespace {
 
-std::atomic<int> connectionSerial { 0 };
-constexpr int BusyTimeoutMs = 5000;
 const QChar ScoreSeparator = QLatin1Char(';');
 
 } // namespace
 
 KnownTrainees::KnownTrainees(const QString &path, const QString &server)
-    : m_path(path)
+    : m_queue(path, server)
     , m_server(server)
-    , m_connectionName(QStringLiteral("known-trainees-%1").arg(++connectionSerial))
 {
 }
 
-KnownTrainees::~KnownTrainees()
+QSqlDatabase *KnownTrainees::open(bool create)
 {
-    m_db.close();
-    m_db = QSqlDatabase();
-    if (QSqlDatabase::contains(m_connectionName))
-        QSqlDatabase::removeDatabase(m_connectionName);
-}
-
-bool KnownTrainees::open(bool create)
-{
-    if (m_db.isOpen())
-        return true;
-    if (!create && !QFileInfo::exists(m_path))
-        return false;
-    PrivateFiles privateFiles;
-    if (create
-        && (!privateFiles.makeFolder(QFileInfo(m_path).absolutePath())
-            || !privateFiles.makeFile(m_path)))
-        return false;
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(m_path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!m_db.open())
-        return false;
-    QSqlQuery query(m_db);
-    return query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS known_trainees ("
-                                     "server TEXT NOT NULL, name_key TEXT NOT NULL, "
-                                     "level INTEGER NOT NULL, scores TEXT NOT NULL, "
-                                     "PRIMARY KEY (server, name_key))"));
+    QSqlDatabase *db = m_queue.file(create);
+    if (!db)
+        return nullptr;
+    QSqlQuery query(*db);
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS known_trainees ("
+                                   "server TEXT NOT NULL, name_key TEXT NOT NULL, "
+                                   "level INTEGER NOT NULL, scores TEXT NOT NULL, "
+                                   "PRIMARY KEY (server, name_key))")))
+        return nullptr;
+    return db;
 }
 
 bool KnownTrainees::remember(const QString &name, int level, const QStringList &scores)
 {
-    if (!open(true))
+    QSqlDatabase *db = open(true);
+    if (!db)
         return false;
-    QSqlQuery query(m_db);
+    QSqlQuery query(*db);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO known_trainees "
                                  "(server, name_key, level, scores) VALUES (?, ?, ?, ?)"));
     query.addBindValue(m_server);
@@ -73,9 +51,10 @@ bool KnownTrainees::remember(const QString &name, int level, const QStringList &
 
 std::optional<KnownTrainees::Known> KnownTrainees::recall(const QString &name)
 {
-    if (!open(false))
+    QSqlDatabase *db = open(false);
+    if (!db)
         return std::nullopt;
-    QSqlQuery query(m_db);
+    QSqlQuery query(*db);
     query.prepare(QStringLiteral(
         "SELECT level, scores FROM known_trainees WHERE server = ? AND name_key = ?"));
     query.addBindValue(m_server);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "pendingwrites.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -25,9 +27,6 @@ public:
 
     // path is the queue's file, server the server's identity (PostgresAddress::identity()).
     KnownTrainees(const QString &path, const QString &server);
-    ~KnownTrainees();
-    KnownTrainees(const KnownTrainees &) = delete;
-    KnownTrainees &operator=(const KnownTrainees &) = delete;
 
     // Remembers the trainee's level and scores (text, empty where a test was never taken).
     bool remember(const QString &name, int level, const QStringList &scores);
@@ -35,10 +34,8 @@ public:
     std::optional<Known> recall(const QString &name);
 
 private:
-    bool open(bool create);
+    QSqlDatabase *open(bool create);
 
-    QString m_path;
+    PendingWrites m_queue;
     QString m_server;
-    QString m_connectionName;
-    QSqlDatabase m_db;
 };

@@ -45,6 +45,11 @@ bool PendingWrites::failed(const QString &what, const QString &why)
     return false;
 }
 
+QSqlDatabase *PendingWrites::file(bool create)
+{
+    return open(create) ? &m_db : nullptr;
+}
+
 bool PendingWrites::open(bool create)
 {
     m_error.clear();

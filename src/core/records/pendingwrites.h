@@ -58,6 +58,10 @@ public:
     // What went wrong last, in English, for the log.
     QString errorText() const { return m_error; }
 
+    // The queue's file, opened (made first when create), for what is kept beside the queue
+    // (KnownTrainees); none when it cannot be opened, or is not there and create is false.
+    QSqlDatabase *file(bool create);
+
 private:
     bool open(bool create);
     bool addSetAsideColumn(QSqlQuery &query);

@@ -3,6 +3,7 @@
 
 #include "postgresdriver.h"
 
+#include "postgresaddress.h"
 #include "postgresresult.h"
 
 #include <QSqlDatabase>
@@ -38,6 +39,17 @@ QString PostgresDriver::name()
         return driverName;
     }();
     return registered;
+}
+
+QSqlDatabase PostgresDriver::addDatabase(const PostgresAddress &address, const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
+    db.setHostName(address.host());
+    db.setPort(address.port());
+    db.setDatabaseName(address.database());
+    db.setUserName(address.user());
+    db.setConnectOptions(address.connectOptions());
+    return db;
 }
 
 PostgresDriver::PostgresDriver(QObject *parent)

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QSqlDatabase>
 #include <QSqlDriver>
 
+class PostgresAddress;
 struct pg_conn;
 
 // The program's own driver for a PostgreSQL records server, on the client library (libpq).
@@ -27,6 +29,9 @@ class PostgresDriver : public QSqlDriver
 public:
     // The name under which QSqlDatabase knows the driver; registers it on the first call.
     static QString name();
+    // A connection named name to the server at address (its host, port, database, user and
+    // parameters), not yet open; the password goes to open() alone.
+    static QSqlDatabase addDatabase(const PostgresAddress &address, const QString &name);
 
     explicit PostgresDriver(QObject *parent = nullptr);
     ~PostgresDriver() override;

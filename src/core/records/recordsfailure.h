@@ -18,7 +18,6 @@ enum class RecordsFailure {
     Unavailable, // a server answered but cannot take the work now (read-only, a standby, full,
                  // starting or stopping): what was to be written waits on this PC
     NoSchema, // the tables are not there and this account may not make them
-    NoDriver, // the program's PostgreSQL driver is not installed
     BadAddress, // the server's address is not one the program takes
     WrongSetting, // the connection's settings cannot work, whether the server is up or not
     CannotQueue, // the server did not answer and the queue file of this PC took nothing

@@ -170,9 +170,6 @@ QString RecordsFailureText::arabic(RecordsFailure failure) const
         return QStringLiteral("سجل المتدربين على الخادم") + newLine + place + newLine
             + QStringLiteral("لم يُهيّأ بعد، ولا يملك هذا الحساب أن يهيّئه. على المسؤول أن يشغّل")
             + newLine + Bidi::leftToRight(QStringLiteral("raqim --init-database"));
-    case RecordsFailure::NoDriver:
-        return QStringLiteral("لا يستطيع البرنامج الاتصال بخادم سجلات المتدربين قبل تثبيت الحزمة")
-            + newLine + Bidi::leftToRight(QStringLiteral("libqt6sql6-psql"));
     case RecordsFailure::BadAddress:
         return QStringLiteral("عنوان خادم سجلات المتدربين غير صالح") + newLine
             + Bidi::leftToRight(m_location.address().error());
@@ -238,9 +235,6 @@ QString RecordsFailureText::english(RecordsFailure failure) const
     case RecordsFailure::NoSchema:
         why = QStringLiteral("have no tables yet, and this account may not make them "
                              "(raqim --init-database makes them)");
-        break;
-    case RecordsFailure::NoDriver:
-        why = QStringLiteral("need Qt's PostgreSQL driver (the libqt6sql6-psql package)");
         break;
     case RecordsFailure::BadAddress:
         why = QStringLiteral("have an address the program cannot use: ")

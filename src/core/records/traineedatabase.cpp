@@ -145,8 +145,6 @@ TraineeDatabase::Step TraineeDatabase::openServer()
 {
     if (!m_connection.location().address().isValid())
         return m_connection.failed(Failure::BadAddress);
-    if (!QSqlDatabase::isDriverAvailable(m_connection.dialect().driverName()))
-        return m_connection.failed(Failure::NoDriver);
     const Step connected = m_connection.connectServer();
     if (connected != Step::Done)
         return connected;

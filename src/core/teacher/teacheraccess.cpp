@@ -87,11 +87,7 @@ TeacherAccess::Outcome TeacherAccess::tryServer(
     const QString name = QStringLiteral("teacher-check-%1").arg(++checkSerial);
     Outcome outcome = Outcome::SignedIn;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
-        db.setHostName(address.host());
-        db.setPort(address.port());
-        db.setDatabaseName(address.database());
-        db.setConnectOptions(address.connectOptions());
+        QSqlDatabase db = PostgresDriver::addDatabase(address, name);
         // Handed to the driver alone: the connection keeps no copy of it.
         if (!db.open(address.user(), password)) {
             // The server's own words stay unsaid: only whether it refused the role or did not

@@ -84,6 +84,10 @@ bool RecordsAccess::runStep(const std::function<bool()> &step)
     // The window draws itself meanwhile; the trainee's keys and clicks wait for the step.
     while (!over)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // What the step's thread asked of the window (the busy cursor) is done before the step is
+    // over, not after the cursor has been put back: a step that failed at once may end before
+    // the loop ran at all.
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     return done;
 }
 

@@ -63,8 +63,6 @@ QString failureName(TraineeDatabase::Failure failure)
         return QStringLiteral("unavailable");
     case TraineeDatabase::Failure::NoSchema:
         return QStringLiteral("no-schema");
-    case TraineeDatabase::Failure::NoDriver:
-        return QStringLiteral("no-driver");
     case TraineeDatabase::Failure::BadAddress:
         return QStringLiteral("bad-address");
     case TraineeDatabase::Failure::CannotQueue:

@@ -37,13 +37,7 @@ QString addressIn(const char *variable)
 // A connection of the tests' own, through the program's driver.
 QSqlDatabase connectTo(const QString &uri, const QString &name)
 {
-    const PostgresAddress address = PostgresAddress::parse(uri);
-    QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
-    db.setHostName(address.host());
-    db.setPort(address.port());
-    db.setDatabaseName(address.database());
-    db.setUserName(address.user());
-    db.setConnectOptions(address.connectOptions());
+    QSqlDatabase db = PostgresDriver::addDatabase(PostgresAddress::parse(uri), name);
     db.open();
     return db;
 }

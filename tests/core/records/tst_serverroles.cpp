@@ -54,13 +54,9 @@ class ServerRolesTest : public QObject
         const QString name = QStringLiteral("role-%1").arg(++connections);
         bool done = false;
         {
-            const PostgresAddress server = PostgresAddress::parse(address(role));
-            QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), name);
-            db.setHostName(server.host());
-            db.setPort(server.port());
-            db.setDatabaseName(server.database());
+            QSqlDatabase db
+                = PostgresDriver::addDatabase(PostgresAddress::parse(address(role)), name);
             db.setUserName(role);
-            db.setConnectOptions(server.connectOptions());
             if (db.open()) {
                 // In a transaction, as LOCK needs one.
                 db.transaction();

@@ -53,12 +53,8 @@ int appliedWrites(const QString &address)
 {
     int count = -1;
     {
-        const PostgresAddress server = PostgresAddress::parse(address);
-        QSqlDatabase db = QSqlDatabase::addDatabase(PostgresDriver::name(), "applied");
-        db.setHostName(server.host());
-        db.setPort(server.port());
-        db.setDatabaseName(server.database());
-        db.setUserName(server.user());
+        QSqlDatabase db = PostgresDriver::addDatabase(
+            PostgresAddress::parse(address), QStringLiteral("applied"));
         QSqlQuery query(db);
         if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM raqim_applied_writes"))
             && query.next())
