@@ -3,6 +3,8 @@
 
 #include "fingergroups.h"
 
+#include "keytable.h"
+
 const std::array<QString, FingerGroups::FingerCount> &FingerGroups::texts()
 {
     static const std::array<QString, FingerCount> groups = {
@@ -25,9 +27,26 @@ std::optional<Finger> FingerGroups::fingerFor(const QString &c)
     // The empty text is "contained" in every text; it must not mark the left little finger.
     if (c.isEmpty())
         return std::nullopt;
+    std::optional<Finger> first;
+    int groups = 0;
     for (int j = 0; j < FingerCount; ++j) {
-        if (texts()[j].contains(c))
+        if (texts()[j].contains(c)) {
+            if (!first)
+                first = static_cast<Finger>(j + 1);
+            ++groups;
+        }
+    }
+    if (groups < 2 || c.size() != 1)
+        return first;
+    // A character of two groups is struck by the finger of the key that types it: the group that
+    // also holds that key's own character ("أ" with "ا", "،" with "ن"), or else the first.
+    const int key = KeyTable::keyIndexFor(c.at(0));
+    const QString own = key >= 0 ? KeyTable::key(key).unshifted : QString();
+    if (own.isEmpty() || own == c)
+        return first;
+    for (int j = 0; j < FingerCount; ++j) {
+        if (texts()[j].contains(c) && texts()[j].contains(own))
             return static_cast<Finger>(j + 1);
     }
-    return std::nullopt;
+    return first;
 }

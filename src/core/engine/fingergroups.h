@@ -9,8 +9,9 @@
 #include <array>
 #include <optional>
 
-// Which finger strikes which character. The groups overlap on purpose (the full stop, "_", "أ",
-// the Arabic comma and the space appear twice): the first group that holds a character wins.
+// Which finger strikes which character. The groups are the finger screens' own texts and overlap
+// (the full stop, "_", "أ", the Arabic comma and the space appear twice): a character of two
+// groups goes to the finger of the key that types it, the space to the first (the left thumb).
 class FingerGroups
 {
 public:

@@ -11,7 +11,7 @@ class TestFingerGroups : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void firstGroupHoldingTheCharacterWins_data()
+    void eachCharacterHasTheFingerOfItsKey_data()
     {
         QTest::addColumn<QString>("c");
         QTest::addColumn<std::optional<Finger>>("finger");
@@ -22,12 +22,16 @@ private Q_SLOTS:
         QTest::newRow("ا") << "ا" << std::optional(Finger::RightIndex);
         QTest::newRow("shadda") << "\u0651" << std::optional(Finger::LeftLittle);
         QTest::newRow("sukun") << "\u0652" << std::optional(Finger::LeftRing);
-        // Characters in two groups go to the first one.
+        // Characters in two groups go to the finger of the key that types them.
         QTest::newRow("space: left thumb") << " " << std::optional(Finger::LeftThumb);
-        QTest::newRow("أ: left index") << "أ" << std::optional(Finger::LeftIndex);
-        QTest::newRow("full stop: right ring") << "." << std::optional(Finger::RightRing);
-        QTest::newRow("_: right index") << "_" << std::optional(Finger::RightIndex);
-        QTest::newRow("Arabic comma: right index") << "،" << std::optional(Finger::RightIndex);
+        QTest::newRow("أ, on the key of ا: right index")
+            << "أ" << std::optional(Finger::RightIndex);
+        QTest::newRow("full stop, on the key of ز: right ring")
+            << "." << std::optional(Finger::RightRing);
+        QTest::newRow("_, on the key of -: right little")
+            << "_" << std::optional(Finger::RightLittle);
+        QTest::newRow("Arabic comma, on the key of ن: right middle")
+            << "،" << std::optional(Finger::RightMiddle);
         QTest::newRow("(") << "(" << none;
         QTest::newRow("0") << "0" << none;
         QTest::newRow("9") << "9" << none;
@@ -35,7 +39,7 @@ private Q_SLOTS:
         QTest::newRow("empty text") << "" << none;
     }
 
-    void firstGroupHoldingTheCharacterWins()
+    void eachCharacterHasTheFingerOfItsKey()
     {
         QFETCH(QString, c);
         QFETCH(std::optional<Finger>, finger);

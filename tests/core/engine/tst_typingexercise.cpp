@@ -134,7 +134,8 @@ private Q_SLOTS:
         QCOMPARE(g.typedText, QStringLiteral("ك"));
         QCOMPARE(g.nextLetterCaption, QStringLiteral("أ"));
         QCOMPARE(g.keyboard.keyIndexes(), (QVector<int> { 13, 34 }));
-        QCOMPARE(g.fingerDot, int(Finger::LeftIndex));
+        // The finger of the lit key (ا's, under the right index finger).
+        QCOMPARE(g.fingerDot, int(Finger::RightIndex));
         QCOMPARE(g.typedLetterCount, 1);
 
         QVERIFY(typeCorrectly(exercise, QStringLiteral("أ")));
