@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fingergroups.h"
+#include "keytable.h"
 
 #include <QTest>
 
@@ -44,6 +45,22 @@ private Q_SLOTS:
         QFETCH(QString, c);
         QFETCH(std::optional<Finger>, finger);
         QCOMPARE(FingerGroups::fingerFor(c), finger);
+    }
+
+    // Whatever a key types, shifted or not, the finger shown is the one that presses that key:
+    // the finger of its own character.
+    void everyCharacterOfAKeyHasThatKeysFinger()
+    {
+        for (const KeyDefinition &key : KeyTable::keys()) {
+            const std::optional<Finger> keyFinger = FingerGroups::fingerFor(key.unshifted);
+            if (!keyFinger)
+                continue;
+            const std::optional<Finger> shifted = FingerGroups::fingerFor(key.shifted);
+            if (shifted) {
+                QVERIFY2(*shifted == *keyFinger,
+                    qPrintable(key.shifted + QStringLiteral(" on the key of ") + key.unshifted));
+            }
+        }
     }
 
     void fingersAreNumberedLikeTheirDots()
