@@ -124,6 +124,9 @@ GameScreen::GameScreen(Stage &stage, FallingWordsRun &run)
     m_exit = new ImageHotspot(
         QStringLiteral("Image1"), twipsRect(360, 8040, 2415, 495), ExitPanelText, this);
     connect(m_exit, &QAbstractButton::clicked, this, &GameScreen::returnToHub);
+    // The input keeps the keys, and every character is an answer: a key that types nothing
+    // leaves, for a player without a mouse.
+    addKeyFor(Qt::Key_F10, m_exit);
 
     m_statusBar = new KeyedStatusBar(QStringLiteral("SBar1"), statusPanels(), this);
     m_statusBar->setGeometry(StatusBarBox);

@@ -62,6 +62,7 @@ LessonScreen::LessonScreen(Stage &stage, const ScreenRequest &request)
     auto *passTest = new ImageHotspot(QStringLiteral("ImgTestPassClick"),
         twipsRect(9120, 7920, 2415, 540), QStringLiteral("اختبار النجاح"), this);
     addClickable(passTest);
+    addKeyFor(Qt::Key_F9, passTest);
     auto *passCaption = new ClickableLabel(QStringLiteral("Label20"), PassTestCaption, this);
     passCaption->setFont(Theme::font(Theme::ArabicTransparent, 12, true));
     passCaption->setStyleSheet(QStringLiteral("color: white;"));

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 
 const QColor Screen::DefaultBackground = Theme::Lavender;
@@ -135,4 +136,14 @@ void Screen::hideEvent(QHideEvent *event)
     // A screen behind another gives its picture back; it renders it again when it shows.
     m_backgroundPicture = QPixmap();
     QWidget::hideEvent(event);
+}
+
+void Screen::addKeyFor(Qt::Key key, QAbstractButton *button)
+{
+    auto *shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isVisible())
+            button->click();
+    });
 }

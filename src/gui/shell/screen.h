@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QAbstractButton;
 class QTimer;
 class Stage;
 
@@ -36,6 +37,10 @@ public:
     void renderBackgroundAhead() const;
 
 protected:
+    // key (one that types nothing, such as F10) presses button while it is shown, wherever the
+    // focus is on the screen: on a typing screen the typing box keeps the keys.
+    void addKeyFor(Qt::Key key, QAbstractButton *button);
+
     // Enter presses the push button the keys are on, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -45,6 +45,9 @@ void TypingScreen::addExit(const QRect &exitTwips)
         QStringLiteral("خروج"), this);
     connect(exit, &QAbstractButton::clicked, this, &TypingScreen::returnToHub);
     addClickable(exit);
+    // The typing box keeps the keys, and every character is typing: a key that types nothing
+    // leaves, for a pupil without a mouse.
+    addKeyFor(Qt::Key_F10, exit);
 }
 
 void TypingScreen::keepKeysOnTypingBox()

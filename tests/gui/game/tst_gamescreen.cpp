@@ -381,13 +381,26 @@ private Q_SLOTS:
         QVERIFY(timer("TmrDownWord")->isActive());
     }
 
+    void theDrawnExitLeavesWithoutAQuestion_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("F10") << true;
+    }
     void theDrawnExitLeavesWithoutAQuestion()
     {
+        QFETCH(bool, byKey);
         open(QStringLiteral("levels1"));
         ModalAnswerer answerer;
         auto *exit = m_game->findChild<QAbstractButton *>("Image1");
         QCOMPARE(exit->accessibleName(), QStringLiteral("خروج"));
-        exit->click();
+        if (byKey) {
+            m_stage->QWidget::show();
+            QApplication::setActiveWindow(m_stage);
+            QVERIFY(QTest::qWaitForWindowActive(m_stage));
+            QTest::keyClick(m_stage->windowHandle(), Qt::Key_F10);
+        } else
+            exit->click();
         QVERIFY(answerer.messages.isEmpty());
         QCOMPARE(m_stage->opened.count(ScreenId::Hub), 1);
         QTRY_VERIFY(!m_game);

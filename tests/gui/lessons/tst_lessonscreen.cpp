@@ -52,6 +52,13 @@ private:
     void pressEnter() const { TypingScreenKeys::pressEnter(m_lesson); }
     QWidget *typingBox() const { return TypingScreenKeys::typingBox(m_lesson); }
     QString text(const char *name) const { return TypingScreenKeys::caption(m_lesson, name); }
+    // A key press on the window, as the X server gives it.
+    void pressKeyThatTypesNothing(Qt::Key key)
+    {
+        QApplication::setActiveWindow(m_stage);
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        QTest::keyClick(m_stage->windowHandle(), key);
+    }
 
     FakeSoundOutput m_sound;
     TestStage *m_stage = nullptr;
@@ -302,14 +309,27 @@ private Q_SLOTS:
         m_lesson->findChild<QAbstractButton *>(QStringLiteral("ImgTestPassClick"))->click();
         auto *caption = m_lesson->findChild<QLabel *>(QStringLiteral("Label20"));
         QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
-        QCOMPARE(asked.count(), 2);
+        // Without a mouse: F9, which types nothing, from the typing box.
+        pressKeyThatTypesNothing(Qt::Key_F9);
+        QCOMPARE(asked.count(), 3);
+        QCOMPARE(text("LblErrors"), QStringLiteral("0"));
     }
 
+    void exitReturnsToTheHub_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("the drawn exit") << false;
+        QTest::newRow("F10") << true;
+    }
     void exitReturnsToTheHub()
     {
+        QFETCH(bool, byKey);
         open(1);
         type(QStringLiteral("كمن"));
-        m_lesson->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
+        if (byKey)
+            pressKeyThatTypesNothing(Qt::Key_F10);
+        else
+            m_lesson->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
         QCOMPARE(m_stage->current(), m_hub);
         QCOMPARE(m_hub->activations, 2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
