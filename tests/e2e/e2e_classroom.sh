@@ -85,12 +85,7 @@ description="$(atspi description "الدرس الثاني")" || die "lesson 2 is
 [[ -s $XDG_DATA_HOME/raqim/queue.db ]] || fail "no queue file in the user's data folder"
 
 "$SERVER_SCRIPT" start "$SERVER_DIR" || die "the server did not start again"
-click "تقارير الطلاب" || die "could not open the report"
-wait_shown "بحث" || die "the report never opened"
-focus_newest_window "^راقم$" || die "could not focus the report"
-type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" \
-    || die "the report's search field does not show the name"
-xdotool key Return
+search_report_for_trainee
 # Each grade is read out with its lesson's title.
 wait_shown "الدرس الأول، 100 %" \
     || { dump_tree; die "the report does not show the score kept while away"; }

@@ -55,12 +55,7 @@ click "حسنا" || die "could not close the message"
 wait_shown "الدرس الأول" || die "the hub never showed"
 atspi absent "زائر" || fail "the trainee goes on as a visitor"
 
-click "تقارير الطلاب" || die "could not open the report"
-wait_shown "بحث" || die "the report never opened"
-focus_newest_window "^راقم$" || die "could not focus the report"
-type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" \
-    || die "the report's search field does not show the name"
-xdotool key Return
+search_report_for_trainee
 sleep 0.5
 answers_at_once "بحث" || fail "the window did not answer while the report waited"
 pass "the window answers while the report waits for the server"

@@ -58,12 +58,7 @@ trainee_rows_are 'SELECT "User Name", "Level", "Test1", "Test2" FROM "جدول1"
     "[('$TRAINEE', 2, 100, None)]" \
     || fail "the trainee file does not hold level 2 and test 1 at 100"
 
-click "تقارير الطلاب" || die "could not open the report"
-wait_shown "بحث" || die "the report never opened"
-focus_newest_window "^راقم$" || die "could not focus the report"
-type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" \
-    || die "the report's search field does not show the name"
-xdotool key Return
+search_report_for_trainee
 # Each grade is read out with its lesson's title.
 wait_shown "الدرس الأول، 100 %" || die "the report does not show the score of 100 for lesson 1"
 # The grades are a column of fourteen labels, lesson 1 at the top: the score must be the first

@@ -310,6 +310,16 @@ give_trainee_name() {
     xdotool key Return
 }
 
+# search_report_for_trainee: from the hub, opens the students' report and searches $TRAINEE.
+search_report_for_trainee() {
+    click "تقارير الطلاب" || die "could not open the report"
+    wait_shown "بحث" || die "the report never opened"
+    focus_newest_window "^راقم$" || die "could not focus the report"
+    type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" \
+        || die "the report's search field does not show the name"
+    xdotool key Return
+}
+
 # trainee_rows_are SQL ROWS: true when SQL on the copy's trainee file gives ROWS, a Python list
 # of tuples compared by value (a score stored as 100.0 is 100); else tells what it gave.
 trainee_rows_are() {

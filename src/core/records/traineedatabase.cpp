@@ -245,9 +245,14 @@ bool TraineeDatabase::rememberSignIn()
 {
     if (!m_connection.isServer() || m_current.name.isEmpty())
         return false;
-    return KnownTrainees(
+    const bool kept = KnownTrainees(
         m_connection.location().queuePath(), m_connection.location().address().identity())
-        .remember(m_current.name, readTraineeLevel(), readTestScores());
+                          .remember(m_current.name, readTraineeLevel(), readTestScores());
+    if (!kept) {
+        qWarning("raqim: what this PC knows of a trainee could not be kept in %s",
+            qPrintable(QDir::toNativeSeparators(m_connection.location().queuePath())));
+    }
+    return kept;
 }
 
 std::optional<KnownTrainees::Known> TraineeDatabase::lastKnown(const QString &name) const
@@ -455,7 +460,10 @@ bool TraineeDatabase::queue(const PendingWrites::Write &write)
         trainee.scores[score->lesson - 1] = ScoreText::fromNumber(score->score);
         trainee.level = LessonCatalogue::progress().storedLevelAfter(
             score->lesson, score->score, trainee.level);
-        known.remember(score->trainee, trainee.level, trainee.scores);
+        // Only a sign-in while the server is away would miss it: the score itself is queued.
+        if (!known.remember(score->trainee, trainee.level, trainee.scores))
+            qWarning("raqim: what this PC knows of a trainee could not be kept in %s",
+                qPrintable(QDir::toNativeSeparators(pending.path())));
     }
     m_connection.clearFailure();
     m_queued = true;
