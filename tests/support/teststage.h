@@ -7,6 +7,7 @@
 #include "screen.h"
 #include "stage.h"
 
+#include <QApplication>
 #include <QList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,16 @@ public:
     void startUpDone() { appState().startupDone = true; }
     // The target speed as the main menu proposes it, accepted.
     void targetSpeedAccepted() { appState().targetLettersPerMinute = QStringLiteral("120"); }
+
+    // Presses a key as the window system does, with the stage's window active: a key bound to
+    // a screen's button (Escape, F10) is a shortcut, which only an active window's keys reach.
+    void pressKey(Qt::Key key)
+    {
+        show();
+        QApplication::setActiveWindow(this);
+        QVERIFY(QTest::qWaitForWindowActive(this));
+        QTest::keyClick(windowHandle(), key);
+    }
 
     // Enters a plain screen for each id, which notes its opening in opened and the request it
     // was opened with in lastRequest.

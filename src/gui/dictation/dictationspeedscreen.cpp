@@ -69,6 +69,7 @@ DictationSpeedScreen::DictationSpeedScreen(Stage &stage)
     // The chosen speed stays as it was.
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::Hub, Stage::Opening::Instead); });
+    setExit(m_exit);
 }
 
 void DictationSpeedScreen::activate()

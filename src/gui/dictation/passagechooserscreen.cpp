@@ -63,6 +63,7 @@ PassageChooserScreen::PassageChooserScreen(Stage &stage)
     m_exit->setCursor(stage.handCursor());
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::Hub, Stage::Opening::Instead); });
+    setExit(m_exit);
 }
 
 QFont PassageChooserScreen::buttonFont() const

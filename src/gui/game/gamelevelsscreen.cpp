@@ -48,6 +48,7 @@ GameLevelsScreen::GameLevelsScreen(Stage &stage)
         QStringLiteral("ImgExit"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::Hub, Stage::Opening::Instead); });
+    setExit(m_exit);
 }
 
 void GameLevelsScreen::activate()

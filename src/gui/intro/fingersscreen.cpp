@@ -112,6 +112,7 @@ FingersScreen::FingersScreen(Stage &stage)
         QStringLiteral("ImgExit"), twipsRect(360, 7920, 2415, 495), QStringLiteral("خروج"), this);
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
+    setExit(m_exit);
 }
 
 void FingersScreen::activate()

@@ -135,6 +135,7 @@ KeyboardPartsScreen::KeyboardPartsScreen(Stage &stage)
         [this] { this->stage().open(ScreenId::Fingers, Stage::Opening::Instead); });
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
+    setExit(m_exit);
 }
 
 void KeyboardPartsScreen::activate()

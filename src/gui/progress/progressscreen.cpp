@@ -139,6 +139,7 @@ ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
     connect(m_certificate, &QPushButton::clicked, this, &ProgressScreen::saveCertificate);
     connect(m_resetPin, &QPushButton::clicked, this, &ProgressScreen::resetPin);
     connect(m_exit, &QAbstractButton::clicked, this, &ProgressScreen::leave);
+    setExit(m_exit);
 }
 
 void ProgressScreen::setPracticeSeed(std::optional<quint32> seed)

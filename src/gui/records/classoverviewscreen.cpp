@@ -245,6 +245,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
         [this](const QModelIndex &current) { m_progress->setEnabled(current.isValid()); });
     connect(m_progress, &QPushButton::clicked, this, &ClassOverviewScreen::openProgress);
     connect(m_exit, &QAbstractButton::clicked, this, &ClassOverviewScreen::leave);
+    setExit(m_exit);
     connect(m_print, &QPushButton::clicked, this, &ClassOverviewScreen::print);
     connect(m_savePdf, &QPushButton::clicked, this, &ClassOverviewScreen::saveAsPdf);
     header->setSortIndicator(ClassOverviewModel::Name, Qt::AscendingOrder);
@@ -387,16 +388,6 @@ void ClassOverviewScreen::leave()
         stage().open(ScreenId::Report, Stage::Opening::Instead);
 }
 
-void ClassOverviewScreen::keyPressEvent(QKeyEvent *event)
-{
-    // Escape goes back from wherever the keys are on the screen: no control of it keeps it (an
-    // open list closes first).
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
-        leave();
-        return;
-    }
-    Screen::keyPressEvent(event);
-}
 
 bool ClassOverviewScreen::eventFilter(QObject *watched, QEvent *event)
 {

@@ -69,7 +69,6 @@ Q_SIGNALS:
     void read();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

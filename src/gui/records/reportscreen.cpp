@@ -171,6 +171,7 @@ ReportScreen::ReportScreen(Stage &stage)
             search();
         });
     connect(m_exit, &QAbstractButton::clicked, this, &ReportScreen::leave);
+    setExit(m_exit);
     setFocusProxy(m_name);
 }
 

@@ -101,6 +101,7 @@ SignInScreen::SignInScreen(Stage &stage)
     connect(m_user, &QAbstractButton::clicked, this, &SignInScreen::askName);
     connect(m_visitor, &QAbstractButton::clicked, this, &SignInScreen::signInAsVisitor);
     connect(m_exit, &QAbstractButton::clicked, this, &SignInScreen::leave);
+    setExit(m_exit);
 }
 
 void SignInScreen::activate()

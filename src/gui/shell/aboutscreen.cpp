@@ -26,6 +26,7 @@ AboutScreen::AboutScreen(Stage &stage)
         QStringLiteral("Image1"), twipsRect(9120, 7920, 2415, 615), QStringLiteral("خروج"), this);
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
+    setExit(m_exit);
 }
 
 void AboutScreen::activate()

@@ -18,6 +18,8 @@
 #include "textinputdialog.h"
 #include "theme.h"
 #include "twips.h"
+#include "voiceguide.h"
+#include "voicescript.h"
 
 #include <QFontMetrics>
 
@@ -142,6 +144,7 @@ HubScreen::HubScreen(Stage &stage)
         [this] { this->stage().open(ScreenId::GameLevels, Stage::Opening::Instead); });
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
+    setExit(m_exit);
     connect(m_reports, &ClickableLabel::clicked, this,
         [this] { this->stage().open(ScreenId::Report, Stage::Opening::Over); });
     connect(m_progress, &QAbstractButton::clicked, this, &HubScreen::openProgress);
@@ -247,8 +250,8 @@ void HubScreen::showLessonStates(const LessonProgress &progress, bool visitor)
             mark->showPassed(scorePasses ? score : QString());
         else
             mark->showOpen();
-        button->setAccessibleDescription(
-            mark->state() == LessonStateMark::State::Passed ? mark->accessibleName() : QString());
+        // Read with the lesson's name: locked, or passed and with what score.
+        button->setAccessibleDescription(mark->accessibleName());
     }
 }
 
@@ -260,11 +263,24 @@ void HubScreen::showDescription(const QString &caption)
     m_description->move(right - m_description->width(), twipsToPixels(DescriptionTop));
 }
 
+QList<QWidget *> HubScreen::tabStops() const
+{
+    QList<QWidget *> stops(m_lessons.begin(), m_lessons.end());
+    stops << m_exercises << m_tests << m_games << m_targetSpeed << m_progress << m_reports
+          << m_exit;
+    return stops;
+}
+
 void HubScreen::openLesson(int lesson)
 {
     const AppState &state = appState();
-    if (!LessonCatalogue::progress().isOpen(lesson, state.unlockedLevel, state.visitorMode))
+    if (!LessonCatalogue::progress().isOpen(lesson, state.unlockedLevel, state.visitorMode)) {
+        // A locked lesson stays shut, and says why where the lessons are described, and aloud.
+        showDescription(
+            QString(LockedLessonTip).replace(QStringLiteral(" قبل "), QStringLiteral("\nقبل ")));
+        stage().voice().speak(VoiceScript::message(LockedLessonTip));
         return;
+    }
     appState().selectedLesson = static_cast<qint16>(lesson);
     stage().open(ScreenId::Lesson, Stage::Opening::Over);
 }

@@ -37,6 +37,10 @@ public:
     // Runs again whenever a lesson or the report closes over the hub, so a lesson unlocked
     // meanwhile opens at once.
     void activate() override;
+    // The lessons in their order first, where a pupil starts, then the sections, the target
+    // speed, the progress, the students' report and the exit: Shift+Tab reaches the last ones
+    // from the first lesson.
+    QList<QWidget *> tabStops() const override;
 
     // The description caption as displayed: its carriage returns shown as line breaks.
     static QString displayedDescription(int lesson);

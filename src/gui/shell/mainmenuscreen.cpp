@@ -57,6 +57,7 @@ MainMenuScreen::MainMenuScreen(Stage &stage)
     connect(m_settings, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::Settings, Stage::Opening::Instead); });
     connect(m_exit, &QAbstractButton::clicked, qApp, [] { QApplication::exit(0); });
+    setExit(m_exit);
 }
 
 Startup::Result MainMenuScreen::load()

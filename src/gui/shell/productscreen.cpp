@@ -48,6 +48,7 @@ ProductScreen::ProductScreen(Stage &stage)
         = [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); };
     connect(close, &QPushButton::clicked, this, backToMenu);
     connect(m_exit, &QAbstractButton::clicked, this, backToMenu);
+    setExit(m_exit);
 
     showPage();
 }

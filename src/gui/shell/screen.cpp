@@ -3,6 +3,7 @@
 
 #include "screen.h"
 
+#include "bidi.h"
 #include "displayscaling.h"
 #include "readingorder.h"
 #include "screentitle.h"
@@ -77,10 +78,15 @@ void Screen::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+QList<QWidget *> Screen::tabStops() const
+{
+    return ReadingOrder::of(this);
+}
+
 bool Screen::focusNextPrevChild(bool next)
 {
     QList<QWidget *> stops;
-    for (QWidget *control : ReadingOrder::of(this)) {
+    for (QWidget *control : tabStops()) {
         if (control->isVisible() && control->isEnabled())
             stops.append(control);
     }
@@ -143,7 +149,43 @@ void Screen::addKeyFor(Qt::Key key, QAbstractButton *button)
     auto *shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, button, [button] {
-        if (button->isVisible())
+        // An open list takes Escape to close itself, not the screen.
+        if (QApplication::activePopupWidget())
+            return;
+        if (button->isVisible() && button->isEnabled())
             button->click();
     });
+    m_keys.append({ key, button });
+    describeKeys();
+}
+
+void Screen::setExit(QAbstractButton *button)
+{
+    addKeyFor(Qt::Key_Escape, button);
+    addKeyFor(Qt::Key_F10, button);
+}
+
+void Screen::describeKeys()
+{
+    // "Esc أو F10: خروج، F9: انقر هنا لاجتياز اختبار النجاح", each key by its own name, kept
+    // left to right inside the Arabic.
+    QStringList said;
+    QList<QAbstractButton *> buttons;
+    for (const KeyForButton &key : std::as_const(m_keys)) {
+        if (!buttons.contains(key.button))
+            buttons.append(key.button);
+    }
+    for (QAbstractButton *button : std::as_const(buttons)) {
+        QStringList names;
+        for (const KeyForButton &key : std::as_const(m_keys)) {
+            if (key.button == button)
+                names.append(Bidi::leftToRightIsolated(key.key == Qt::Key_Escape
+                        ? QStringLiteral("Esc")
+                        : QKeySequence(key.key).toString()));
+        }
+        const QString name
+            = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        said.append(names.join(QStringLiteral(" أو ")) + QStringLiteral(": ") + name);
+    }
+    setAccessibleDescription(said.join(QStringLiteral("، ")));
 }

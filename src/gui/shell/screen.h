@@ -33,13 +33,20 @@ public:
     // Runs each time the screen becomes the active one.
     virtual void activate() { }
 
+    // The controls Tab goes round, in order: the order of reading, unless the screen knows a
+    // better one.
+    virtual QList<QWidget *> tabStops() const;
+
     // Starts rendering the background for the paint to come on a thread of its own.
     void renderBackgroundAhead() const;
 
 protected:
     // key (one that types nothing, such as F10) presses button while it is shown, wherever the
-    // focus is on the screen: on a typing screen the typing box keeps the keys.
+    // focus is on the screen: on a typing screen the typing box keeps the keys. The screen's
+    // accessible description names its keys, so that a pupil who cannot see them hears them.
     void addKeyFor(Qt::Key key, QAbstractButton *button);
+    // button leaves the screen: Escape and F10 press it, as on every screen that types nothing.
+    void setExit(QAbstractButton *button);
 
     // Enter presses the push button the keys are on, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
@@ -56,6 +63,13 @@ protected:
     void keepBackground();
 
 private:
+    struct KeyForButton
+    {
+        Qt::Key key;
+        QAbstractButton *button;
+    };
+    void describeKeys();
+
     Stage &m_stage;
     ScreenId m_id;
     QString m_backgroundResource;
@@ -63,4 +77,5 @@ private:
     QPixmap m_backgroundPicture;
     bool m_keepBackground = false;
     QTimer *m_dropBackground;
+    QList<KeyForButton> m_keys;
 };

@@ -13,7 +13,6 @@
 #include "twips.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -114,6 +113,7 @@ SettingsScreen::SettingsScreen(Stage &stage)
         [this](bool on) { report(settings().setSpokenGuidance(on)); });
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
+    setExit(m_exit);
 }
 
 void SettingsScreen::activate()
@@ -170,11 +170,3 @@ void SettingsScreen::report(ProgramSettings::Change change)
     MessageBox::tell({ NotStoredMessage.arg(Bidi::leftToRight(file)) });
 }
 
-void SettingsScreen::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        m_exit->click();
-        return;
-    }
-    Screen::keyPressEvent(event);
-}

@@ -33,10 +33,6 @@ public:
     // Shows the settings as they are now.
     void activate() override;
 
-protected:
-    // Escape leaves, as the exit does.
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     ProgramSettings &settings() const;
     void report(ProgramSettings::Change change);

@@ -111,7 +111,7 @@ void Stage::makeCurrent(Screen *screen)
     screen->setFocus(Qt::OtherFocusReason);
     screen->activate();
     // After activation, which may show, hide or lock the screen's controls.
-    ReadingOrder::apply(screen);
+    ReadingOrder::apply(screen, screen->tabStops());
     m_voice->screenOpened(screen->focusWidget() != screen ? screen->focusWidget() : nullptr);
     Q_EMIT screenActivated(screen);
 }

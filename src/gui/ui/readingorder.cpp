@@ -43,9 +43,14 @@ QList<QWidget *> of(const QWidget *screen)
 
 void apply(QWidget *screen)
 {
+    apply(screen, of(screen));
+}
+
+void apply(QWidget *screen, const QList<QWidget *> &controls)
+{
     // A screen that hands its focus on to one of its controls is no stop of its own.
     QWidget *previous = screen->focusProxy() ? nullptr : screen;
-    for (QWidget *control : of(screen)) {
+    for (QWidget *control : controls) {
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;

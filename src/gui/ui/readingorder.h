@@ -15,7 +15,9 @@ namespace ReadingOrder {
 // The children of screen that Tab stops at, in reading order.
 QList<QWidget *> of(const QWidget *screen);
 
-// Chains the screen and its controls in reading order for Tab and Shift+Tab.
+// Chains the screen and its controls, in reading order unless given another, for Tab and
+// Shift+Tab.
 void apply(QWidget *screen);
+void apply(QWidget *screen, const QList<QWidget *> &controls);
 
 } // namespace ReadingOrder

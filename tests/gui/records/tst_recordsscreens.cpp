@@ -756,7 +756,7 @@ private Q_SLOTS:
         progress->findChild<QAbstractButton *>(QStringLiteral("ImgExitClick"))->click();
         QCOMPARE(m_stage->current(), overview);
         QCOMPARE(shownNames(overview), QStringList { QStringLiteral("Ali") });
-        QTest::keyClick(table, Qt::Key_Escape);
+        m_stage->pressKey(Qt::Key_Escape);
         QCOMPARE(m_stage->current(), report);
     }
 

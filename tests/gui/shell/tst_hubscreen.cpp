@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(lesson(1)->accessibleDescription(), mark(1)->accessibleName());
         QCOMPARE(mark(3)->accessibleName(), LessonStateMark::PassedWithoutScoreName);
         QCOMPARE(mark(5)->accessibleName(), LessonStateMark::LockedName);
-        QCOMPARE(lesson(5)->accessibleDescription(), QString());
+        QCOMPARE(lesson(5)->accessibleDescription(), LessonStateMark::LockedName);
         QVERIFY(paints(mark(1), Theme::PassedBadge));
         QVERIFY(paints(mark(5), Theme::LockBody));
         QVERIFY(!paints(mark(5), Theme::PassedBadge));
@@ -157,26 +157,40 @@ private Q_SLOTS:
             HubScreen::VisitorCaption);
     }
 
-    void tabReadsTheHubRowByRowFromTheRight()
+    void tabGoesDownTheLessonsThenRoundTheRest()
     {
         openHub(14, false);
         QStringList order;
-        for (const QWidget *control : ReadingOrder::of(m_hub))
+        for (const QWidget *control : m_hub->tabStops())
             order << control->objectName();
-        QCOMPARE(order.mid(0, 7),
-            QStringList({ "ImgLessons1", "ImgLessons2", "ImgExClick", "ImgTestsClick",
-                "ImgGamesClick", "ImgLessons3", "ImgLessons4" }));
-        QCOMPARE(order.mid(order.size() - 4),
-            QStringList({ "ImgLessons14", "ImgProgressClick", "ImgExitClick", "Label2" }));
+        QStringList expected;
+        for (int lesson = 1; lesson <= 14; ++lesson)
+            expected << QStringLiteral("ImgLessons%1").arg(lesson);
+        expected << "ImgExClick"
+                 << "ImgTestsClick"
+                 << "ImgGamesClick"
+                 << "LblTargetSpeed"
+                 << "ImgProgressClick"
+                 << "Label2"
+                 << "ImgExitClick";
+        QCOMPARE(order, expected);
+        // Every stop is one Tab reaches, and Shift+Tab from the first lesson reaches the exit.
+        for (QWidget *control : m_hub->tabStops())
+            QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
         QCOMPARE(m_hub->accessibleName(), QStringLiteral("اللغة العربية"));
     }
 
     void lockedLessonsIgnoreClicksAndOpenOnesOpenOverTheHub()
     {
         openHub(3);
+        QCOMPARE(lesson(4)->accessibleDescription(), LessonStateMark::LockedName);
         lesson(4)->click();
         QCOMPARE(appState().selectedLesson, 0);
         QVERIFY(m_stage->opened.isEmpty());
+        // Pressed, it says why it stays shut.
+        QVERIFY(m_hub->findChild<QLabel *>(QStringLiteral("LblAboutLesson"))
+                    ->text()
+                    .contains(QStringLiteral("إنهاء المرحلة السابقة")));
 
         lesson(3)->click();
         QCOMPARE(appState().selectedLesson, 3);

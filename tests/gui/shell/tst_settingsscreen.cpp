@@ -94,7 +94,8 @@ private Q_SLOTS:
         QCOMPARE(screen()->id(), ScreenId::MainMenu);
         // Escape leaves too, from whichever control has the keys.
         openSettings();
-        QTest::keyClick(control<ThemedCheckBox>("ChkFullScreen"), Qt::Key_Escape);
+        control<ThemedCheckBox>("ChkFullScreen")->setFocus();
+        m_stage->pressKey(Qt::Key_Escape);
         QCOMPARE(screen()->id(), ScreenId::MainMenu);
     }
 
