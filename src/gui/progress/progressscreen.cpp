@@ -33,6 +33,7 @@
 #include <QRandomGenerator>
 
 const QString ProgressScreen::Title = QStringLiteral("تقدمي");
+const QString ProgressScreen::OtherTraineeTitle = QStringLiteral("تقدّم المتدرّب");
 const QString ProgressScreen::NoAttemptsCaption
     = QStringLiteral("لم تُحفظ أي محاولة بعد: أنهِ درسًا أو اختبارًا لترى تقدّمك هنا");
 const QString ProgressScreen::VisitorCaption
@@ -55,6 +56,18 @@ ProgressScreen::ProgressScreen(Stage &stage, const ScreenRequest &request)
     : Screen(stage, ScreenId::Progress, QStringLiteral(":/assets/progress.svg"))
     , m_trainee(request.trainee)
 {
+    // In the title plate, right of its chart sign.
+    m_title = new QLabel(Title, this);
+    m_title->setObjectName(QStringLiteral("LblTitle"));
+    m_title->setGeometry(462, 16, 276, 48);
+    QFont titleFont(Theme::MudirMT);
+    titleFont.setPixelSize(26);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(Theme::captionStyle(Qt::white));
+    showTitle();
+
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("LblTrainee"));
     m_name->setGeometry(twipsRect(420, 240, 5250, 720));
@@ -156,6 +169,17 @@ void ProgressScreen::activate()
     load();
 }
 
+void ProgressScreen::showTitle()
+{
+    // The pupil's own progress is "mine"; a teacher looking at another's is told whose. The
+    // screen is announced by it too.
+    const bool own = !AttemptKeeper::keepsAttempts() || showsTraineeSignedIn();
+    const QString title = own ? Title : OtherTraineeTitle;
+    m_title->setText(title);
+    m_title->setAccessibleName(title);
+    setAccessibleName(title);
+}
+
 bool ProgressScreen::showsTraineeSignedIn() const
 {
     return AttemptKeeper::keepsAttempts()
@@ -202,6 +226,7 @@ void ProgressScreen::load()
                             : QStringLiteral("المتدرّب: ")
                 + Bidi::isolated(TraineeName::trimmed(m_trainee)) + count);
     m_name->setAccessibleName(m_name->text());
+    showTitle();
     m_noAttempts->setText(visitor ? VisitorCaption : NoAttemptsCaption);
     m_noAttempts->setAccessibleName(m_noAttempts->text());
 

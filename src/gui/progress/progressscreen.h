@@ -32,6 +32,8 @@ class ProgressScreen : public Screen
     Q_OBJECT
 public:
     static const QString Title;
+    // The title as a teacher sees another trainee's progress.
+    static const QString OtherTraineeTitle;
     static const QString NoAttemptsCaption;
     static const QString VisitorCaption;
     static const QString PracticeCaption;
@@ -77,6 +79,7 @@ public:
     void setPrinterAsker(PrinterAsker asker) { m_askPrinter = std::move(asker); }
 
 private:
+    void showTitle();
     void load();
     void savePdf(PrintedDocument &document, const QString &suggested);
     static PageFrame pageFrame();
@@ -90,6 +93,7 @@ private:
     // The trainee's scores and attempts as read for the screen; its trainee is empty when the
     // records hold no such trainee.
     TraineeReport m_report;
+    QLabel *m_title;
     QLabel *m_name;
     // Null when the charts module cannot be loaded: the screen shows the rest.
     AttemptsChart *m_chart;

@@ -128,7 +128,8 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_table->setAlternatingRowColors(true);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
-    m_table->setTextElideMode(Qt::ElideLeft);
+    // A long name loses its end, never the given name it starts with, in either script.
+    m_table->setTextElideMode(Qt::ElideRight);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setSortingEnabled(true);
@@ -387,7 +388,6 @@ void ClassOverviewScreen::leave()
     if (!stage().current())
         stage().open(ScreenId::Report, Stage::Opening::Instead);
 }
-
 
 bool ClassOverviewScreen::eventFilter(QObject *watched, QEvent *event)
 {

@@ -45,11 +45,20 @@ void ScoreStripDelegate::paint(
             painter->drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
             continue;
         }
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Theme::Navy);
-        painter->drawRoundedRect(cell, 3, 3);
+        // A pass is a solid cell, a score below the mark a hollow one: told apart without
+        // colour, in print and on a screen seen in grey.
         const double value = score.toDouble();
-        painter->setPen(LessonProgress::passes(value) ? ReportScreen::Green : ReportScreen::Yellow);
+        const bool passed = LessonProgress::passes(value);
+        if (passed) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Theme::Navy);
+            painter->drawRoundedRect(cell, 3, 3);
+        } else {
+            painter->setPen(QPen(Theme::Navy, 1, Qt::DashLine));
+            painter->setBrush(Qt::white);
+            painter->drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        }
+        painter->setPen(passed ? ReportScreen::Green : Theme::DarkRed);
         // Whole numbers fit the cell; the table's tip and the screen reader give the decimals.
         painter->drawText(cell, Qt::AlignCenter, QString::number(int(std::floor(value))));
     }

@@ -239,8 +239,13 @@ private Q_SLOTS:
         open(QStringLiteral("Omar"));
         QCOMPARE(m_progress->attempts().size(), 1);
         QVERIFY(!child<QPushButton>("cmdPractice")->isVisibleTo(m_progress));
+        // Nor is it called "mine", on the screen or aloud.
+        QCOMPARE(child<QLabel>("LblTitle")->text(), ProgressScreen::OtherTraineeTitle);
+        QCOMPARE(m_progress->accessibleName(), ProgressScreen::OtherTraineeTitle);
         open(QStringLiteral("ALI"));
         QVERIFY(child<QPushButton>("cmdPractice")->isVisibleTo(m_progress));
+        QCOMPARE(child<QLabel>("LblTitle")->text(), ProgressScreen::Title);
+        QCOMPARE(m_progress->accessibleName(), ProgressScreen::Title);
     }
 
     // The practice is drawn from the lessons the trainee has opened, weighted by the keys of the

@@ -705,6 +705,18 @@ private Q_SLOTS:
                      ->text(QAccessible::Name),
             QStringLiteral("Ali، الدقة، 90٪"));
 
+        // Tab goes round every control of the screen, the name box and the printing too.
+        table->setFocus();
+        QStringList reached;
+        for (int tab = 0; tab < 10; ++tab) {
+            m_stage->pressKey(Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget());
+            reached << QApplication::focusWidget()->objectName();
+        }
+        for (const char *control :
+            { "TxtFilter", "cmdPrint", "cmdSavePdf", "CmbSort", "cmdSortOrder", "ImgExitClick" })
+            QVERIFY2(reached.contains(QLatin1String(control)), qPrintable(reached.join(' ')));
+
         // A click on the speed's heading: the trainee with a speed first, then the others.
         QHeaderView *header = table->horizontalHeader();
         const QPoint speed(
