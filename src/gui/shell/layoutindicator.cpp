@@ -14,7 +14,7 @@ LayoutIndicator::LayoutIndicator(ArabicKeyboardFilter *keyboard, QWidget *parent
     , m_keyboard(keyboard)
 {
     setObjectName(QStringLiteral("LayoutIndicator"));
-    setFixedSize(40, 26);
+    setFixedSize(Width, Height);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("تبديل لغة لوحة المفاتيح (Alt+Shift)"));

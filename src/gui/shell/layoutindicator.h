@@ -13,6 +13,9 @@ class LayoutIndicator : public QAbstractButton
 {
     Q_OBJECT
 public:
+    static constexpr int Width = 40;
+    static constexpr int Height = 26;
+
     LayoutIndicator(ArabicKeyboardFilter *keyboard, QWidget *parent);
 
 protected:

@@ -29,13 +29,29 @@ const QString Backdrop = QStringLiteral(":/assets/backdrop.svg");
 constexpr int DesignWidth = 800;
 constexpr int DesignHeight = 600;
 
-// Where the backdrop shows on a stage of size: around the screens, which are all of the design's
-// size and stand in its middle.
+// The layout badge's distance from the stage's corner.
+constexpr int BadgeMargin = 6;
+// Under the screens of a window of the design's width: a strip of its own for the badge, which
+// would otherwise stand on the screens' corner.
+constexpr int BadgeStrip = LayoutIndicator::Height + 2 * BadgeMargin;
+const QSize WindowedSize(DesignWidth, DesignHeight + BadgeStrip);
+
+// Where the screens stand on a stage of size: in its middle, all of the design's size, unless
+// there is no room beside them for the badge; then they stand clear of the strip below.
+QRect screensArea(const QSize &size)
+{
+    QRect area(QPoint((size.width() - DesignWidth) / 2, (size.height() - DesignHeight) / 2),
+        QSize(DesignWidth, DesignHeight));
+    if (area.left() < LayoutIndicator::Width + 2 * BadgeMargin)
+        area.moveTop(std::max(0, std::min(area.top(), size.height() - DesignHeight - BadgeStrip)));
+    return area;
+}
+
+// Where the backdrop shows on a stage of size: around the screens.
 QRegion aroundScreens(const QSize &size)
 {
     QRegion shown(QRect(QPoint(), size));
-    shown -= QRect(QPoint((size.width() - DesignWidth) / 2, (size.height() - DesignHeight) / 2),
-        QSize(DesignWidth, DesignHeight));
+    shown -= screensArea(size);
     return shown;
 }
 
@@ -51,8 +67,8 @@ Stage::Stage(
 {
     setObjectName(QStringLiteral("frm_back_ground"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
-    setMinimumSize(DesignWidth, DesignHeight);
-    resize(DesignWidth, DesignHeight);
+    setMinimumSize(WindowedSize);
+    resize(WindowedSize);
     setCursor(handCursor());
     setSettings(new ProgramSettings(ProgramSettings::Storage::RunOnly, this));
     // paintEvent covers all it is asked to paint: the window's own background, which Qt would
@@ -96,7 +112,7 @@ void Stage::setSettings(ProgramSettings *settings)
 void Stage::adopt(Screen *screen)
 {
     screen->setParent(this);
-    screen->move((width() - screen->width()) / 2, (height() - screen->height()) / 2);
+    screen->move(screensArea(size()).topLeft());
 }
 
 void Stage::makeCurrent(Screen *screen)
@@ -194,8 +210,7 @@ void Stage::renderBackdropAhead(WindowMode mode)
     if (!display)
         return;
     // The size showBackdrop gives the stage.
-    const QSize size = mode == WindowMode::FullScreen ? display->geometry().size()
-                                                      : QSize(DesignWidth, DesignHeight);
+    const QSize size = mode == WindowMode::FullScreen ? display->geometry().size() : WindowedSize;
     SvgPicture::renderPartsAhead(Backdrop, size, display->devicePixelRatio(), aroundScreens(size));
     // The stage puts on the hand cursor as it is made: its picture is read back meanwhile.
     HandCursor::renderAhead(display->devicePixelRatio());
@@ -227,7 +242,7 @@ void Stage::toggleFullScreen()
     if (isFullScreen()) {
         showNormal();
         // The design's size, in the middle of the display, as the window first opens.
-        QRect window(0, 0, DesignWidth, DesignHeight);
+        QRect window(QPoint(), WindowedSize);
         if (const QScreen *display = screen())
             window.moveCenter(display->availableGeometry().center());
         setGeometry(window);
@@ -269,12 +284,13 @@ void Stage::resizeEvent(QResizeEvent *)
 
 void Stage::placeChildren()
 {
+    const QPoint topLeft = screensArea(size()).topLeft();
     for (Screen *screen : std::as_const(m_screens)) {
         if (screen)
-            screen->move((width() - screen->width()) / 2, (height() - screen->height()) / 2);
+            screen->move(topLeft);
     }
     if (m_layoutIndicator) {
-        m_layoutIndicator->move(6, height() - m_layoutIndicator->height() - 6);
+        m_layoutIndicator->move(BadgeMargin, height() - LayoutIndicator::Height - BadgeMargin);
         m_layoutIndicator->raise();
     }
 }

@@ -35,6 +35,7 @@ TypingLayout TypingLayout::lesson()
     layout.letterSpeedCaption = QPoint(3840, 3120);
     layout.letterSpeedValue = QPoint(2850, 3120);
     layout.countersRight = 11640;
+    layout.countersDivider = 7080;
     layout.counterWell = QSize(825, 495);
     layout.help = QRect(120, 840, 2055, 5580);
     layout.clock = QRect(480, 6960, 1320, 555);
@@ -61,6 +62,7 @@ TypingLayout TypingLayout::passTest()
     layout.letterSpeedCaption = QPoint(3840, 3090);
     layout.letterSpeedValue = QPoint(2850, 3090);
     layout.countersRight = 11640;
+    layout.countersDivider = 7080;
     layout.counterWell = QSize(825, 495);
     layout.help = QRect(120, 1080, 2055, 5580);
     layout.clock = QRect(480, 6930, 1320, 555);

@@ -29,6 +29,7 @@ struct TypingLayout
     QPoint errorsCaption, errorsValue; // LblE, LblErrors
     QPoint letterSpeedCaption, letterSpeedValue; // LblSLPN, LblSpeedLetterPerMin
     int countersRight = 0; // the right edge of the counters' panel, in twips
+    int countersDivider = 0; // the line between the panel's two columns, in twips
     // The well each counter's number stands in, from the number's place: a number grown too
     // wide for it is set smaller.
     QSize counterWell;

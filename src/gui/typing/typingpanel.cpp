@@ -55,6 +55,8 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     // The words stay clear of the frame's left border.
     const int wordsLeftLimit = layout.wordRowFrame.isEmpty() ? 0 : layout.wordRowFrame.left() + 30;
     m_wordRow = std::make_unique<WordRow>(screen, layout.wordAnchor, wordFont, wordsLeftLimit);
+    if (m_line)
+        m_wordRow->centreIn(m_line->y(), m_line->height());
     m_echo = new EchoBox(toPixels(layout.echo), screen);
     m_typingBox = new TypingBox(toPixels(layout.typingBox), screen);
     m_echo->setAccessibleDescription(TypedDescription);
@@ -116,16 +118,7 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
     m_errors->setAccessibleDescription(lble->text());
     m_letterSpeed->setAccessibleDescription(lblslpn->text());
 
-    // A counter's caption may reach the next counter's number, or the panel's edge.
-    const auto fitCaption = [](QLabel *label, int rightTwips) {
-        LabelFit::shrinkToFit(
-            label, QSize(twipsToPixels(rightTwips) - label->x() - 4, label->height()));
-        label->adjustSize();
-    };
-    fitCaption(lblns, layout.countersRight);
-    fitCaption(lble, layout.countersRight);
-    fitCaption(lblswpm, layout.sentencesValue.x());
-    fitCaption(lblslpn, layout.errorsValue.x());
+    layOutCounters({ lblns, lble }, { lblswpm, lblslpn });
 
     m_help
         = caption(QStringLiteral("Label4"), HelpText, layout.help.topLeft(), arabic, 18, Qt::white);
@@ -161,6 +154,47 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
 }
 
 TypingPanel::~TypingPanel() = default;
+
+void TypingPanel::layOutCounters(
+    const QList<QLabel *> &rightColumn, const QList<QLabel *> &leftColumn)
+{
+    // Each number stands in the middle of its well.
+    const QSize well(
+        twipsToPixels(m_layout.counterWell.width()), twipsToPixels(m_layout.counterWell.height()));
+    for (QLabel *number : { m_sentences, m_wordSpeed, m_errors, m_letterSpeed }) {
+        number->setGeometry(QRect(number->pos(), well));
+        number->setAlignment(Qt::AlignCenter);
+    }
+    // Each caption fills the room between its number and its column's edge (the panel's, or
+    // the line between the columns), level with the number, and all four share one size: the
+    // largest at which the longest still fits.
+    const int gap = 4;
+    const int rowHeight = 48;
+    const auto cell = [&](QLabel *caption, const QLabel *number, int rightTwips) {
+        const int left = number->geometry().right() + 1 + gap;
+        const int right = twipsToPixels(rightTwips) - gap;
+        return QRect(
+            left, number->geometry().center().y() - rowHeight / 2 + 1, right - left, rowHeight);
+    };
+    const QList<QPair<QLabel *, QRect>> captions {
+        { rightColumn.at(0), cell(rightColumn.at(0), m_sentences, m_layout.countersRight) },
+        { rightColumn.at(1), cell(rightColumn.at(1), m_errors, m_layout.countersRight) },
+        { leftColumn.at(0), cell(leftColumn.at(0), m_wordSpeed, m_layout.countersDivider) },
+        { leftColumn.at(1), cell(leftColumn.at(1), m_letterSpeed, m_layout.countersDivider) },
+    };
+    qreal pointSize = rightColumn.at(0)->font().pointSizeF();
+    for (const auto &[caption, room] : captions) {
+        LabelFit::shrinkToFit(caption, room.size());
+        pointSize = std::min(pointSize, caption->font().pointSizeF());
+    }
+    for (const auto &[caption, room] : captions) {
+        QFont font = caption->font();
+        font.setPointSizeF(pointSize);
+        caption->setFont(font);
+        caption->setGeometry(room);
+        caption->setAlignment(Qt::AlignCenter);
+    }
+}
 
 QLabel *TypingPanel::caption(const QString &name, const QString &text, const QPoint &twips,
     const QString &family, qreal pointSize, const QColor &colour)
@@ -256,11 +290,8 @@ void TypingPanel::show(const TypingGuidance &guidance)
         // A number too wide for its well (five digits of errors) is set smaller rather than
         // run into the caption beside it; it takes its designed size again when it fits.
         label->setFont(m_counterFont);
-        const QSize well(twipsToPixels(m_layout.counterWell.width()),
-            twipsToPixels(m_layout.counterWell.height()));
-        if (!well.isEmpty() && label->sizeHint().width() > well.width())
-            LabelFit::shrinkToFit(label, well, 0.4);
-        label->adjustSize();
+        if (label->sizeHint().width() > label->width())
+            LabelFit::shrinkToFit(label, label->size(), 0.4);
     };
     setNumber(m_sentences, guidance.completedLines);
     setNumber(m_wordSpeed, guidance.wordsPerMinute);

@@ -62,6 +62,9 @@ public:
     TypingBox *typingBox() const { return m_typingBox; }
 
 private:
+    // Sets the counters' numbers in their wells and their captions beside them, inside the
+    // panel: the captions of the right column, then of the left, top first.
+    void layOutCounters(const QList<QLabel *> &rightColumn, const QList<QLabel *> &leftColumn);
     QLabel *caption(const QString &name, const QString &text, const QPoint &twips,
         const QString &family, qreal pointSize, const QColor &colour);
     // Gives a caption its name, text, place, font and colour.

@@ -95,8 +95,11 @@ void WordRow::showLine(const QStringList &words)
         if (label->font() != font)
             label->setFont(font);
         label->setText(shown);
-        label->resize(widths.at(n - 1) / TwipsPerPixel, labelSize(shown, font, label).height());
-        label->move(twipsToPixels(lefts.at(n - 1)), twipsToPixels(m_anchor.y()));
+        const int height = labelSize(shown, font, label).height();
+        label->resize(widths.at(n - 1) / TwipsPerPixel, height);
+        label->move(twipsToPixels(lefts.at(n - 1)),
+            m_bandHeight > 0 ? m_bandTop + (m_bandHeight - height) / 2
+                             : twipsToPixels(m_anchor.y()));
         setColour(label, Qt::black);
         label->setAccessibleDescription(QString());
         label->show();

@@ -33,6 +33,13 @@ public:
         m_sizes.clear();
     }
     QFont font() const { return m_font; }
+    // The words stand in the middle of this band of the screen (pixels: its top and height)
+    // rather than hang from the anchor's top: the frame they are typed from.
+    void centreIn(int top, int height)
+    {
+        m_bandTop = top;
+        m_bandHeight = height;
+    }
 
     // Lays out words 1 to n (words.at(0) is unused, as in the exercise's word list).
     void showLine(const QStringList &words);
@@ -52,6 +59,8 @@ private:
     QPoint m_anchor;
     QFont m_font;
     int m_leftLimit;
+    int m_bandTop = 0;
+    int m_bandHeight = 0;
     QVector<QLabel *> m_labels;
     int m_redWord = 0;
     // A drill's lines repeat their words: each word is measured once a size, as its label sizes
