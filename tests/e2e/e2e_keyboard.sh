@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# End-to-end test of the program without a mouse, read as a screen reader reads it: from the main
-# menu to lesson 1 with Tab and Enter only, on real key presses. Each screen is announced by its
-# title as it opens, no control on the way takes the focus without a name, and the lesson screen
-# tells the line to type, the typed part and the next letter with its finger. Then F11 gives the
-# window and takes it back.
+# End-to-end test of the program without a mouse, read as a screen reader reads it, on real key
+# presses and no pointer event at all: from the main menu through the target speed and the
+# sign-in to lesson 1, F9 to its pass test, typed and passed, the verdict, the hub with lesson 2
+# open, the students' report and the class overview (its name box and printing reached by Tab),
+# and Escape back to the menu. Each screen is announced by its title as it opens, no control on
+# the way takes the focus without a name, and the lesson screen tells the line to type, the typed
+# part, the next letter with its finger and its own keys. Then F11 gives the window and takes it
+# back.
 #
 #   tests/e2e/e2e_keyboard.sh FOLDER_OF_THE_RAQIM_BINARY
 if [[ $# -ne 1 || ! -x $1/raqim ]]; then
@@ -79,10 +82,19 @@ note "sign-in"
 focus_newest_window "^راقم$" || die "could not focus the program after the prompt"
 announced sign-in "تسجيل الدخول"
 all_named sign-in
-tab_to "زائر" || die "Tab never reached the visitor button"
+tab_to "متدرّب مسجّل" || die "Tab never reached the registered trainee button"
+xdotool key "$RETURN"
+wait_shown "الرجاء إدخال الاسم" || die "the name prompt never opened"
+focus_newest_window "اسم المستخدم" || die "could not focus the name prompt"
+all_named "name prompt"
+type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || die "the name prompt does not show the name"
+xdotool key "$RETURN"
+wait_shown "حسنا" || die "the welcome never showed"
+focus_newest_window "راقم" || die "could not focus the welcome"
 xdotool key "$RETURN"
 
 note "the hub"
+focus_newest_window "^راقم$" || die "could not focus the program after the welcome"
 announced hub "اللغة العربية"
 all_named hub
 tab_to "الدرس الأول" || die "Tab never reached lesson 1"
@@ -112,6 +124,12 @@ if [[ $hint == "الحرف التالي: ك، بإصبع "?* ]]; then
 else
     fail "lesson: the typing box tells '$hint', not the next letter ك and its finger"
 fi
+keys="$(atspi description "الدرس" || true)"
+if [[ $keys == *F9* && $keys == *F10* ]]; then
+    pass "lesson: the screen names its keys ($keys)"
+else
+    fail "lesson: the screen's description '$keys' does not name F9 and F10"
+fi
 # The first letter typed on its real key.
 xdotool key "${E2E_KEYCODE[ك]}"
 if wait_described "ما كتبته" "ك"; then
@@ -120,6 +138,59 @@ else
     fail "lesson: the typed part is not exposed"
 fi
 screenshot e2e-keyboard-lesson.png || fail "could not save the screenshot"
+
+note "F9: the pass test, typed"
+xdotool key F9
+wait_described "الكلمة الحالية" "كمنت" || die "F9 did not open the pass test on its first word"
+all_named "pass test"
+type_lesson1_pass_test
+wait_shown "$PASS_TEST_VERDICT" || { dump_tree; die "the verdict never showed"; }
+pass "pass test: typed on the keys alone, and passed"
+focus_newest_window "راقم" || die "could not focus the verdict"
+xdotool key "$RETURN"
+
+note "the hub, lesson 2 open"
+focus_newest_window "^راقم$" || die "could not focus the program after the verdict"
+announced "hub again" "اللغة العربية"
+wait_shown "الدرس الثاني" || die "the hub did not come back after the verdict"
+description="$(atspi description "الدرس الثاني")" || die "lesson 2 is not on the hub"
+if [[ -z $description ]]; then
+    pass "hub: lesson 2 is open"
+else
+    fail "hub: lesson 2 says '$description' after the pass test"
+fi
+tab_to "تقارير الطلاب" || die "Tab never reached the students' report"
+pass "hub: the students' report took $TABS Tabs"
+xdotool key "$RETURN"
+
+note "the students' report"
+announced report "تقارير الطلاب"
+all_named report
+tab_to "نظرة على الصف" || die "Tab never reached the class overview"
+xdotool key "$RETURN"
+
+note "the class overview"
+announced "class overview" "نظرة على الصف"
+wait_shown "$TRAINEE" || fail "class overview: the trainee is not listed"
+all_named "class overview"
+tab_to "ابحث بالاسم:" || die "Tab never reached the name box"
+type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || fail "class overview: the name box does not take the name"
+for control in "طباعة" "حفظ PDF"; do
+    if tab_to "$control"; then
+        pass "class overview: Tab reaches '$control'"
+    else
+        fail "class overview: Tab never reaches '$control'"
+    fi
+done
+screenshot e2e-keyboard-class.png || fail "could not save the screenshot"
+
+note "Escape, back to the menu"
+xdotool key Escape
+announced "Escape from the class overview" "تقارير الطلاب"
+xdotool key Escape
+announced "Escape from the report" "اللغة العربية"
+xdotool key Escape
+announced "Escape from the hub" "القائمة الرئيسية"
 
 note "F11"
 display_w="$(xdotool getdisplaygeometry | cut -d' ' -f1)"

@@ -12,7 +12,9 @@
 #include "theme.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 const QString FingersScreen::Title = QStringLiteral("أجزاء لوحة المفاتيح");
 const QRect FingersScreen::HandsTwips(4470, 4380, 5400, 1515);
@@ -105,6 +107,9 @@ FingersScreen::FingersScreen(Stage &stage)
         const FingerSpot &spot = fingerSpots()[i];
         auto *area = new HoverArea(spot.name, pixels(spot.area), spot.fingerName, this);
         keys->watch(area, spot.keys);
+        // Read with the finger's name, as shown with it.
+        area->setAccessibleDescription(spot.keys);
+        area->installEventFilter(this);
         m_fingers[i] = area;
     }
 
@@ -113,6 +118,33 @@ FingersScreen::FingersScreen(Stage &stage)
     connect(m_exit, &QAbstractButton::clicked, this,
         [this] { this->stage().open(ScreenId::MainMenu, Stage::Opening::Instead); });
     setExit(m_exit);
+}
+
+bool FingersScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Screen::eventFilter(watched, event);
+    const auto at = std::find(m_fingers.cbegin(), m_fingers.cend(), watched);
+    if (at == m_fingers.cend())
+        return Screen::eventFilter(watched, event);
+    // The spots run from the left hand's little finger to the right hand's.
+    int step = 0;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    default:
+        return Screen::eventFilter(watched, event);
+    }
+    const int count = int(m_fingers.size());
+    const int index = int(at - m_fingers.cbegin());
+    m_fingers[size_t((index + step + count) % count)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void FingersScreen::activate()

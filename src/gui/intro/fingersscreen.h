@@ -39,6 +39,11 @@ public:
 
     void activate() override;
 
+protected:
+    // The arrows walk the ten fingers from one hand to the other, thumbs included, as a pointer
+    // moves across them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *m_keys;
     ImageHotspot *m_exit;

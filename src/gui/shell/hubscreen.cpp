@@ -250,8 +250,9 @@ void HubScreen::showLessonStates(const LessonProgress &progress, bool visitor)
             mark->showPassed(scorePasses ? score : QString());
         else
             mark->showOpen();
-        // Read with the lesson's name: locked, or passed and with what score.
-        button->setAccessibleDescription(mark->accessibleName());
+        // A passed lesson is read with its score; a locked one with its tip, which says why.
+        button->setAccessibleDescription(
+            mark->state() == LessonStateMark::State::Passed ? mark->accessibleName() : QString());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "labelfit.h"
 #include "livelabel.h"
 #include "shapemark.h"
+#include "struckkeymark.h"
 #include "svgimage.h"
 #include "theme.h"
 #include "twips.h"
@@ -19,6 +20,7 @@
 #include "visiblemarks.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +81,7 @@ TypingPanel::TypingPanel(QWidget *screen, const TypingLayout &layout, const QFon
                 .translated(-keyboardOrigin),
             m_keyboard));
     }
+    m_struckKey = new StruckKeyMark(m_keyboard);
     m_spaceBarMark = new ShapeMark(QStringLiteral("Shape2"), ShapeMark::Form::Rectangle,
         toPixels(layout.spaceBarMark).translated(-keyboardOrigin), Theme::DarkRed, Qt::black,
         m_keyboard);
@@ -247,6 +250,20 @@ void TypingPanel::showNotice(const QString &text)
     m_help->setAccessibleName(text);
     // A path may be long: the notice is set smaller rather than cut.
     LabelFit::shrinkToFit(m_help, m_help->size(), 0.4);
+}
+
+void TypingPanel::showStruck(QChar character)
+{
+    // Only beside a key lit: a test that lights no key shows none struck either.
+    const bool anyLit = std::any_of(m_keyPictures.cbegin(), m_keyPictures.cend(),
+        [](const KeyPicture *picture) { return picture->isLit(); });
+    if (!anyLit)
+        return;
+    const int index = KeyTable::keyIndexFor(character);
+    for (const KeyPicture *picture : std::as_const(m_keyPictures)) {
+        if (picture->keyIndex() == index && !picture->isLit())
+            m_struckKey->strike(index, picture->geometry());
+    }
 }
 
 void TypingPanel::showLine(const QStringList &words, const QString &line)

@@ -18,6 +18,7 @@ class LiveLabel;
 class QLabel;
 class QWidget;
 class ShapeMark;
+class StruckKeyMark;
 class TypingBox;
 struct TypingGuidance;
 
@@ -57,6 +58,11 @@ public:
     void showNotice(const QString &text);
 
     WordRow &wordRow() { return *m_wordRow; }
+    // A wrong key: the key that types character is shown for a moment beside the lit one (none
+    // when no key of the table types it, or when it is the lit key itself, struck without its
+    // Shift).
+    void showStruck(QChar character);
+
     // The frame of the word row, which carries the line to type for assistive tools.
     QWidget *lineForAssistiveTools() const { return m_line; }
     TypingBox *typingBox() const { return m_typingBox; }
@@ -77,6 +83,7 @@ private:
     ArabicKeyboardView *m_keyboard = nullptr;
     QVector<KeyPicture *> m_keyPictures;
     ShapeMark *m_spaceBarMark = nullptr;
+    StruckKeyMark *m_struckKey = nullptr;
     QVector<ShapeMark *> m_fingerDots;
     std::unique_ptr<WordRow> m_wordRow;
     EchoBox *m_echo = nullptr;

@@ -104,8 +104,11 @@ void TypingScreen::typeCharacter(QChar character)
         return;
     if (!m_firstKeyAt.isValid())
         m_firstKeyAt = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
-    if (result.beep() && stage().settings().wrongKeyBeep())
-        stage().sound().beep();
+    if (result.beep()) {
+        if (stage().settings().wrongKeyBeep())
+            stage().sound().beep();
+        m_panel->showStruck(character);
+    }
     if (result.newLine)
         m_panel->showLine(m_exercise.text().words(), m_exercise.text().line);
     showGuidance();

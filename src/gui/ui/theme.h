@@ -41,6 +41,8 @@ public:
     static constexpr QColor Lilac { 192, 192, 255 };
     // Warnings and the Arabic layout's mark.
     static constexpr QColor DarkRed { 192, 0, 0 };
+    // A wrong key struck, shown for a moment beside the red key that was asked for.
+    static constexpr QColor StruckKey { 255, 176, 32 };
 
     // The marks the kit draws over the artwork: the keyboard's focus, the lock on a lesson not
     // yet open, the mark of a lesson passed, and the panels under captions that come and go. They

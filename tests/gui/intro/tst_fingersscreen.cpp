@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -135,6 +136,28 @@ private Q_SLOTS:
         QCOMPARE(accessibleName(label("LblArabic")), keys);
         QCOMPARE(label("LblArabic")->text(), keys);
         QCOMPARE(child(finger)->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    // Without a pointer, the arrows walk the ten fingers in turn, each shown and read with its
+    // keys.
+    void theArrowsWalkTheFingers()
+    {
+        const auto &spots = FingersScreen::fingerSpots();
+        QWidget *first = child(spots.front().name);
+        m_stage->show();
+        QApplication::setActiveWindow(m_stage);
+        QVERIFY(QTest::qWaitForWindowActive(m_stage));
+        first->setFocus(Qt::TabFocusReason);
+        for (size_t i = 1; i <= spots.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            const FingersScreen::FingerSpot &spot = spots[i % spots.size()];
+            QCOMPARE(QApplication::focusWidget(), child(spot.name));
+            QVERIFY(showsKeys(spot.keys));
+            QCOMPARE(accessibleName(child(spot.name)), spot.fingerName);
+            QCOMPARE(child(spot.name)->accessibleDescription(), spot.keys);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), child(spots.back().name));
     }
 
     void theKeysStayWhenThePointerLeavesTheFinger()

@@ -15,6 +15,7 @@
 #include "lessonscreens.h"
 #include "litoverlay.h"
 #include "modalanswerer.h"
+#include "struckkeymark.h"
 #include "teststage.h"
 #include "typingscreenkeys.h"
 
@@ -177,6 +178,20 @@ private Q_SLOTS:
         QCOMPARE(litKeys(), QVector<int> { 47 });
         QVERIFY(isLit(QStringLiteral("ShpHand2")));
         QCOMPARE(m_lesson->exercise().guidance().typedLetterCount, 6);
+    }
+
+    void aWrongKeyIsShownForAMomentBesideTheLitOne()
+    {
+        open(1);
+        type(QStringLiteral("ك"));
+        type(QStringLiteral("ش")); // م is asked for
+        const auto *struck = m_lesson->findChild<StruckKeyMark *>(QStringLiteral("ImgStruckKey"));
+        QCOMPARE(struck->shownKey(), KeyTable::keyIndexFor(u'ش'));
+        QCOMPARE(litKeys(), QVector<int> { KeyTable::keyIndexFor(u'م') });
+        QTRY_COMPARE_WITH_TIMEOUT(struck->shownKey(), -1, StruckKeyMark::ShownFor * 4);
+        // A character no key of the table types shows none.
+        type(QStringLiteral("x"));
+        QCOMPARE(struck->shownKey(), -1);
     }
 
     void lineEndLightsEnterAndCompletes()

@@ -131,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(lesson(1)->accessibleDescription(), mark(1)->accessibleName());
         QCOMPARE(mark(3)->accessibleName(), LessonStateMark::PassedWithoutScoreName);
         QCOMPARE(mark(5)->accessibleName(), LessonStateMark::LockedName);
-        QCOMPARE(lesson(5)->accessibleDescription(), LessonStateMark::LockedName);
+        QCOMPARE(lesson(5)->accessibleDescription(), QString());
+        QCOMPARE(lesson(5)->toolTip(), HubScreen::LockedLessonTip);
         QVERIFY(paints(mark(1), Theme::PassedBadge));
         QVERIFY(paints(mark(5), Theme::LockBody));
         QVERIFY(!paints(mark(5), Theme::PassedBadge));
@@ -183,7 +184,6 @@ private Q_SLOTS:
     void lockedLessonsIgnoreClicksAndOpenOnesOpenOverTheHub()
     {
         openHub(3);
-        QCOMPARE(lesson(4)->accessibleDescription(), LessonStateMark::LockedName);
         lesson(4)->click();
         QCOMPARE(appState().selectedLesson, 0);
         QVERIFY(m_stage->opened.isEmpty());
