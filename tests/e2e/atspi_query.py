@@ -317,9 +317,22 @@ def focused_name(app_name):
     reports the focus too, and comes first in the tree."""
     name = None
     for node in nodes(app_name):
-        if has_state(node, Atspi.StateType.FOCUSED) and is_showing(node):
+        if has_state(node, Atspi.StateType.FOCUSED) and is_showing(node) \
+                and not is_stale_current_cell(node):
             name = attribute(node, Atspi.Accessible.get_name)
     return name
+
+
+def is_stale_current_cell(node):
+    """Qt marks a table's current cell focused whether or not the table has the keys: the cell
+    has them only while its table does."""
+    try:
+        if node.get_role() not in (Atspi.Role.TABLE_CELL, Atspi.Role.LIST_ITEM):
+            return False
+        parent = node.get_parent()
+    except GLib.Error:
+        return False
+    return parent is not None and not has_state(parent, Atspi.StateType.FOCUSED)
 
 
 def cmd_focused(args):

@@ -36,6 +36,16 @@ tab_to() {
     return 1
 }
 
+# back_tab_to NAME: as tab_to, with Shift+Tab.
+back_tab_to() {
+    local saved=$TAB
+    TAB="shift+23"
+    tab_to "$1"
+    local status=$?
+    TAB=$saved
+    return $status
+}
+
 # announced STEP TITLE: the screen that has just opened holds the focus under its title.
 announced() {
     if atspi wait-focused "$2" --timeout "$WAIT"; then
@@ -90,7 +100,7 @@ all_named "name prompt"
 type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || die "the name prompt does not show the name"
 xdotool key "$RETURN"
 wait_shown "حسنا" || die "the welcome never showed"
-focus_newest_window "راقم" || die "could not focus the welcome"
+focus_newest_window || die "could not focus the welcome"
 xdotool key "$RETURN"
 
 note "the hub"
@@ -146,7 +156,7 @@ all_named "pass test"
 type_lesson1_pass_test
 wait_shown "$PASS_TEST_VERDICT" || { dump_tree; die "the verdict never showed"; }
 pass "pass test: typed on the keys alone, and passed"
-focus_newest_window "راقم" || die "could not focus the verdict"
+focus_newest_window || die "could not focus the verdict"
 xdotool key "$RETURN"
 
 note "the hub, lesson 2 open"
@@ -159,19 +169,29 @@ if [[ -z $description ]]; then
 else
     fail "hub: lesson 2 says '$description' after the pass test"
 fi
-tab_to "تقارير الطلاب" || die "Tab never reached the students' report"
-pass "hub: the students' report took $TABS Tabs"
+back_tab_to "تقارير الطلاب" || die "Shift+Tab never reached the students' report"
+pass "hub: the students' report took $TABS presses of Shift+Tab"
 xdotool key "$RETURN"
 
 note "the students' report"
-announced report "تقارير الطلاب"
+# The keys go straight to the name to look up.
+wait_shown "بحث" || die "the report never opened"
+if atspi wait-focused "الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه" --timeout "$WAIT"; then
+    pass "report: the keys are on the name to look up"
+else
+    fail "report: the keys are not on the name to look up"
+fi
 all_named report
 tab_to "نظرة على الصف" || die "Tab never reached the class overview"
 xdotool key "$RETURN"
 
 note "the class overview"
-announced "class overview" "نظرة على الصف"
-wait_shown "$TRAINEE" || fail "class overview: the trainee is not listed"
+# The keys go straight to the first trainee's row.
+if atspi wait-focused "$TRAINEE، المتدرّب، $TRAINEE" --timeout "$WAIT"; then
+    pass "class overview: the keys are on the trainee's row"
+else
+    fail "class overview: the keys are not on the trainee's row"
+fi
 all_named "class overview"
 tab_to "ابحث بالاسم:" || die "Tab never reached the name box"
 type_into_field "$TRAINEE" "${TRAINEE_KEYS[@]}" || fail "class overview: the name box does not take the name"
@@ -186,7 +206,11 @@ screenshot e2e-keyboard-class.png || fail "could not save the screenshot"
 
 note "Escape, back to the menu"
 xdotool key Escape
-announced "Escape from the class overview" "تقارير الطلاب"
+if atspi wait-focused "الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه" --timeout "$WAIT"; then
+    pass "Escape from the class overview: back on the report"
+else
+    fail "Escape from the class overview did not lead back to the report"
+fi
 xdotool key Escape
 announced "Escape from the report" "اللغة العربية"
 xdotool key Escape

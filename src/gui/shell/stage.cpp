@@ -36,6 +36,15 @@ constexpr int BadgeMargin = 6;
 constexpr int BadgeStrip = LayoutIndicator::Height + 2 * BadgeMargin;
 const QSize WindowedSize(DesignWidth, DesignHeight + BadgeStrip);
 
+// The window's size on display: with the badge's strip, unless the display, at the scale the run
+// took for full screen, has no room for it.
+QSize windowedSizeOn(const QScreen *display)
+{
+    if (display && display->availableGeometry().height() < WindowedSize.height())
+        return QSize(DesignWidth, DesignHeight);
+    return WindowedSize;
+}
+
 // Where the screens stand on a stage of size: in its middle, all of the design's size, unless
 // there is no room beside them for the badge; then they stand clear of the strip below.
 QRect screensArea(const QSize &size)
@@ -67,8 +76,8 @@ Stage::Stage(
 {
     setObjectName(QStringLiteral("frm_back_ground"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
-    setMinimumSize(WindowedSize);
-    resize(WindowedSize);
+    setMinimumSize(DesignWidth, DesignHeight);
+    resize(windowedSizeOn(QGuiApplication::primaryScreen()));
     setCursor(handCursor());
     setSettings(new ProgramSettings(ProgramSettings::Storage::RunOnly, this));
     // paintEvent covers all it is asked to paint: the window's own background, which Qt would
@@ -210,7 +219,8 @@ void Stage::renderBackdropAhead(WindowMode mode)
     if (!display)
         return;
     // The size showBackdrop gives the stage.
-    const QSize size = mode == WindowMode::FullScreen ? display->geometry().size() : WindowedSize;
+    const QSize size
+        = mode == WindowMode::FullScreen ? display->geometry().size() : windowedSizeOn(display);
     SvgPicture::renderPartsAhead(Backdrop, size, display->devicePixelRatio(), aroundScreens(size));
     // The stage puts on the hand cursor as it is made: its picture is read back meanwhile.
     HandCursor::renderAhead(display->devicePixelRatio());
@@ -242,7 +252,7 @@ void Stage::toggleFullScreen()
     if (isFullScreen()) {
         showNormal();
         // The design's size, in the middle of the display, as the window first opens.
-        QRect window(QPoint(), WindowedSize);
+        QRect window(QPoint(), windowedSizeOn(screen()));
         if (const QScreen *display = screen())
             window.moveCenter(display->availableGeometry().center());
         setGeometry(window);
