@@ -219,6 +219,11 @@ announced "Escape from the hub" "القائمة الرئيسية"
 note "F11"
 display_w="$(xdotool getdisplaygeometry | cut -d' ' -f1)"
 display_h="$(xdotool getdisplaygeometry | cut -d' ' -f2)"
+# A display of the design's own size shows the window as large as the full screen.
+if ((display_w <= 800)); then
+    stop_program
+    finish
+fi
 xdotool key "$F11"
 deadline=$((SECONDS + WAIT))
 while newest_window "^راقم$" && ((WIN_W >= display_w && SECONDS < deadline)); do sleep 0.2; done

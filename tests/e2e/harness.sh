@@ -9,7 +9,8 @@
 #   start_session FOLDER_OF_THE_RAQIM_BINARY
 #
 # Checks report with pass and fail (the script goes on) or die (it stops there); the script ends
-# with finish. With OUTDIR set, the program logs and the screenshots are kept there.
+# with finish. With OUTDIR set, the program logs and the screenshots are kept there; E2E_SCREEN
+# sets the display's size (1920x1080 unless given).
 set -Eeuo pipefail
 
 E2E_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -119,7 +120,7 @@ start_session() {
 # same moment) and writes the number to the file once it accepts clients.
 start_x_server() {
     local number="" deadline=$((SECONDS + WAIT))
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1920x1080}x24" -nolisten tcp -noreset \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     # read fails until the whole line, newline included, is there.
