@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,12 @@ QString spokenName(const QWidget *widget)
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text().remove(QLatin1Char('&'));
     return QString();
+}
+
+// Whether field shows something other than what is typed into it (a PIN's dots).
+bool hides(const QLineEdit *field)
+{
+    return field->echoMode() != QLineEdit::Normal;
 }
 
 } // namespace
@@ -57,6 +65,12 @@ void VoiceGuide::toggle()
     m_enabled = true;
     speak(VoiceScript::switched(on));
     m_enabled = on;
+    // Switched on, the voice says where the pupil is, after saying that it is on.
+    if (on && m_screen) {
+        for (const Utterance &utterance : VoiceScript::screenOpened(
+                 m_screen->accessibleName(), m_screen->accessibleDescription()))
+            m_speech.say(utterance.text, Utterance::Delivery::Queue);
+    }
     Q_EMIT enabledChanged(on);
 }
 
@@ -78,9 +92,10 @@ void VoiceGuide::speak(const VoiceScript::Utterances &utterances)
     }
 }
 
-void VoiceGuide::screenOpening(const QString &title)
+void VoiceGuide::screenOpening(QWidget *screen)
 {
-    speak(VoiceScript::screenOpened(title));
+    m_screen = screen;
+    speak(VoiceScript::screenOpened(screen->accessibleName(), screen->accessibleDescription()));
     m_opening = true;
     m_spokeWhileOpening = false;
 }
@@ -89,16 +104,45 @@ void VoiceGuide::screenOpened(QWidget *focus)
 {
     // Still opening: the control follows the title rather than cutting it short.
     if (!m_spokeWhileOpening && focus)
-        speak(VoiceScript::focusMoved(spokenName(focus)));
+        speak(focused(focus));
     m_opening = false;
+}
+
+VoiceScript::Utterances VoiceGuide::focused(QWidget *widget)
+{
+    if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
+        return VoiceScript::fieldFocused(spokenName(widget),
+            hides(field) ? QString() : field->text(), widget->accessibleDescription());
+    }
+    return VoiceScript::focusMoved(spokenName(widget), widget->accessibleDescription());
+}
+
+void VoiceGuide::watchField(QWidget *widget)
+{
+    disconnect(m_fieldEdited);
+    auto *field = qobject_cast<QLineEdit *>(widget);
+    if (!field)
+        return;
+    m_fieldText = field->text();
+    // Only what the pupil types: a text set by the program is no keystroke to echo.
+    m_fieldEdited
+        = connect(field, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+              const QString before = std::exchange(m_fieldText, text);
+              if (text.size() != before.size() + 1)
+                  return;
+              const int at = field->cursorPosition() - 1;
+              if (at >= 0 && at < text.size())
+                  speak(VoiceScript::characterEntered(text.mid(at, 1), hides(field)));
+          });
 }
 
 void VoiceGuide::focusChanged(QWidget *, QWidget *now)
 {
+    watchField(now);
     // While a screen opens the focus moves as it is set up; the stage says where it ends.
     if (!m_enabled || m_opening || !now)
         return;
-    const VoiceScript::Utterances said = VoiceScript::focusMoved(spokenName(now));
+    const VoiceScript::Utterances said = focused(now);
     if (m_announcedWindow && now->window() == m_announcedWindow) {
         m_announcedWindow = nullptr;
         for (const Utterance &utterance : said)
