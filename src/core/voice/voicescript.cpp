@@ -9,6 +9,8 @@
 #include "spokenforms.h"
 #include "typingguidance.h"
 
+#include <QRegularExpression>
+
 namespace VoiceScript {
 
 namespace {
@@ -54,30 +56,38 @@ Utterances spoken(
     return { Utterance::speech(text, delivery) };
 }
 
+// The program's own text as it is said: its lines run on with a pause between them.
+QString said(const QString &text)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+    QString joined = text;
+    joined.replace(lineBreaks, SpokenForms::pause());
+    return SpokenForms::sentence(joined);
+}
+
 } // namespace
 
 Utterances screenOpened(const QString &title, const QString &description)
 {
-    Utterances said = spoken(SpokenForms::sentence(title));
-    said << spoken(SpokenForms::sentence(description), Utterance::Delivery::Queue);
-    return said;
+    Utterances both = spoken(said(title));
+    both << spoken(said(description), Utterance::Delivery::Queue);
+    return both;
 }
 
 Utterances focusMoved(const QString &name, const QString &description)
 {
     if (name.isEmpty())
         return {};
-    QString said = SpokenForms::sentence(name);
+    QString text = said(name);
     if (!description.isEmpty())
-        said += SpokenForms::pause() + SpokenForms::sentence(description);
-    return spoken(said);
+        text += SpokenForms::pause() + said(description);
+    return spoken(text);
 }
 
 Utterances fieldFocused(const QString &name, const QString &text, const QString &description)
 {
     QStringList parts;
-    for (const QString &part : { SpokenForms::sentence(name), SpokenForms::word(text),
-             SpokenForms::sentence(description) }) {
+    for (const QString &part : { said(name), SpokenForms::word(text), said(description) }) {
         if (!part.isEmpty())
             parts << part;
     }
@@ -93,11 +103,7 @@ Utterances characterEntered(const QString &character, bool hidden)
 
 Utterances message(const QString &text)
 {
-    QString spoken = text;
-    spoken.replace(QStringLiteral("\r\n"), SpokenForms::pause());
-    spoken.replace(QChar(u'\n'), SpokenForms::pause());
-    spoken.replace(QChar(u'\r'), SpokenForms::pause());
-    return VoiceScript::spoken(SpokenForms::sentence(spoken));
+    return spoken(said(text));
 }
 
 Utterances switched(bool on)

@@ -120,20 +120,17 @@ VoiceScript::Utterances VoiceGuide::focused(QWidget *widget)
 void VoiceGuide::watchField(QWidget *widget)
 {
     disconnect(m_fieldEdited);
-    auto *field = qobject_cast<QLineEdit *>(widget);
-    if (!field)
+    m_field = qobject_cast<QLineEdit *>(widget);
+    m_characterTyped = false;
+    if (!m_field)
         return;
-    m_fieldText = field->text();
-    // Only what the pupil types: a text set by the program is no keystroke to echo.
-    m_fieldEdited
-        = connect(field, &QLineEdit::textEdited, this, [this, field](const QString &text) {
-              const QString before = std::exchange(m_fieldText, text);
-              if (text.size() != before.size() + 1)
-                  return;
-              const int at = field->cursorPosition() - 1;
-              if (at >= 0 && at < text.size())
-                  speak(VoiceScript::characterEntered(text.mid(at, 1), hides(field)));
-          });
+    // Only a character the pupil types, in place of a selection or not; neither an erasure nor
+    // a text the program sets.
+    m_fieldEdited = connect(m_field, &QLineEdit::textEdited, this, [this] {
+        const int at = m_field->cursorPosition() - 1;
+        if (std::exchange(m_characterTyped, false) && at >= 0)
+            speak(VoiceScript::characterEntered(m_field->text().mid(at, 1), hides(m_field)));
+    });
 }
 
 void VoiceGuide::focusChanged(QWidget *, QWidget *now)
@@ -174,6 +171,8 @@ bool VoiceGuide::eventFilter(QObject *watched, QEvent *event)
                 toggle();
             return true;
         }
+        if (watched == m_field)
+            m_characterTyped = !key->text().isEmpty() && key->text().at(0).isPrint();
     } else if (m_enabled && event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow())

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class SpeechOutput;
+class QLineEdit;
 class QWidget;
 
 // The program's voice, for a pupil who cannot see the screen: it says each screen's title and
@@ -65,9 +66,11 @@ private:
     QPointer<QWidget> m_announcedWindow;
     // The screen last opened, said again when the voice is switched on.
     QPointer<QWidget> m_screen;
-    // The text field followed, and its text before the last key.
+    // The text field followed.
+    QPointer<QLineEdit> m_field;
     QMetaObject::Connection m_fieldEdited;
-    QString m_fieldText;
+    // Whether the field's last key typed a character, rather than erased one.
+    bool m_characterTyped = false;
     bool m_spokeWhileOpening = false;
     bool m_toldUnavailable = false;
 };

@@ -141,7 +141,7 @@ private Q_SLOTS:
     }
 
     // A screen's keys follow its title; a text field is read with what it holds, and each
-    // character typed into it is named, but never one of a hidden field (a PIN).
+    // character typed into it is named, but never one of a hidden field (a PIN), nor an erasure.
     void aTextFieldIsReadAndWhatIsTypedIntoIt_data()
     {
         QTest::addColumn<QLineEdit::EchoMode>("echo");
@@ -162,10 +162,12 @@ private Q_SLOTS:
         QCOMPARE(m_speech.take(),
             (QStringList { QStringLiteral("حول البرنامج"), QStringLiteral("+ ") + NameField::Keys,
                 QStringLiteral("+ ابدأ") }));
+        // The field's text is selected as the keys come to it: what is typed replaces it.
         QTest::keyClick(screen->button, Qt::Key_Tab);
-        QTest::keyClick(screen->field, Qt::Key_End);
         QTest::sendKeyEvent(
             QTest::Click, screen->field, Qt::Key_unknown, QStringLiteral("ع"), Qt::NoModifier);
+        QCOMPARE(screen->field->text(), QStringLiteral("ع"));
+        QTest::keyClick(screen->field, Qt::Key_Backspace);
         QCOMPARE(m_speech.take(), heard);
     }
 
