@@ -23,6 +23,9 @@ start_session "$1"
 SPEECHD_PID=""
 voice_cleanup() {
     local status=$?
+    # Neither an error trap nor errexit may cut the session's cleanup short when the test failed.
+    set +e
+    trap - ERR
     [[ -n $SPEECHD_PID ]] && kill "$SPEECHD_PID" 2>/dev/null
     (exit "$status")
     e2e_cleanup
