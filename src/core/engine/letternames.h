@@ -19,4 +19,9 @@ public:
     // The name where there is one, else the text itself (a caption that already names a key,
     // such as the space bar's).
     static QString spoken(const QString &text);
+
+    // The short name a keystroke's cue says, heard whole between two keys at typing pace (a
+    // hamza's seat or a tanween by its one distinguishing word, a digit without its ending);
+    // the text itself where there is none.
+    static QString brief(const QString &text);
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "speechoutput.h"
+#include "speechpace.h"
 
 #include <QStringList>
 
@@ -20,9 +21,7 @@ class TextToSpeechOutput : public SpeechOutput
 {
     Q_OBJECT
 public:
-    // About one and a half times the service's usual rate: a letter's name and its finger take
-    // about as long as a keystroke at two letters a second, and stay clear.
-    static constexpr double DefaultRate = 0.4;
+    static constexpr double DefaultRate = SpeechPace::Rate;
 
     explicit TextToSpeechOutput(QObject *parent = nullptr,
         const QString &engine = QStringLiteral("speechd"), double rate = DefaultRate,

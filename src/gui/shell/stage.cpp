@@ -132,7 +132,7 @@ void Stage::makeCurrent(Screen *screen)
     screen->raise();
     if (m_layoutIndicator)
         m_layoutIndicator->raise();
-    m_voice->screenOpening(screen->accessibleName());
+    m_voice->screenOpening(screen);
     screen->setFocus(Qt::OtherFocusReason);
     screen->activate();
     // After activation, which may show, hide or lock the screen's controls.

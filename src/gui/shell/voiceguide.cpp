@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,12 @@ QString spokenName(const QWidget *widget)
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text().remove(QLatin1Char('&'));
     return QString();
+}
+
+// Whether field shows something other than what is typed into it (a PIN's dots).
+bool hides(const QLineEdit *field)
+{
+    return field->echoMode() != QLineEdit::Normal;
 }
 
 } // namespace
@@ -57,6 +65,12 @@ void VoiceGuide::toggle()
     m_enabled = true;
     speak(VoiceScript::switched(on));
     m_enabled = on;
+    // Switched on, the voice says where the pupil is, after saying that it is on.
+    if (on && m_screen) {
+        for (const Utterance &utterance : VoiceScript::screenOpened(
+                 m_screen->accessibleName(), m_screen->accessibleDescription()))
+            m_speech.say(utterance.text, Utterance::Delivery::Queue);
+    }
     Q_EMIT enabledChanged(on);
 }
 
@@ -78,9 +92,10 @@ void VoiceGuide::speak(const VoiceScript::Utterances &utterances)
     }
 }
 
-void VoiceGuide::screenOpening(const QString &title)
+void VoiceGuide::screenOpening(QWidget *screen)
 {
-    speak(VoiceScript::screenOpened(title));
+    m_screen = screen;
+    speak(VoiceScript::screenOpened(screen->accessibleName(), screen->accessibleDescription()));
     m_opening = true;
     m_spokeWhileOpening = false;
 }
@@ -89,16 +104,42 @@ void VoiceGuide::screenOpened(QWidget *focus)
 {
     // Still opening: the control follows the title rather than cutting it short.
     if (!m_spokeWhileOpening && focus)
-        speak(VoiceScript::focusMoved(spokenName(focus)));
+        speak(focused(focus));
     m_opening = false;
+}
+
+VoiceScript::Utterances VoiceGuide::focused(QWidget *widget)
+{
+    if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
+        return VoiceScript::fieldFocused(spokenName(widget),
+            hides(field) ? QString() : field->text(), widget->accessibleDescription());
+    }
+    return VoiceScript::focusMoved(spokenName(widget), widget->accessibleDescription());
+}
+
+void VoiceGuide::watchField(QWidget *widget)
+{
+    disconnect(m_fieldEdited);
+    m_field = qobject_cast<QLineEdit *>(widget);
+    m_characterTyped = false;
+    if (!m_field)
+        return;
+    // Only a character the pupil types, in place of a selection or not; neither an erasure nor
+    // a text the program sets.
+    m_fieldEdited = connect(m_field, &QLineEdit::textEdited, this, [this] {
+        const int at = m_field->cursorPosition() - 1;
+        if (std::exchange(m_characterTyped, false) && at >= 0)
+            speak(VoiceScript::characterEntered(m_field->text().mid(at, 1), hides(m_field)));
+    });
 }
 
 void VoiceGuide::focusChanged(QWidget *, QWidget *now)
 {
+    watchField(now);
     // While a screen opens the focus moves as it is set up; the stage says where it ends.
     if (!m_enabled || m_opening || !now)
         return;
-    const VoiceScript::Utterances said = VoiceScript::focusMoved(spokenName(now));
+    const VoiceScript::Utterances said = focused(now);
     if (m_announcedWindow && now->window() == m_announcedWindow) {
         m_announcedWindow = nullptr;
         for (const Utterance &utterance : said)
@@ -130,6 +171,8 @@ bool VoiceGuide::eventFilter(QObject *watched, QEvent *event)
                 toggle();
             return true;
         }
+        if (watched == m_field)
+            m_characterTyped = !key->text().isEmpty() && key->text().at(0).isPrint();
     } else if (m_enabled && event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow())

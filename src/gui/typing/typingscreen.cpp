@@ -7,6 +7,7 @@
 #include "imagehotspot.h"
 #include "programsettings.h"
 #include "soundoutput.h"
+#include "speechpace.h"
 #include "stage.h"
 #include "twips.h"
 #include "typingbox.h"
@@ -36,6 +37,10 @@ TypingScreen::TypingScreen(Stage &stage, ScreenId id, const QString &backgroundR
     m_refreshTimer->setInterval(500);
     connect(m_refreshTimer, &QTimer::timeout, this, &TypingScreen::refreshTick);
     m_refreshTimer->start();
+    m_pauseTimer = new QTimer(this);
+    m_pauseTimer->setSingleShot(true);
+    m_pauseTimer->setInterval(SpeechPace::PauseMs);
+    connect(m_pauseTimer, &QTimer::timeout, this, &TypingScreen::sayPaused);
 }
 
 void TypingScreen::addExit(const QRect &exitTwips)
@@ -82,6 +87,7 @@ void TypingScreen::activate()
         m_panel->showLine(m_exercise.text().words(), m_exercise.text().line);
         showGuidance();
         stage().voice().speak(VoiceScript::lineStarted(m_exercise.text().line));
+        m_pauseTimer->start();
     }
     m_panel->typingBox()->setFocus(Qt::OtherFocusReason);
 }
@@ -113,7 +119,12 @@ void TypingScreen::typeCharacter(QChar character)
         m_panel->showLine(m_exercise.text().words(), m_exercise.text().line);
     showGuidance();
     stage().voice().speak(
-        VoiceScript::keystroke(result, m_exercise.guidance(), m_exercise.text().line));
+        VoiceScript::keystroke(result, character, m_exercise.guidance(), m_exercise.text().line));
+    // A wrong key's cue names the finger already.
+    if (result.outcome == KeystrokeResult::Outcome::Refused)
+        m_pauseTimer->stop();
+    else
+        m_pauseTimer->start();
     keystrokeHandled(result);
     if (result.exerciseFinished) {
         stopTimers();
@@ -143,6 +154,14 @@ void TypingScreen::stopTimers()
 {
     m_clockTimer->stop();
     m_refreshTimer->stop();
+    m_pauseTimer->stop();
+}
+
+void TypingScreen::sayPaused()
+{
+    // Not from behind another screen.
+    if (stage().current() == this)
+        stage().voice().speak(VoiceScript::paused(m_exercise.guidance(), m_exercise.text().line));
 }
 
 void TypingScreen::returnToHub()

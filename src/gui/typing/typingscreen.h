@@ -65,6 +65,7 @@ private:
     void typeCharacter(QChar character);
     void showGuidance();
     void stopTimers();
+    void sayPaused();
     void keepKeysOnTypingBox();
 
     TypingExercise m_exercise;
@@ -73,6 +74,9 @@ private:
     TypingPanel *m_panel;
     QTimer *m_clockTimer;
     QTimer *m_refreshTimer;
+    // Runs from each right key: when it runs out the pupil has paused, and hears the next key's
+    // finger.
+    QTimer *m_pauseTimer;
     QList<QWidget *> m_clickables;
     bool m_started = false;
     QDateTime m_firstKeyAt;

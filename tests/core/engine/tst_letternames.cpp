@@ -12,7 +12,7 @@ class TestLetterNames : public QObject
     Q_OBJECT
 private Q_SLOTS:
     // Whatever the keyboard types, a pupil who cannot see it hears it named; two characters
-    // with one name could not be told apart.
+    // with one name, or one brief name, could not be told apart.
     void everyTypedCharacterHasItsOwnName()
     {
         QStringList typed { QStringLiteral(" "), QString(QChar(13)) };
@@ -24,6 +24,7 @@ private Q_SLOTS:
             }
         }
         QHash<QString, QString> characterByName;
+        QHash<QString, QString> characterByBriefName;
         for (const QString &text : std::as_const(typed)) {
             const QString name = LetterNames::arabic(text);
             QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("no name for ") + text));
@@ -31,24 +32,39 @@ private Q_SLOTS:
                 qPrintable(name + QStringLiteral(" names ") + text + QStringLiteral(" and ")
                     + characterByName.value(name)));
             characterByName.insert(name, text);
+            const QString brief = LetterNames::brief(text);
+            QVERIFY2(!characterByBriefName.contains(brief),
+                qPrintable(brief + QStringLiteral(" names ") + text + QStringLiteral(" and ")
+                    + characterByBriefName.value(brief)));
+            characterByBriefName.insert(brief, text);
         }
     }
 
+    // The name, and the brief name a keystroke's cue says, where there is one; else the text.
     void spokenFallsBackToTheText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("letter") << QStringLiteral("ش") << QStringLiteral("شين");
-        QTest::newRow("mark") << QStringLiteral("ّ") << QStringLiteral("شَدَّة");
-        QTest::newRow("lam-alef") << QStringLiteral("لإ") << QStringLiteral("لام أَلِف تحتها همزة");
+        QTest::addColumn<QString>("brief");
+        QTest::newRow("letter") << QStringLiteral("ش") << QStringLiteral("شين")
+                                << QStringLiteral("شين");
+        QTest::newRow("mark") << QStringLiteral("ّ") << QStringLiteral("شَدَّة")
+                              << QStringLiteral("شَدَّة");
+        QTest::newRow("hamza seat")
+            << QStringLiteral("ؤ") << QStringLiteral("واو عليها همزة") << QStringLiteral("واو فَوْق");
+        QTest::newRow("lam-alef") << QStringLiteral("لإ") << QStringLiteral("لام أَلِف تحتها همزة")
+                                  << QStringLiteral("لا تَحْت");
         QTest::newRow("key caption")
-            << QStringLiteral("مسطرة المسافة") << QStringLiteral("مسطرة المسافة");
+            << QStringLiteral("مسطرة المسافة") << QStringLiteral("مسطرة المسافة")
+            << QStringLiteral("مسطرة المسافة");
     }
     void spokenFallsBackToTheText()
     {
         QFETCH(QString, text);
         QFETCH(QString, spoken);
+        QFETCH(QString, brief);
         QCOMPARE(LetterNames::spoken(text), spoken);
+        QCOMPARE(LetterNames::brief(text), brief);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "keyedstatusbar.h"
 #include "modalanswerer.h"
 #include "recordingspeechoutput.h"
+#include "spokenforms.h"
 #include "teststage.h"
 #include "twips.h"
 #include "voiceguide.h"
@@ -309,9 +310,11 @@ private Q_SLOTS:
         const int caught = dropWord();
         QVERIFY(caught >= 0);
         const QString caughtWord = word(caught)->text();
-        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("+ ") + caughtWord });
+        QCOMPARE(
+            m_speech.take(), QStringList { QStringLiteral("+ ") + SpokenForms::word(caughtWord) });
         type(caughtWord + QLatin1Char(' '));
-        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("أحسنت، ") + caughtWord });
+        QCOMPARE(m_speech.take(),
+            QStringList { QStringLiteral("أَحْسَنْتَ، ") + SpokenForms::word(caughtWord) });
 
         const int missed = dropWord();
         QVERIFY(missed >= 0);
@@ -319,7 +322,8 @@ private Q_SLOTS:
         m_speech.take();
         while (game().slot(missed).showing)
             m_game->fallOneStep();
-        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("فاتتك، ") + missedWord });
+        QCOMPARE(m_speech.take(),
+            QStringList { QStringLiteral("فاتَتْكَ، ") + SpokenForms::word(missedWord) });
     }
 
     void answeringNoToTheExitQuestionGoesOnWithTheTypedTextCleared()

@@ -5,11 +5,13 @@
 #include "messagebox.h"
 #include "modalanswerer.h"
 #include "recordingspeechoutput.h"
+#include "spokenforms.h"
 #include "teststage.h"
 #include "voiceguide.h"
 #include "voicescript.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,8 +35,32 @@ public:
     QPushButton *second;
 };
 
-const QString SwitchedOn = QStringLiteral("التوجيه الصوتي مفعّل");
-const QString SwitchedOff = QStringLiteral("التوجيه الصوتي متوقف");
+// What the voice says of itself, as it is sent to the synthesizer.
+const QString SwitchedOn = SpokenForms::sentence(QStringLiteral("التوجيه الصوتي مفعّل"));
+const QString SwitchedOff = SpokenForms::sentence(QStringLiteral("التوجيه الصوتي متوقف"));
+
+// A screen with a text field, and what it says of its keys.
+class NameField : public Screen
+{
+public:
+    static inline const QString Keys = QStringLiteral("F10 للخروج");
+
+    explicit NameField(Stage &stage, QLineEdit::EchoMode echo)
+        : Screen(stage, ScreenId::About, QString())
+    {
+        setAccessibleDescription(Keys);
+        button = new QPushButton(QStringLiteral("ابدأ"), this);
+        field = new QLineEdit(QStringLiteral("ب"), this);
+        field->setAccessibleName(QStringLiteral("الاسم"));
+        field->setEchoMode(echo);
+        field->move(0, 40);
+        setTabOrder(button, field);
+    }
+    void activate() override { button->setFocus(Qt::OtherFocusReason); }
+
+    QPushButton *button;
+    QLineEdit *field;
+};
 
 } // namespace
 
@@ -73,7 +99,7 @@ private Q_SLOTS:
 
         QTest::keyClick(screen->first, Qt::Key_F4);
         QVERIFY(m_stage->voice().enabled());
-        QCOMPARE(m_speech.take(), QStringList { SwitchedOn });
+        QCOMPARE(m_speech.take(), (QStringList { SwitchedOn, QStringLiteral("+ حول البرنامج") }));
         QTest::keyClick(screen->first, Qt::Key_Tab);
         QCOMPARE(m_speech.take(), QStringList { QStringLiteral("خروج") });
 
@@ -111,7 +137,38 @@ private Q_SLOTS:
         };
         MessageBox::tell({ QStringLiteral("لقد انتهى الدرس\r\nأحسنت") });
         QCOMPARE(saidWhileOpen,
-            (QStringList { QStringLiteral("لقد انتهى الدرس، أحسنت"), QStringLiteral("+ حسنا") }));
+            (QStringList { QStringLiteral("لَقَدْ انتهى الدرس، أَحْسَنْتَ"), QStringLiteral("+ حسنا") }));
+    }
+
+    // A screen's keys follow its title; a text field is read with what it holds, and each
+    // character typed into it is named, but never one of a hidden field (a PIN), nor an erasure.
+    void aTextFieldIsReadAndWhatIsTypedIntoIt_data()
+    {
+        QTest::addColumn<QLineEdit::EchoMode>("echo");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("shown") << QLineEdit::Normal
+                               << QStringList { QStringLiteral("الاسم، باء"),
+                                      QStringLiteral("عين") };
+        QTest::newRow("hidden") << QLineEdit::Password
+                                << QStringList { QStringLiteral("الاسم"), QStringLiteral("نَجْمَة") };
+    }
+    void aTextFieldIsReadAndWhatIsTypedIntoIt()
+    {
+        QFETCH(QLineEdit::EchoMode, echo);
+        QFETCH(QStringList, heard);
+        m_stage->voice().setEnabled(true);
+        auto *screen = new NameField(*m_stage, echo);
+        m_stage->present(screen, Stage::Opening::Instead);
+        QCOMPARE(m_speech.take(),
+            (QStringList { QStringLiteral("حول البرنامج"), QStringLiteral("+ ") + NameField::Keys,
+                QStringLiteral("+ ابدأ") }));
+        // The field's text is selected as the keys come to it: what is typed replaces it.
+        QTest::keyClick(screen->button, Qt::Key_Tab);
+        QTest::sendKeyEvent(
+            QTest::Click, screen->field, Qt::Key_unknown, QStringLiteral("ع"), Qt::NoModifier);
+        QCOMPARE(screen->field->text(), QStringLiteral("ع"));
+        QTest::keyClick(screen->field, Qt::Key_Backspace);
+        QCOMPARE(m_speech.take(), heard);
     }
 
     // Without a speech service the program says so once, in its message box, and goes on.

@@ -6,6 +6,8 @@
 #include "modalanswerer.h"
 #include "programsettings.h"
 #include "recordingspeechoutput.h"
+#include "speechpace.h"
+#include "spokenforms.h"
 #include "teststage.h"
 #include "typingscreen.h"
 #include "typingscreenkeys.h"
@@ -139,29 +141,45 @@ private Q_SLOTS:
     }
 
     // What a pupil who cannot see the screen hears through a short test: the title, each line
-    // and the key after each keystroke, the wrong key's sound with the key asked for again,
-    // the verdict.
+    // spelled and its first key, the next key after each keystroke, the wrong key's sound with
+    // the key pressed and the key asked for, the verdict.
     void theVoiceGuidesEveryKeystroke()
     {
         m_stage->voice().setEnabled(true);
         auto *screen = new VerdictScreen(*m_stage);
         m_stage->present(screen, Stage::Opening::Instead);
-        QCOMPARE(m_speech.take(), (QStringList { "الإملاء", "+ كت", "+ كاف، خنصر اليد اليمنى" }));
+        QCOMPARE(m_speech.take(), (QStringList { "الإملاء", "+ كاف تاء", "+ كاف" }));
 
         ModalAnswerer answerer;
         TypingScreenKeys::type(screen, QStringLiteral("كxت"));
         TypingScreenKeys::pressEnter(screen);
         TypingScreenKeys::type(screen, QStringLiteral("لا"));
-        QCOMPARE(m_speech.take().mid(0, 7),
-            (QStringList { "تاء، سبابة اليد اليمنى", "stop", "+ تاء، سبابة اليد اليمنى",
-                "مفتاح الإدخال، خنصر اليد اليمنى", "لا", "+ لام أَلِف، سبابة اليد اليسرى",
-                "أَلِف، سبابة اليد اليمنى" }));
+        QCOMPARE(m_speech.take().mid(0, 8),
+            (QStringList { "تاء", "stop", "+ x بَدَل تاء، سَبّابَة اليَدِ اليُمْنى", "إدخال", "لام أَلِف",
+                "+ لا", "أَلِف", "إدخال" }));
         QCOMPARE(m_sound.beeps, 1);
 
         TypingScreenKeys::pressEnter(screen);
         QCOMPARE(answerer.messages, QStringList { VerdictScreen::Verdict });
-        QCOMPARE(m_speech.said.value(m_speech.said.indexOf("مفتاح الإدخال، خنصر اليد اليمنى") + 1),
-            VerdictScreen::Verdict);
+        QCOMPARE(m_speech.said.value(0), SpokenForms::sentence(VerdictScreen::Verdict));
+    }
+
+    // A pupil who stops before a key hears its finger, once; after a wrong key, whose cue names
+    // the finger already, nothing more.
+    void aPauseBringsTheFinger()
+    {
+        m_stage->voice().setEnabled(true);
+        auto *screen = new VerdictScreen(*m_stage);
+        m_stage->present(screen, Stage::Opening::Instead);
+        TypingScreenKeys::type(screen, QStringLiteral("ك"));
+        m_speech.take();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_speech.said, QStringList { "+ تاء، سَبّابَة اليَدِ اليُمْنى" }, 3 * SpeechPace::PauseMs);
+        m_speech.take();
+        TypingScreenKeys::type(screen, QStringLiteral("x"));
+        m_speech.take();
+        QTest::qWait(2 * SpeechPace::PauseMs);
+        QVERIFY(m_speech.take().isEmpty());
     }
 };
 
