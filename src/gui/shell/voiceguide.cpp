@@ -114,7 +114,12 @@ VoiceScript::Utterances VoiceGuide::focused(QWidget *widget)
         return VoiceScript::fieldFocused(spokenName(widget),
             hides(field) ? QString() : field->text(), widget->accessibleDescription());
     }
-    return VoiceScript::focusMoved(spokenName(widget), widget->accessibleDescription());
+    // As screen readers do, a control without a description is read with its tip: a locked
+    // lesson says why it is locked.
+    const QString description = widget->accessibleDescription().isEmpty()
+        ? widget->toolTip()
+        : widget->accessibleDescription();
+    return VoiceScript::focusMoved(spokenName(widget), description);
 }
 
 void VoiceGuide::watchField(QWidget *widget)

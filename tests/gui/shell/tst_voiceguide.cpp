@@ -120,6 +120,10 @@ private Q_SLOTS:
             (QStringList { QStringLiteral("حول البرنامج"), QStringLiteral("+ ابدأ") }));
         QTest::keyClick(screen->first, Qt::Key_Tab);
         QCOMPARE(m_speech.take(), QStringList { QStringLiteral("خروج") });
+        // A control without a description is read with its tip, as a locked lesson says why.
+        screen->first->setToolTip(QStringLiteral("مقفل"));
+        QTest::keyClick(screen->second, Qt::Key_Tab);
+        QCOMPARE(m_speech.take(), QStringList { QStringLiteral("ابدأ، مقفل") });
     }
 
     // The box's text cuts in, its lines read as one; its button, once it has the keys, follows.
