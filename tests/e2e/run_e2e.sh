@@ -87,10 +87,11 @@ elif ! wait_shown "$EXIT_BUTTON"; then
     fail "B: the menu did not appear"
     dump_tree
 else
-    if [[ $WIN_W -eq 800 && $WIN_H -eq 600 ]]; then
-        pass "B: the window is 800x600"
+    # The design's 800 x 600, and a strip under it for the keyboard's badge.
+    if [[ $WIN_W -eq 800 && $WIN_H -eq 638 ]]; then
+        pass "B: the window is 800x638"
     else
-        fail "B: the window is ${WIN_W}x$WIN_H, not 800x600"
+        fail "B: the window is ${WIN_W}x$WIN_H, not 800x638"
     fi
     focus_newest_window || fail "B: could not focus the window"
     xdotool key --delay 50 38 "${HIDDEN_KEYS[@]}"
