@@ -11,6 +11,8 @@
 #include "pageframe.h"
 #include "pdffile.h"
 #include "pdftext.h"
+#include "printedtable.h"
+#include "printedtext.h"
 #include "progresschart.h"
 #include "tableprintout.h"
 #include "traineedatabase.h"
@@ -20,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -281,6 +285,99 @@ private Q_SLOTS:
         QCOMPARE(seen, rows.size());
         QVERIFY(
             pdfText(path).contains(normalisedPdfText(QStringLiteral("كل ما رآه من تقدم المتدرب"))));
+    }
+
+    // A title or a cell wraps between words, never inside one: the class's table across A4,
+    // with short and with long cells, a table of a few wide columns. (On a page too narrow for
+    // every word, a cell's long word breaks; the titles' words are kept whole first.)
+    void aTableWrapsBetweenWords_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<qreal>("width");
+        QStringList classTitles = { QStringLiteral("المتدرّب"), QStringLiteral("الدرس") };
+        QStringList classCells
+            = { QStringLiteral("عبد الرحمن بن محمد الهاشمي"), QStringLiteral("14") };
+        for (int lesson = 1; lesson <= 14; ++lesson) {
+            classTitles << QString::number(lesson);
+            classCells << QStringLiteral("100");
+        }
+        classTitles << QStringLiteral("السرعة") << QStringLiteral("الدقة")
+                    << QStringLiteral("آخر المحاولات") << QStringLiteral("هذا الأسبوع")
+                    << QStringLiteral("المفاتيح الأضعف");
+        classCells << QStringLiteral("123") << QStringLiteral("98.5 %")
+                   << QStringLiteral("من 100 إلى 125") << QStringLiteral("12")
+                   << QStringLiteral("ش ة ه ض ظ");
+        QTest::newRow("the class across A4") << classTitles << classCells << qreal(1010);
+        QStringList longCells = classCells;
+        longCells[0] = QStringLiteral("عبد الرحمن بن محمد بن عبد الله الهاشمي القرشي");
+        longCells.last() = QStringLiteral("ش ة ه ض ظ ذ ث ق ف غ");
+        QTest::newRow("the class across A4, long cells") << classTitles << longCells << qreal(1000);
+        QTest::newRow("few wide columns")
+            << QStringList { QStringLiteral("ملاحظة المعلم على ما رآه"), QStringLiteral("الدرس") }
+            << QStringList { QStringLiteral("ملاحظة طويلة تلتف على أكثر من سطر واحد في عمودها لأن "
+                                            "المعلم كتب فيها كل ما رآه من تقدم المتدرب"),
+                   QStringLiteral("3") }
+            << qreal(240);
+    }
+
+    void aTableWrapsBetweenWords()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, cells);
+        QFETCH(qreal, width);
+        QImage page(1200, 800, QImage::Format_RGB32);
+        QPainter painter(&page);
+        PrintedTable table(titles, { cells });
+        table.layout(painter, width);
+        const auto wrapsAtSpaces = [&](const QString &text, int column) {
+            const QStringList lines = PrintedText::lines(painter, table.textWidth(column), text);
+            for (int line = 0; line + 1 < lines.size(); ++line) {
+                if (!lines.at(line).back().isSpace())
+                    return false;
+            }
+            return true;
+        };
+        for (int column = 0; column < titles.size(); ++column) {
+            painter.setFont(PrintedText::font(13));
+            QVERIFY2(wrapsAtSpaces(titles.at(column), column), qPrintable(titles.at(column)));
+            painter.setFont(PrintedText::font(13, false));
+            QVERIFY2(wrapsAtSpaces(cells.at(column), column), qPrintable(cells.at(column)));
+        }
+    }
+
+    // The columns' widths fill the page; cut, none goes below its widest word.
+    void columnsShareThePage_data()
+    {
+        QTest::addColumn<QVector<qreal>>("natural");
+        QTest::addColumn<QVector<qreal>>("least");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QVector<qreal>>("widths");
+        QTest::newRow("room to spare, shared by width")
+            << QVector<qreal> { 100, 50 } << QVector<qreal> { 50, 50 } << qreal(300)
+            << QVector<qreal> { 200, 100 };
+        QTest::newRow("the widest cut to the next")
+            << QVector<qreal> { 300, 100, 50 } << QVector<qreal> { 60, 60, 50 } << qreal(250)
+            << QVector<qreal> { 100, 100, 50 };
+        QTest::newRow("a wide word keeps its width")
+            << QVector<qreal> { 300, 200, 50 } << QVector<qreal> { 60, 180, 50 } << qreal(300)
+            << QVector<qreal> { 70, 180, 50 };
+        QTest::newRow("words wider than the page")
+            << QVector<qreal> { 300, 300 } << QVector<qreal> { 150, 50 } << qreal(100)
+            << QVector<qreal> { 75, 25 };
+    }
+
+    void columnsShareThePage()
+    {
+        QFETCH(QVector<qreal>, natural);
+        QFETCH(QVector<qreal>, least);
+        QFETCH(qreal, width);
+        QFETCH(QVector<qreal>, widths);
+        const QVector<qreal> shared = PrintedTable::shared(natural, least, width);
+        QCOMPARE(shared.size(), widths.size());
+        for (int column = 0; column < widths.size(); ++column)
+            QVERIFY2(std::abs(shared.at(column) - widths.at(column)) < 0.01,
+                qPrintable(QStringLiteral("column %1: %2").arg(column).arg(shared.at(column))));
     }
 };
 
