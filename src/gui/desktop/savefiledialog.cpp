@@ -4,9 +4,15 @@
 #include "savefiledialog.h"
 
 #include "arabickeyboardfilter.h"
+#include "filenamedelegate.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 QString SaveFileDialog::ask(QWidget *parent, const QString &title, const QString &suggested,
     const QString &filter, const QString &suffix)
@@ -14,6 +20,14 @@ QString SaveFileDialog::ask(QWidget *parent, const QString &title, const QString
     QFileDialog dialog(parent, title, QDir::home().filePath(suggested), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
+    arrange(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void SaveFileDialog::arrange(QFileDialog &dialog)
+{
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
@@ -22,7 +36,23 @@ QString SaveFileDialog::ask(QWidget *parent, const QString &title, const QString
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+
+    // A path or a file name read right to left comes apart ("pdf.13-12-2026-الصف"): the fields
+    // that show one read left to right, the text typed in them left as typed.
+    for (const char *name : { "fileNameEdit", "lookInCombo" }) {
+        if (QWidget *field = dialog.findChild<QWidget *>(QLatin1String(name)))
+            field->setLayoutDirection(Qt::LeftToRight);
+    }
+    for (const char *name : { "listView", "treeView" }) {
+        if (auto *view = dialog.findChild<QAbstractItemView *>(QLatin1String(name)))
+            view->setItemDelegate(new FileNameDelegate(view));
+    }
+    // The button box is as wide as its buttons ask; a caption in a wider face than the style
+    // measured would be cut at its end.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
+        for (QPushButton *button : buttons->findChildren<QPushButton *>()) {
+            button->setMinimumWidth(
+                button->sizeHint().width() + 2 * button->fontMetrics().averageCharWidth());
+        }
+    }
 }
