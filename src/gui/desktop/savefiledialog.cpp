@@ -8,11 +8,15 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 QString SaveFileDialog::ask(QWidget *parent, const QString &title, const QString &suggested,
     const QString &filter, const QString &suffix)
@@ -43,14 +47,29 @@ void SaveFileDialog::arrange(QFileDialog &dialog)
         if (QWidget *field = dialog.findChild<QWidget *>(QLatin1String(name)))
             field->setLayoutDirection(Qt::LeftToRight);
     }
+    // A line edit lays its text out in the direction of the text's first letter, whatever the
+    // widget's; the key a desktop sends for Ctrl+Left Shift, its own way to choose, holds it left
+    // to right.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &leftToRight);
+    }
     for (const char *name : { "listView", "treeView" }) {
         if (auto *view = dialog.findChild<QAbstractItemView *>(QLatin1String(name)))
             view->setItemDelegate(new FileNameDelegate(view));
     }
-    // The button box is as wide as its buttons ask; a caption in a wider face than the style
-    // measured would be cut at its end.
+    // The size, kind and date as wide as they are written; the names take the rest.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    // The captions alone, centred with room each side: beside the style's icons, right to
+    // left, an Arabic caption was set against the button's edge and cut there ("ألغ").
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
         for (QPushButton *button : buttons->findChildren<QPushButton *>()) {
+            button->setIcon(QIcon());
             button->setMinimumWidth(
                 button->sizeHint().width() + 2 * button->fontMetrics().averageCharWidth());
         }

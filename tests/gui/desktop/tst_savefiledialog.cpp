@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -107,6 +108,10 @@ private Q_SLOTS:
         QCOMPARE(name->layoutDirection(), Qt::LeftToRight);
         // The name offered is the file's own, with nothing added to it.
         QCOMPARE(name->text(), QStringLiteral("الصف-2026-12-13.pdf"));
+        // Laid out left to right though it begins with an Arabic letter: its start on the left.
+        name->setCursorPosition(0);
+        QVERIFY(name->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()
+            < name->width() / 2);
         auto *list = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
         QVERIFY(list);
         auto *delegate = qobject_cast<QStyledItemDelegate *>(list->itemDelegate());
@@ -119,10 +124,27 @@ private Q_SLOTS:
         const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
         QVERIFY(!buttons.isEmpty());
         for (QPushButton *button : buttons) {
-            const int caption = button->fontMetrics().horizontalAdvance(button->text());
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
-            QVERIFY2(button->width() >= caption + button->iconSize().width(),
-                qPrintable(button->text()));
+            // The caption as drawn: its ink clear of the button's edges.
+            const QImage drawn = button->grab().toImage();
+            const int edge = 4 * int(drawn.devicePixelRatio());
+            int left = drawn.width();
+            int right = -1;
+            for (int y = edge; y < drawn.height() - edge; ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (qGray(drawn.pixel(x, y)) < 80) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            QVERIFY2(right >= 0, qPrintable(button->text()));
+            QVERIFY2(left >= edge && right < drawn.width() - edge,
+                qPrintable(QStringLiteral("%1: ink from %2 to %3 of %4")
+                               .arg(button->text())
+                               .arg(left)
+                               .arg(right)
+                               .arg(drawn.width())));
         }
     }
 };
