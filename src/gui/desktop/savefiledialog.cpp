@@ -5,6 +5,7 @@
 
 #include "arabickeyboardfilter.h"
 #include "filenamedelegate.h"
+#include "lefttorighttextstyle.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -46,6 +47,13 @@ void SaveFileDialog::arrange(QFileDialog &dialog)
     for (const char *name : { "fileNameEdit", "lookInCombo" }) {
         if (QWidget *field = dialog.findChild<QWidget *>(QLatin1String(name)))
             field->setLayoutDirection(Qt::LeftToRight);
+    }
+    // The folder's path is drawn by the style, in the direction of the painter, which is the
+    // program's.
+    if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+        auto *style = new LeftToRightTextStyle;
+        style->setParent(folder);
+        folder->setStyle(style);
     }
     // A line edit lays its text out in the direction of the text's first letter, whatever the
     // widget's; the key a desktop sends for Ctrl+Left Shift, its own way to choose, holds it left

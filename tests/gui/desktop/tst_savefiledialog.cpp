@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bidi.h"
+#include "lefttorighttextstyle.h"
 #include "savefiledialog.h"
 
 #include <QAbstractItemView>
+#include <QCommonStyle>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -90,6 +93,26 @@ private Q_SLOTS:
             at = end == shown.end() ? end : std::next(end);
         }
         QCOMPARE(shown, pieces);
+    }
+
+    // The folder's path drawn by the dialog's style with the program's right-to-left painter
+    // comes out as a left-to-right painter draws it: its first slash on the left.
+    void aPathIsDrawnLeftToRight()
+    {
+        const QString path = QStringLiteral("/home/nour/");
+        const auto drawn = [&](const QStyle &style, Qt::LayoutDirection direction) {
+            QImage image(200, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(direction);
+            style.drawItemText(&painter, image.rect(), Qt::AlignLeft | Qt::AlignVCenter, QPalette(),
+                true, path, QPalette::WindowText);
+            return image;
+        };
+        QCommonStyle plain;
+        LeftToRightTextStyle paths;
+        QVERIFY(drawn(plain, Qt::RightToLeft) != drawn(plain, Qt::LeftToRight));
+        QCOMPARE(drawn(paths, Qt::RightToLeft), drawn(plain, Qt::LeftToRight));
     }
 
     void theDialogShowsNamesLeftToRightAndWholeCaptions()
