@@ -99,20 +99,15 @@ QVector<qreal> PrintedTable::shared(
             widths[column] = least.at(column) * width / leastTotal;
         return widths;
     }
-    // Too little room is taken from the widest columns: each is cut to one common width, found
-    // by halving, but not below its widest word, so the narrow columns keep their one line.
-    const auto cutTo = [&](qreal cap) {
-        for (int column = 0; column < widths.size(); ++column)
-            widths[column] = std::max(least.at(column), std::min(natural.at(column), cap));
-        return sum(widths);
-    };
-    qreal low = 0;
-    qreal high = *std::max_element(natural.cbegin(), natural.cend());
-    for (int step = 0; step < 40; ++step) {
-        const qreal middle = (low + high) / 2;
-        (cutTo(middle) > width ? high : low) = middle;
-    }
-    cutTo(low);
+    // Too little room is taken from what each column has beyond its widest word, in proportion:
+    // a long name gives up more than a short title, and no word is cut.
+    qreal beyond = 0;
+    for (int column = 0; column < widths.size(); ++column)
+        beyond += std::max(0.0, natural.at(column) - least.at(column));
+    const qreal kept = (width - leastTotal) / beyond;
+    for (int column = 0; column < widths.size(); ++column)
+        widths[column]
+            = least.at(column) + std::max(0.0, natural.at(column) - least.at(column)) * kept;
     return widths;
 }
 

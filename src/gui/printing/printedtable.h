@@ -40,7 +40,8 @@ public:
     qreal paint(QPainter &painter, const QPointF &topLeft, int first, int count) const;
 
     // The columns' widths across width: natural, the width each asks for on one line, grown
-    // alike when there is room, cut from the widest when there is not, but not below least.
+    // alike when there is room, cut in proportion to what each has above least when there is
+    // not.
     static QVector<qreal> shared(
         const QVector<qreal> &natural, const QVector<qreal> &least, qreal width);
 

@@ -356,12 +356,11 @@ private Q_SLOTS:
         QTest::newRow("room to spare, shared by width")
             << QVector<qreal> { 100, 50 } << QVector<qreal> { 50, 50 } << qreal(300)
             << QVector<qreal> { 200, 100 };
-        QTest::newRow("the widest cut to the next")
-            << QVector<qreal> { 300, 100, 50 } << QVector<qreal> { 60, 60, 50 } << qreal(250)
-            << QVector<qreal> { 100, 100, 50 };
+        QTest::newRow("cut by what each has beyond its widest word") << QVector<qreal> { 300, 100,
+            50 } << QVector<qreal> { 100, 50, 50 } << qreal(250) << QVector<qreal> { 140, 60, 50 };
         QTest::newRow("a wide word keeps its width")
-            << QVector<qreal> { 300, 200, 50 } << QVector<qreal> { 60, 180, 50 } << qreal(300)
-            << QVector<qreal> { 70, 180, 50 };
+            << QVector<qreal> { 300, 190, 50 } << QVector<qreal> { 100, 180, 50 } << qreal(351)
+            << QVector<qreal> { 120, 181, 50 };
         QTest::newRow("words wider than the page")
             << QVector<qreal> { 300, 300 } << QVector<qreal> { 150, 50 } << qreal(100)
             << QVector<qreal> { 75, 25 };
