@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bidi.h"
+#include "captioncut.h"
 #include "lefttorighttextstyle.h"
 #include "savefiledialog.h"
 
@@ -148,26 +149,8 @@ private Q_SLOTS:
         QVERIFY(!buttons.isEmpty());
         for (QPushButton *button : buttons) {
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
-            // The caption as drawn: its ink clear of the button's edges.
-            const QImage drawn = button->grab().toImage();
-            const int edge = 4 * int(drawn.devicePixelRatio());
-            int left = drawn.width();
-            int right = -1;
-            for (int y = edge; y < drawn.height() - edge; ++y) {
-                for (int x = 0; x < drawn.width(); ++x) {
-                    if (qGray(drawn.pixel(x, y)) < 80) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
-                }
-            }
-            QVERIFY2(right >= 0, qPrintable(button->text()));
-            QVERIFY2(left >= edge && right < drawn.width() - edge,
-                qPrintable(QStringLiteral("%1: ink from %2 to %3 of %4")
-                               .arg(button->text())
-                               .arg(left)
-                               .arg(right)
-                               .arg(drawn.width())));
+            const QString cut = captionCut(*button);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
         }
     }
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "attemptschartmodule.h"
+#include "captioncut.h"
 #include "certificateprintout.h"
 #include "checks.h"
 #include "filesizelimit.h"
@@ -11,6 +12,7 @@
 #include "pageframe.h"
 #include "pdffile.h"
 #include "pdftext.h"
+#include "printchoices.h"
 #include "printedtable.h"
 #include "printedtext.h"
 #include "progresschart.h"
@@ -19,13 +21,19 @@
 #include "traineepdf.h"
 #include "traineereportprintout.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -344,6 +352,40 @@ private Q_SLOTS:
             painter.setFont(PrintedText::font(13, false));
             QVERIFY2(wrapsAtSpaces(cells.at(column), column), qPrintable(cells.at(column)));
         }
+    }
+
+    // The print dialog's buttons show their captions whole, in Qt's Arabic as the program loads
+    // it, and the file a printer to PDF writes reads left to right though its name begins with
+    // an Arabic letter.
+    void thePrintDialogKeepsCaptionsWholeAndTheFileLeftToRight()
+    {
+        QTranslator arabic;
+        if (arabic.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&arabic);
+        QPrinter printer;
+        printer.setOutputFileName(output(QStringLiteral("نظرة على الصف.pdf")));
+        QPrintDialog dialog(&printer);
+        PrintChoices::arrange(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
+        const QList<QDialogButtonBox *> boxes = dialog.findChildren<QDialogButtonBox *>();
+        QVERIFY(!boxes.isEmpty());
+        for (QDialogButtonBox *box : boxes) {
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                const QString cut = captionCut(*button);
+                QVERIFY2(cut.isEmpty(), qPrintable(cut));
+            }
+        }
+        auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(file);
+        file->setText(QStringLiteral("نظرة على الصف.pdf"));
+        file->setCursorPosition(0);
+        QVERIFY(file->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()
+            < file->width() / 2);
     }
 
     // The columns' widths fill the page; cut, none goes below its widest word.
