@@ -44,7 +44,8 @@ CommandLine::CommandLine()
           QStringLiteral("file"))
     , m_trainee(QStringLiteral("trainee"),
           QStringLiteral("With --export-csv: only the attempts of the trainee <name> (letter case "
-                         "aside). With --report-pdf and --certificate-pdf: the trainee printed."),
+                         "aside). With --report-pdf and --certificate-pdf: the trainee printed; "
+                         "--certificate-pdf needs it, --report-pdf without it prints the class."),
           QStringLiteral("name"))
     , m_since(QStringLiteral("since"),
           QStringLiteral("With --export-csv: only the attempts begun on <date> (YYYY-MM-DD, UTC) "
@@ -55,8 +56,8 @@ CommandLine::CommandLine()
               "Write the report of the trainee named by --trainee (the fourteen pass-test "
               "scores, the speed and accuracy chart, the keys' map, the confusions) to "
               "<file> as PDF and exit, without opening a window; without --trainee, the "
-              "class overview: every trainee's lesson, best scores, speed, accuracy and "
-              "weakest keys."),
+              "class overview: every trainee's lesson, best pass-test scores, speed, accuracy "
+              "and weakest keys."),
           QStringLiteral("file"))
     , m_certificatePdf(QStringLiteral("certificate-pdf"),
           QStringLiteral("Write the certificate of the trainee named by --trainee to <file> as PDF "
@@ -64,7 +65,14 @@ CommandLine::CommandLine()
                          "trainee who has not passed every pass test."),
           QStringLiteral("file"))
 {
-    m_parser.setApplicationDescription(QStringLiteral("Raqim, the Arabic touch-typing tutor."));
+    // The exit statuses are said here, as QCommandLineParser has no place for them after the
+    // options.
+    m_parser.setApplicationDescription(QStringLiteral(
+        "Raqim, the Arabic touch-typing tutor.\n"
+        "Exit status: 0 on success; 1 for an unknown option or an option without its value, or "
+        "when a command fails (with its reason); 2 when the run cannot begin: a lesson number out "
+        "of range, --certificate-pdf without --trainee, an --init-database address that is not a "
+        "PostgreSQL address, an unreadable main.ini, or no display."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOptions({ m_windowed, m_lesson, m_passTest, m_exportCsv, m_reportPdf,

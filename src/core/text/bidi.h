@@ -13,7 +13,9 @@ class Bidi
 public:
     // text embedded left to right (LRE … PDF): a path or a command inside an Arabic sentence.
     static QString leftToRight(const QString &text);
-    // A file's path as the system writes it, embedded left to right.
+    // A file's path or name as the system writes it, embedded left to right and read in the
+    // order it is written: a number after Arabic letters ("الصف-2026-12-13.pdf") stays after
+    // them, where the Unicode algorithm alone would carry it into their right-to-left run.
     static QString path(const QString &path);
     // text isolated with its direction taken from its first strong letter (FSI … PDI): a name or
     // a key typed by somebody, which may be Arabic or Latin.

@@ -4,9 +4,17 @@
 #include "savefiledialog.h"
 
 #include "arabickeyboardfilter.h"
+#include "dialogfitting.h"
+#include "filenamedelegate.h"
+#include "lefttorighttextstyle.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeView>
 
 QString SaveFileDialog::ask(QWidget *parent, const QString &title, const QString &suggested,
     const QString &filter, const QString &suffix)
@@ -14,6 +22,14 @@ QString SaveFileDialog::ask(QWidget *parent, const QString &title, const QString
     QFileDialog dialog(parent, title, QDir::home().filePath(suggested), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
+    arrange(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void SaveFileDialog::arrange(QFileDialog &dialog)
+{
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
@@ -22,7 +38,29 @@ QString SaveFileDialog::ask(QWidget *parent, const QString &title, const QString
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("نوع الملف:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("حفظ"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("إلغاء"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+
+    // A path or a file name read right to left comes apart ("pdf.13-12-2026-الصف"): the fields
+    // that show one read left to right, the text typed in them left as typed.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        DialogFitting::showLeftToRight(*name);
+    // The folder's path is drawn by the style, in the direction of the painter, which is the
+    // program's.
+    if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+        folder->setLayoutDirection(Qt::LeftToRight);
+        auto *style = new LeftToRightTextStyle;
+        style->setParent(folder);
+        folder->setStyle(style);
+    }
+    for (const char *name : { "listView", "treeView" }) {
+        if (auto *view = dialog.findChild<QAbstractItemView *>(QLatin1String(name)))
+            view->setItemDelegate(new FileNameDelegate(view));
+    }
+    // The size, kind and date as wide as they are written; the names take the rest.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    DialogFitting::fitButtons(dialog);
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 // Where a file is to be saved, asked in the program's own dialog: its captions in the
@@ -17,4 +18,9 @@ public:
     // ("PDF (*.pdf)") and suffix is added to a name typed without one. Empty when cancelled.
     static QString ask(QWidget *parent, const QString &title, const QString &suggested,
         const QString &filter, const QString &suffix);
+
+    // Gives a save dialog the program's captions and look: right to left, but the folder, the
+    // file name and the listed files left to right as the system writes them, and each button
+    // as wide as its caption.
+    static void arrange(QFileDialog &dialog);
 };

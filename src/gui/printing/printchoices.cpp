@@ -4,12 +4,14 @@
 #include "printchoices.h"
 
 #include "bidi.h"
+#include "dialogfitting.h"
 #include "documentprinter.h"
 #include "pdffile.h"
 #include "printeddocument.h"
 #include "savefiledialog.h"
 #include "traineename.h"
 
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -28,9 +30,18 @@ QString PrintChoices::askSavePath(QWidget *parent, const QString &suggested)
 bool PrintChoices::askPrinter(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
+    arrange(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintChoices::arrange(QPrintDialog &dialog)
+{
     dialog.setWindowTitle(PrintCaption);
     dialog.setLayoutDirection(Qt::RightToLeft);
-    return dialog.exec() == QDialog::Accepted;
+    DialogFitting::fitButtons(dialog);
+    // The file a printer to PDF writes, a path.
+    if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+        DialogFitting::showLeftToRight(*file);
 }
 
 QString PrintChoices::print(PrintedDocument &document, const PageFrame &frame, QWidget *parent,

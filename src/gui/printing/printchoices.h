@@ -8,6 +8,7 @@
 
 class PageFrame;
 class PrintedDocument;
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -30,6 +31,9 @@ public:
 
     static QString askSavePath(QWidget *parent, const QString &suggested);
     static bool askPrinter(QPrinter &printer, QWidget *parent);
+    // The print dialog in the program's direction, its buttons' captions whole and the file a
+    // printer to PDF writes read left to right.
+    static void arrange(QPrintDialog &dialog);
 
     static QString print(PrintedDocument &document, const PageFrame &frame, QWidget *parent,
         const PrinterAsker &askPrinter);

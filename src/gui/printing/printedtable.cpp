@@ -31,38 +31,32 @@ PrintedTable::PrintedTable(const QStringList &titles, const QVector<QStringList>
 void PrintedTable::layout(QPainter &painter, qreal width)
 {
     const int columns = int(m_titles.size());
-    // Each column as wide as its widest text on one line.
+    // Each column as wide as its widest text on one line, and at least as wide as its widest
+    // word: a title or a cell wraps between words, never inside one. On a page too narrow for
+    // every word whole, the titles' words still are; a cell's long word breaks.
     QVector<qreal> natural(columns, 0);
+    QVector<qreal> titleWord(columns, 0);
     painter.setFont(PrintedText::font(CellText));
-    for (int column = 0; column < columns; ++column)
+    for (int column = 0; column < columns; ++column) {
         natural[column] = PrintedText::width(painter, m_titles.at(column));
+        titleWord[column] = PrintedText::widestWord(painter, m_titles.at(column));
+    }
+    QVector<qreal> anyWord = titleWord;
     painter.setFont(PrintedText::font(CellText, false));
     for (const QStringList &row : std::as_const(m_rows)) {
-        for (int column = 0; column < columns && column < row.size(); ++column)
+        for (int column = 0; column < columns && column < row.size(); ++column) {
             natural[column]
                 = std::max(natural[column], PrintedText::width(painter, row.at(column)));
-    }
-    for (qreal &wanted : natural)
-        wanted += 2 * Padding + 1;
-
-    // Room left over is shared out by the columns' widths; too little room is taken from the
-    // columns wider than an even share, which then wrap.
-    m_widths = natural;
-    const qreal total = std::accumulate(natural.cbegin(), natural.cend(), 0.0);
-    if (total <= width) {
-        for (qreal &column : m_widths)
-            column += (width - total) * column / total;
-    } else {
-        const qreal share = width / columns;
-        qreal narrow = 0;
-        qreal wide = 0;
-        for (const qreal column : natural)
-            (column <= share ? narrow : wide) += column;
-        for (qreal &column : m_widths) {
-            if (column > share)
-                column = (width - narrow) * column / wide;
+            anyWord[column]
+                = std::max(anyWord[column], PrintedText::widestWord(painter, row.at(column)));
         }
     }
+    for (QVector<qreal> *each : { &natural, &titleWord, &anyWord }) {
+        for (qreal &column : *each)
+            column += 2 * Padding + 1;
+    }
+    const bool wordsFit = std::accumulate(anyWord.cbegin(), anyWord.cend(), 0.0) <= width;
+    m_widths = shared(natural, wordsFit ? anyWord : titleWord, width);
 
     const auto heightOf = [&](const QStringList &cells) {
         qreal height = LeastRow;
@@ -79,6 +73,47 @@ void PrintedTable::layout(QPainter &painter, qreal width)
     m_rowHeights.clear();
     for (const QStringList &row : std::as_const(m_rows))
         m_rowHeights.append(heightOf(row));
+}
+
+QVector<qreal> PrintedTable::shared(
+    const QVector<qreal> &natural, const QVector<qreal> &least, qreal width)
+{
+    QVector<qreal> widths = natural;
+    const auto sum = [](const QVector<qreal> &each) {
+        return std::accumulate(each.cbegin(), each.cend(), 0.0);
+    };
+    const qreal total = sum(natural);
+    if (total <= 0)
+        return widths;
+    // Room left over is shared out by the columns' widths.
+    if (total <= width) {
+        for (qreal &column : widths)
+            column += (width - total) * column / total;
+        return widths;
+    }
+    // Words wider than the page leave nothing to choose: each column keeps its share of the
+    // widest words' room, and the longest words wrap where they must.
+    const qreal leastTotal = sum(least);
+    if (leastTotal >= width) {
+        for (int column = 0; column < widths.size(); ++column)
+            widths[column] = least.at(column) * width / leastTotal;
+        return widths;
+    }
+    // Too little room is taken from what each column has beyond its widest word, in proportion:
+    // a long name gives up more than a short title, and no word is cut.
+    qreal beyond = 0;
+    for (int column = 0; column < widths.size(); ++column)
+        beyond += std::max(0.0, natural.at(column) - least.at(column));
+    const qreal kept = (width - leastTotal) / beyond;
+    for (int column = 0; column < widths.size(); ++column)
+        widths[column]
+            = least.at(column) + std::max(0.0, natural.at(column) - least.at(column)) * kept;
+    return widths;
+}
+
+qreal PrintedTable::textWidth(int column) const
+{
+    return m_widths.value(column) - 2 * Padding;
 }
 
 int PrintedTable::rowsFitting(int first, qreal height) const

@@ -11,9 +11,9 @@ class QPainter;
 class QPointF;
 
 // A table as a page shows it: a header row of column titles over rows of cell texts, the first
-// column on the right. Each column is as wide as its texts ask, within the page's width; a text
-// too long for its column wraps, and its row grows to hold it. A cell may have a colour of its
-// own behind its text.
+// column on the right. Each column is as wide as its texts ask, within the page's width, and no
+// narrower than its widest word; a text too long for its column wraps between words, and its row
+// grows to hold it. A cell may have a colour of its own behind its text.
 class PrintedTable
 {
 public:
@@ -28,6 +28,8 @@ public:
     // Lays the table out across width, in the painter's fonts as paint() will use them.
     void layout(QPainter &painter, qreal width);
     qreal headerHeight() const { return m_headerHeight; }
+    // The width a column's texts are wrapped to, once laid out.
+    qreal textWidth(int column) const;
     qreal rowHeight(int row) const { return m_rowHeights.value(row); }
     // How many rows from first fit under the header in height; at least one, so that a row
     // taller than a page still gets a page.
@@ -36,6 +38,12 @@ public:
     // Paints the header row and rows first to first + count - 1 from topLeft; returns the
     // height painted.
     qreal paint(QPainter &painter, const QPointF &topLeft, int first, int count) const;
+
+    // The columns' widths across width: natural, the width each asks for on one line, grown
+    // alike when there is room, cut in proportion to what each has above least when there is
+    // not.
+    static QVector<qreal> shared(
+        const QVector<qreal> &natural, const QVector<qreal> &least, qreal width);
 
 private:
     qreal paintRow(QPainter &painter, qreal top, qreal left, const QStringList &cells,

@@ -7,7 +7,10 @@
 #include "theme.h"
 
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,29 @@ qreal PrintedText::width(QPainter &painter, const QString &text)
     QTextOption option = rightToLeft(Qt::AlignRight);
     option.setWrapMode(QTextOption::NoWrap);
     return painter.boundingRect(QRectF(0, 0, Unbounded, Unbounded), text, option).width();
+}
+
+qreal PrintedText::widestWord(QPainter &painter, const QString &text)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    qreal widest = 0;
+    for (const QString &word : text.split(spaces, Qt::SkipEmptyParts))
+        widest = std::max(widest, width(painter, word));
+    return widest;
+}
+
+QStringList PrintedText::lines(QPainter &painter, qreal width, const QString &text)
+{
+    QTextLayout layout(text, painter.font(), painter.device());
+    layout.setTextOption(rightToLeft(Qt::AlignRight));
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
 }
 
 QString PrintedText::isolated(const QString &text)

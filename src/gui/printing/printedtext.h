@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QRectF;
@@ -27,6 +28,10 @@ public:
     static qreal height(QPainter &painter, qreal width, const QString &text);
     // The width text takes on one line in the painter's font.
     static qreal width(QPainter &painter, const QString &text);
+    // The width of text's widest word in the painter's font: the narrowest it wraps to whole.
+    static qreal widestWord(QPainter &painter, const QString &text);
+    // The lines draw() breaks text into at width, in the painter's font.
+    static QStringList lines(QPainter &painter, qreal width, const QString &text);
 
     // text kept apart from the text around it, in its own direction (a name from the records).
     static QString isolated(const QString &text);

@@ -351,8 +351,10 @@ void ClassOverviewScreen::saveAsPdf()
         return;
     TablePrintout printout(ClassOverviewPrintout::Title, ClassOverviewPrintout::table(*m_model),
         QPageLayout::Landscape);
+    // The date first: after an Arabic word, a number in a name field read left to right is
+    // carried into the word's right-to-left run, and the date would show reversed.
     tell(PrintChoices::savePdf(printout, pageFrame(), this,
-        QStringLiteral("الصف-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)),
+        QStringLiteral("%1-الصف.pdf").arg(QDate::currentDate().toString(Qt::ISODate)),
         m_askSavePath));
 }
 

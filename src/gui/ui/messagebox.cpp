@@ -88,11 +88,19 @@ QPushButton *MessageBox::createButton(
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setGeometry(geometry);
     button->hide();
     QFont font = Theme::font(Theme::ArabicTransparent, 15.75, true);
     button->setFont(font);
     button->setStyleSheet(Theme::messageBoxButtonStyle());
+    // Whatever face stands in for the designed one, the caption fits with a margin each side.
+    const int fitting
+        = button->sizeHint().width() + 2 * QFontMetrics(font).horizontalAdvance(QLatin1Char(' '));
+    QRect fitted = geometry;
+    if (fitting > geometry.width()) {
+        fitted.setWidth(fitting);
+        fitted.moveCenter(geometry.center());
+    }
+    button->setGeometry(fitted);
     return button;
 }
 

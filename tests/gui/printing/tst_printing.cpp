@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "attemptschartmodule.h"
+#include "captioncut.h"
 #include "certificateprintout.h"
 #include "checks.h"
 #include "filesizelimit.h"
@@ -11,17 +12,28 @@
 #include "pageframe.h"
 #include "pdffile.h"
 #include "pdftext.h"
+#include "printchoices.h"
+#include "printedtable.h"
+#include "printedtext.h"
 #include "progresschart.h"
 #include "tableprintout.h"
 #include "traineedatabase.h"
 #include "traineepdf.h"
 #include "traineereportprintout.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -281,6 +293,132 @@ private Q_SLOTS:
         QCOMPARE(seen, rows.size());
         QVERIFY(
             pdfText(path).contains(normalisedPdfText(QStringLiteral("كل ما رآه من تقدم المتدرب"))));
+    }
+
+    // A title or a cell wraps between words, never inside one: the class's table across A4,
+    // with short and with long cells, a table of a few wide columns. (On a page too narrow for
+    // every word, a cell's long word breaks; the titles' words are kept whole first.)
+    void aTableWrapsBetweenWords_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<qreal>("width");
+        QStringList classTitles = { QStringLiteral("المتدرّب"), QStringLiteral("الدرس") };
+        QStringList classCells
+            = { QStringLiteral("عبد الرحمن بن محمد الهاشمي"), QStringLiteral("14") };
+        for (int lesson = 1; lesson <= 14; ++lesson) {
+            classTitles << QString::number(lesson);
+            classCells << QStringLiteral("100");
+        }
+        classTitles << QStringLiteral("السرعة") << QStringLiteral("الدقة")
+                    << QStringLiteral("آخر المحاولات") << QStringLiteral("هذا الأسبوع")
+                    << QStringLiteral("المفاتيح الأضعف");
+        classCells << QStringLiteral("123") << QStringLiteral("98.5 %")
+                   << QStringLiteral("من 100 إلى 125") << QStringLiteral("12")
+                   << QStringLiteral("ش ة ه ض ظ");
+        QTest::newRow("the class across A4") << classTitles << classCells << qreal(1010);
+        QStringList longCells = classCells;
+        longCells[0] = QStringLiteral("عبد الرحمن بن محمد بن عبد الله الهاشمي القرشي");
+        longCells.last() = QStringLiteral("ش ة ه ض ظ ذ ث ق ف غ");
+        QTest::newRow("the class across A4, long cells") << classTitles << longCells << qreal(1000);
+        QTest::newRow("few wide columns")
+            << QStringList { QStringLiteral("ملاحظة المعلم على ما رآه"), QStringLiteral("الدرس") }
+            << QStringList { QStringLiteral("ملاحظة طويلة تلتف على أكثر من سطر واحد في عمودها لأن "
+                                            "المعلم كتب فيها كل ما رآه من تقدم المتدرب"),
+                   QStringLiteral("3") }
+            << qreal(240);
+    }
+
+    void aTableWrapsBetweenWords()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, cells);
+        QFETCH(qreal, width);
+        QImage page(1200, 800, QImage::Format_RGB32);
+        QPainter painter(&page);
+        PrintedTable table(titles, { cells });
+        table.layout(painter, width);
+        const auto wrapsAtSpaces = [&](const QString &text, int column) {
+            const QStringList lines = PrintedText::lines(painter, table.textWidth(column), text);
+            for (int line = 0; line + 1 < lines.size(); ++line) {
+                if (!lines.at(line).back().isSpace())
+                    return false;
+            }
+            return true;
+        };
+        for (int column = 0; column < titles.size(); ++column) {
+            painter.setFont(PrintedText::font(13));
+            QVERIFY2(wrapsAtSpaces(titles.at(column), column), qPrintable(titles.at(column)));
+            painter.setFont(PrintedText::font(13, false));
+            QVERIFY2(wrapsAtSpaces(cells.at(column), column), qPrintable(cells.at(column)));
+        }
+    }
+
+    // The print dialog's buttons show their captions whole, in Qt's Arabic as the program loads
+    // it, and the file a printer to PDF writes reads left to right though its name begins with
+    // an Arabic letter.
+    void thePrintDialogKeepsCaptionsWholeAndTheFileLeftToRight()
+    {
+        QTranslator arabic;
+        if (arabic.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&arabic);
+        QPrinter printer;
+        printer.setOutputFileName(output(QStringLiteral("نظرة على الصف.pdf")));
+        QPrintDialog dialog(&printer);
+        PrintChoices::arrange(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
+        const QList<QDialogButtonBox *> boxes = dialog.findChildren<QDialogButtonBox *>();
+        QVERIFY(!boxes.isEmpty());
+        for (QDialogButtonBox *box : boxes) {
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                const QString cut = captionCut(*button);
+                QVERIFY2(cut.isEmpty(), qPrintable(cut));
+            }
+        }
+        auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(file);
+        file->setText(QStringLiteral("نظرة على الصف.pdf"));
+        file->setCursorPosition(0);
+        QVERIFY(file->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()
+            < file->width() / 2);
+    }
+
+    // The columns' widths fill the page; cut, none goes below its widest word.
+    void columnsShareThePage_data()
+    {
+        QTest::addColumn<QVector<qreal>>("natural");
+        QTest::addColumn<QVector<qreal>>("least");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QVector<qreal>>("widths");
+        QTest::newRow("room to spare, shared by width")
+            << QVector<qreal> { 100, 50 } << QVector<qreal> { 50, 50 } << qreal(300)
+            << QVector<qreal> { 200, 100 };
+        QTest::newRow("cut by what each has beyond its widest word") << QVector<qreal> { 300, 100,
+            50 } << QVector<qreal> { 100, 50, 50 } << qreal(250) << QVector<qreal> { 140, 60, 50 };
+        QTest::newRow("a wide word keeps its width")
+            << QVector<qreal> { 300, 190, 50 } << QVector<qreal> { 100, 180, 50 } << qreal(351)
+            << QVector<qreal> { 120, 181, 50 };
+        QTest::newRow("words wider than the page")
+            << QVector<qreal> { 300, 300 } << QVector<qreal> { 150, 50 } << qreal(100)
+            << QVector<qreal> { 75, 25 };
+    }
+
+    void columnsShareThePage()
+    {
+        QFETCH(QVector<qreal>, natural);
+        QFETCH(QVector<qreal>, least);
+        QFETCH(qreal, width);
+        QFETCH(QVector<qreal>, widths);
+        const QVector<qreal> shared = PrintedTable::shared(natural, least, width);
+        QCOMPARE(shared.size(), widths.size());
+        for (int column = 0; column < widths.size(); ++column)
+            QVERIFY2(std::abs(shared.at(column) - widths.at(column)) < 0.01,
+                qPrintable(QStringLiteral("column %1: %2").arg(column).arg(shared.at(column))));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 
+Q_DECLARE_METATYPE(MessageBox::Buttons)
+
 namespace {
 
 struct SeenBox
@@ -151,6 +153,34 @@ private Q_SLOTS:
         // As designed, the buttons may touch the label's last pixel row, never its text.
         QVERIFY(ok->geometry().top() >= label->geometry().bottom() - 2);
         QVERIFY(ok->geometry().bottom() < box.height());
+    }
+
+    // Each caption whole inside its button, in the face that stands in for the designed one,
+    // and the two buttons of a question apart.
+    void buttonsFitTheirCaptions_data()
+    {
+        QTest::addColumn<MessageBox::Buttons>("buttons");
+        QTest::newRow("OK") << MessageBox::Buttons::Ok;
+        QTest::newRow("Yes and No") << MessageBox::Buttons::YesNo;
+    }
+
+    void buttonsFitTheirCaptions()
+    {
+        QFETCH(MessageBox::Buttons, buttons);
+        MessageBox box(buttons);
+        box.setLines({ QStringLiteral("سؤال") });
+        QList<QRect> shown;
+        for (QPushButton *button : box.findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(&box))
+                continue;
+            const int caption = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(button->width() >= std::max(button->sizeHint().width(), caption),
+                qPrintable(button->text()));
+            for (const QRect &other : std::as_const(shown))
+                QVERIFY(!other.intersects(button->geometry()));
+            shown << button->geometry();
+        }
+        QVERIFY(!shown.isEmpty());
     }
 };
 
