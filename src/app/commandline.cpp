@@ -9,8 +9,9 @@
 
 CommandLine::CommandLine()
     : m_windowed(QStringLiteral("windowed"),
-        QStringLiteral("Run in an 800 x 600 window (F11 toggles full screen), whatever "
-                       "FullScreen= in raqim.conf says."))
+        QStringLiteral("Run in a window of the 800 x 600 design, with a strip below it for the "
+                       "keyboard's badge (F11 toggles full screen), whatever FullScreen= in "
+                       "raqim.conf says."))
     , m_lesson(QStringLiteral("lesson"),
           QStringLiteral("Open lesson <n> (1 to %1) over the main menu as a visitor, "
                          "for development; the target speed is 120.")
