@@ -312,13 +312,13 @@ bool ClassRoster::classesOf(const QString &trainee, QVector<Class> *classes)
         QSqlQuery query(db);
         query.setForwardOnly(true);
         const QString key = TraineeName::matchKey(trainee);
+        const QString session = m_records.pinSession(trainee);
         const QSqlError error = throughFunction
             ? run(query,
                 QStringLiteral("SELECT r_class_id, r_name FROM raqim_trainee_classes(?, ?)"),
                 { key,
-                    m_records.pinSession(trainee).isEmpty()
-                        ? QVariant(QMetaType(QMetaType::QString))
-                        : QVariant(m_records.pinSession(trainee)) })
+                    session.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                      : QVariant(session) })
             : run(query,
                 QStringLiteral("SELECT c.class_id, c.name FROM raqim_classes c "
                                "JOIN raqim_class_members m ON m.class_id = c.class_id "

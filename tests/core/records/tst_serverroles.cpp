@@ -329,6 +329,24 @@ private slots:
         QCOMPARE(teacher.findTrainee(QStringLiteral("Sara")), TraineeDatabase::Lookup::Found);
     }
 
+    // PCs updated before the administrator ran --init-database again, on a server of the version
+    // before the classes: a pupil's work is all kept, and nobody is told otherwise.
+    void aServerBeforeTheClassesServesThePupilsInFull()
+    {
+        m_records->exec(QStringLiteral("DROP TABLE raqim_class_members, raqim_classes"));
+        m_records->exec(QStringLiteral("UPDATE raqim_schema SET version = 4"));
+        TraineeDatabase lab(as(QStringLiteral("raqim_lab"), QStringLiteral("sslmode=disable")));
+        QVERIFY(lab.openTraineeTable());
+        QVERIFY(!lab.schemaBehind());
+        QVERIFY(lab.recordTestScore(QStringLiteral("Omar"), 1, 90, LessonCatalogue::progress()));
+        QVERIFY(!lab.lastWriteQueued());
+        QCOMPARE(level(QStringLiteral("omar")), 2);
+        QVector<ClassRoster::Class> classes;
+        QVERIFY(!ClassRoster(lab).classesOf(QStringLiteral("Omar"), &classes));
+        QCOMPARE(
+            m_records->value(QStringLiteral("SELECT MAX(version) FROM raqim_schema")).toInt(), 4);
+    }
+
     void aPinKeepsTheRecordFromOtherPcs()
     {
         TraineeDatabase pupil(as(QStringLiteral("raqim_lab")));
