@@ -93,6 +93,7 @@ QStringList PupilFunctions::pupilSignatures()
                        "integer, integer, double precision, double precision, integer[], text)"),
         QStringLiteral("raqim_trainee_attempts(text, text)"),
         QStringLiteral("raqim_trainee_key_totals(text, text)"),
+        QStringLiteral("raqim_trainee_classes(text, text)"),
         QStringLiteral("raqim_check_pin(text, text)"),
         QStringLiteral("raqim_set_pin(text, text)"),
     };
@@ -283,6 +284,14 @@ QStringList PupilFunctions::definitions(const QString &schema, const QString &cr
             + QStringLiteral("BEGIN ") + refuseWithoutPin
             + QStringLiteral("RETURN QUERY SELECT t.expected_char, t.typed_char, t.times "
                              "FROM attempt_key_totals t WHERE t.trainee_key = p_key; END $raqim$"),
+
+        // The classes the trainee is in, and nobody else's.
+        header(QStringLiteral("raqim_trainee_classes(p_key text, p_session text)"),
+            QStringLiteral("TABLE (r_class_id bigint, r_name text)"), QStringLiteral("STABLE"))
+            + QStringLiteral("BEGIN ") + refuseWithoutPin
+            + QStringLiteral("RETURN QUERY SELECT c.class_id, c.name FROM raqim_classes c "
+                             "JOIN raqim_class_members m ON m.class_id = c.class_id "
+                             "WHERE m.trainee_key = p_key; END $raqim$"),
 
         // A status, never an error: a wrong try must stay counted, and an error would roll the
         // count back with the caller's transaction.

@@ -15,7 +15,8 @@ struct ScoreWrite;
 
 // What a pupil's PC may do on a server, as functions of the server's own (schema version 4):
 // find a trainee by the name's key, add one, read that one trainee's record and attempts, store
-// a pass-test score by the course's rules, append an attempt, check or set a PIN. They run as
+// a pass-test score by the course's rules, append an attempt, check or set a PIN; and, from
+// schema version 5, read the classes that one trainee is in. They run as
 // the tables' owner (SECURITY DEFINER) with the search path pinned to the tables' schema, so that
 // the lab's role needs no right on any table: it cannot list the class, change another's record,
 // forge a level, or touch the schema's version. They keep no state in the session, and so work

@@ -4,6 +4,7 @@
 #include "recordsschema.h"
 
 #include "attempttables.h"
+#include "classtables.h"
 #include "pintable.h"
 #include "sqldialect.h"
 #include "traineerecord.h"
@@ -72,6 +73,8 @@ QStringList RecordsSchema::upgrade(const SqlDialect &dialect, int fromVersion)
     // A server's functions need the schema's name, and are made by RecordsSchemaSetup.
     if (fromVersion < 4)
         statements << PinTable::schemaStatements(dialect);
+    if (fromVersion < 5)
+        statements << ClassTables::schemaStatements(dialect);
     if (fromVersion < Version) {
         statements << QStringLiteral("DELETE FROM raqim_schema")
                    << QStringLiteral("INSERT INTO raqim_schema (version) VALUES (%1)").arg(Version);

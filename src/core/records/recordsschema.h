@@ -16,7 +16,8 @@ class SqlDialect;
 // case-folded, by which names are found. Beside it: raqim_schema, one row holding the version
 // of the whole, so that a later program knows what to add; and raqim_applied_writes, the keys of
 // the writes a server has applied, so that a write sent again after its answer was lost is
-// recognised; and the attempt history's tables (AttemptHistory).
+// recognised; the attempt history's tables (AttemptHistory); the PINs (PinTable); and the
+// classes (ClassTables).
 class RecordsSchema
 {
 public:
@@ -25,7 +26,11 @@ public:
     // Version 3: the history's keys added up per trainee, kept so by a trigger.
     // Version 4: the pupils' PINs (PinTable) and, on a server, the pupils' functions
     // (PupilFunctions), by which a lab's PCs work without any right on the tables.
-    static constexpr int Version = 4;
+    // Version 5: the classes and their rosters (ClassTables), the teacher's to manage.
+    static constexpr int Version = 5;
+    // The last version that added what a pupil's PC reads or writes: a server's tables behind
+    // Version but not behind this one still keep all a pupil does.
+    static constexpr int PupilsVersion = 4;
 
     static const QString TraineeTable;
     static const QString UserNameColumn;

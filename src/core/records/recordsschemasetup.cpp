@@ -146,15 +146,17 @@ RecordsSchemaSetup::Step RecordsSchemaSetup::ensureServerSchema()
                 if (!query.exec(statement))
                     return query.lastError();
             }
-            return current < PupilFunctions::Version ? makeFunctions(false) : QSqlError();
+            // The functions and the roles' rights made again for what this version added.
+            return current < RecordsSchema::Version ? makeFunctions(false) : QSqlError();
         },
         RecordsFailure::CannotCreate);
     if (made == Step::Done && foreign)
         return m_connection.failed(RecordsFailure::NotOurs);
     if (made == Step::Failed && m_connection.lastFault() == SqlDialect::Fault::Denied) {
-        // An older version can still be used as it is; no tables at all cannot.
+        // An older version can still be used as it is; no tables at all cannot. The pupils are
+        // told only when it lacks what they do.
         if (version > 0) {
-            m_connection.setSchemaBehind(true);
+            m_connection.setSchemaBehind(version < RecordsSchema::PupilsVersion);
             return Step::Done;
         }
         return m_connection.failed(RecordsFailure::NoSchema);

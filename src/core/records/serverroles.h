@@ -9,7 +9,8 @@
 // The two roles a lab's server gives its users, and what each may do:
 // raqim_lab, the pupils' PCs: the schema's name and the pupil's functions (PupilFunctions),
 // no right on any table; raqim_teacher: besides, reading the program's tables (the class, the
-// reports, the export) and resetting a PIN, and no change to any table. The roles are made
+// reports, the export), resetting a PIN, and managing the classes and their rosters, and no
+// change to any other table. The roles are made
 // without LOGIN; the administrator gives each a password and LOGIN.
 class ServerRoles
 {

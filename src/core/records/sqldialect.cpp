@@ -61,6 +61,13 @@ QString SqlDialect::recordOrderColumn() const
         : QStringLiteral("\"RecordId\" BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY");
 }
 
+QString SqlDialect::idColumn(const QString &name) const
+{
+    return m_engine == Engine::Sqlite
+        ? name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT")
+        : name + QStringLiteral(" BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY");
+}
+
 QString SqlDialect::scoreType() const
 {
     // SQLite's REAL is eight bytes; PostgreSQL's would be four.

@@ -63,6 +63,9 @@ public:
     // The definition of the column recordOrder() names, where the engine has no such column of
     // its own; empty otherwise.
     QString recordOrderColumn() const;
+    // The definition of a column named name that numbers a table's rows as they are added, each
+    // number given once, never again after its row is removed: the row's key.
+    QString idColumn(const QString &name) const;
     // The type of a score: a number with its two decimals kept exactly as the program rounded it.
     QString scoreType() const;
     // Starts the statement that makes the index on the name key. On a server two programs may

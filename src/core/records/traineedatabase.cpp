@@ -241,6 +241,48 @@ bool TraineeDatabase::addTrainee(const QString &name)
     return added;
 }
 
+bool TraineeDatabase::nameFits(const QString &name)
+{
+    return TraineeTable(m_connection, m_hasMatchKey).nameFits(name);
+}
+
+QSqlError TraineeDatabase::ensureTrainee(
+    QSqlDatabase &db, const QString &name, QString *stored, bool *added)
+{
+    *added = false;
+    *stored = TraineeName::trimmed(name);
+    // A teacher's role, like a lab PC's, adds trainees only through the server's function.
+    if (m_connection.pupilFunctions()) {
+        PupilFunctions::Found found;
+        QSqlError error = PupilFunctions::find(db, name, QString(), &found);
+        if (error.isValid())
+            return error;
+        if (!found.found) {
+            error = PupilFunctions::add(db, name, &found);
+            *added = !error.isValid();
+        }
+        if (found.found)
+            *stored = TraineeName::trimmed(found.record.name);
+        return error;
+    }
+    TraineeTable table(m_connection, m_hasMatchKey);
+    QSqlError error = table.lockTrainee(name);
+    if (error.isValid())
+        return error;
+    TraineeTable::Match match;
+    bool found = false;
+    error = table.findFirst(name, &match, &found, true);
+    if (error.isValid())
+        return error;
+    if (found) {
+        *stored = TraineeName::trimmed(match.record.name);
+        return QSqlError();
+    }
+    error = table.insertRecord(name, 1, 0, QVariant());
+    *added = !error.isValid();
+    return error;
+}
+
 bool TraineeDatabase::rememberSignIn()
 {
     if (!m_connection.isServer() || m_current.name.isEmpty())

@@ -113,6 +113,13 @@ public:
     // becomes the current record.
     bool addTrainee(const QString &name);
 
+    // Whether the records can hold the name at all (a server's text holds no NUL character).
+    bool nameFits(const QString &name);
+    // In the caller's write transaction (write()): the trainee's record, found by the name as
+    // findTrainee finds it, or made as addTrainee makes it when there is none. stored is the name
+    // as the record keeps it; added tells whether it was made here.
+    QSqlError ensureTrainee(QSqlDatabase &db, const QString &name, QString *stored, bool *added);
+
     // The stored level of the current record.
     int readTraineeLevel() const;
 

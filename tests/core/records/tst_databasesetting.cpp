@@ -353,6 +353,42 @@ private Q_SLOTS:
         QCOMPARE(server.value(QStringLiteral("SELECT COUNT(*) FROM \"جدول1\"")).toInt(), 0);
     }
 
+    // A server set up by the version before the classes: the next run gives it their tables,
+    // the teacher's rights on them, and the pupils' function that reads one trainee's.
+    void initDatabaseUpgradesAnEarlierVersion()
+    {
+        SERVER_ONLY();
+        TestDatabase server;
+        QCOMPARE(raqim({ QStringLiteral("--init-database"), server.address() }).status, 0);
+        server.exec(QStringLiteral("DROP TABLE raqim_class_members, raqim_classes"));
+        server.exec(QStringLiteral("DROP FUNCTION raqim_trainee_classes(text, text)"));
+        server.exec(QStringLiteral("UPDATE raqim_schema SET version = 4"));
+        // Another identity than the first run's, which knows this schema checked.
+        const Run upgraded = raqim({ QStringLiteral("--init-database"),
+            server.address() + QStringLiteral("&sslmode=disable") });
+        QCOMPARE(upgraded.status, 0);
+        QVERIFY2(upgraded.out.contains(
+                     QStringLiteral("ready (schema version %1)").arg(RecordsSchema::Version)),
+            qPrintable(upgraded.out + upgraded.err));
+        QCOMPARE(server.value(QStringLiteral("SELECT version FROM raqim_schema")).toInt(),
+            RecordsSchema::Version);
+        for (const char *right : { "INSERT", "DELETE" }) {
+            QVERIFY(server
+                        .value(QStringLiteral("SELECT has_table_privilege('raqim_teacher', "
+                                              "'raqim_class_members', '%1')")
+                                   .arg(QLatin1String(right)))
+                        .toBool());
+        }
+        QVERIFY(!server
+                     .value(QStringLiteral("SELECT has_table_privilege('raqim_lab', "
+                                           "'raqim_classes', 'SELECT')"))
+                     .toBool());
+        QVERIFY(server
+                    .value(QStringLiteral("SELECT has_function_privilege('raqim_lab', "
+                                          "'raqim_trainee_classes(text, text)', 'EXECUTE')"))
+                    .toBool());
+    }
+
     void initDatabaseSaysWhatWentWrong_data()
     {
         QTest::addColumn<QString>("address");

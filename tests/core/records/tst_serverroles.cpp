@@ -6,6 +6,7 @@
 
 #include "attempthistory.h"
 #include "attempttables.h"
+#include "classroster.h"
 #include "lessoncatalogue.h"
 #include "pendingwrites.h"
 #include "postgresdriver.h"
@@ -133,6 +134,14 @@ private slots:
         QTest::newRow("the teacher's reset") << QStringLiteral("SELECT raqim_reset_pin('ali')");
         QTest::newRow("the functions' helper")
             << QStringLiteral("SELECT raqim_open_pin_session('ali')");
+        QTest::newRow("list the classes") << QStringLiteral("SELECT * FROM raqim_classes");
+        QTest::newRow("read a roster") << QStringLiteral("SELECT * FROM raqim_class_members");
+        QTest::newRow("make a class")
+            << QStringLiteral("INSERT INTO raqim_classes (name, name_key) VALUES ('x', 'x')");
+        QTest::newRow("join a class")
+            << QStringLiteral("INSERT INTO raqim_class_members VALUES (1, 'omar')");
+        QTest::newRow("rename a class") << QStringLiteral("UPDATE raqim_classes SET name = 'y'");
+        QTest::newRow("leave a class") << QStringLiteral("DELETE FROM raqim_class_members");
     }
 
     void theLabRoleIsRefusedWhatThePupilsPathsNeverDo()
@@ -254,6 +263,10 @@ private slots:
         QTest::newRow("truncate") << QStringLiteral("TRUNCATE \"جدول1\"") << false;
         QTest::newRow("drop") << QStringLiteral("DROP TABLE raqim_schema") << false;
         QTest::newRow("the PIN hashes") << QStringLiteral("SELECT * FROM raqim_pins") << false;
+        QTest::newRow("make a class")
+            << QStringLiteral("INSERT INTO raqim_classes (name, name_key) VALUES ('x', 'x')")
+            << true;
+        QTest::newRow("a roster") << QStringLiteral("DELETE FROM raqim_class_members") << true;
     }
 
     void theTeacherReadsTheClassAndChangesNothing()
@@ -266,6 +279,72 @@ private slots:
         TraineeDatabase teacher(as(QStringLiteral("raqim_teacher")));
         QVERIFY(teacher.openTraineeTable());
         QVERIFY(teacher.mayReadWholeClass());
+    }
+
+    // The teacher manages the classes; a pupil's PC reads only the signed-in trainee's own.
+    void theTeacherManagesTheClassesAndAPupilReadsOnlyTheirOwn()
+    {
+        TraineeDatabase teacher(as(QStringLiteral("raqim_teacher")));
+        QVERIFY(teacher.openTraineeTable());
+        ClassRoster roster(teacher);
+        qint64 fifth = 0;
+        qint64 chess = 0;
+        QCOMPARE(roster.make(QStringLiteral("الصف الخامس"), &fifth), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.make(QStringLiteral("الشطرنج"), &chess), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.rename(chess, QStringLiteral("نادي الشطرنج")), ClassRoster::Outcome::Done);
+        bool added = false;
+        QCOMPARE(
+            roster.addTrainee(fifth, QStringLiteral("Sara"), &added), ClassRoster::Outcome::Done);
+        QVERIFY(added);
+        QCOMPARE(roster.addTrainee(chess, QStringLiteral("Ali")), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(fifth, QStringLiteral("Ali")), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(fifth, QStringLiteral("Omar")), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.removeTrainee(fifth, QStringLiteral("Omar")), ClassRoster::Outcome::Done);
+        QStringList members;
+        QVERIFY(roster.members(fifth, &members));
+        QCOMPARE(members, (QStringList { QStringLiteral("Ali"), QStringLiteral("Sara") }));
+
+        TraineeDatabase lab(as(QStringLiteral("raqim_lab")));
+        QVERIFY(lab.openTraineeTable());
+        ClassRoster pupil(lab);
+        QVector<ClassRoster::Class> classes;
+        QVERIFY2(pupil.classesOf(QStringLiteral("Ali"), &classes), qPrintable(lab.serverError()));
+        QCOMPARE(classes.size(), 2);
+        QCOMPARE(classes.at(0).name, QStringLiteral("الصف الخامس"));
+        QCOMPARE(classes.at(1).name, QStringLiteral("نادي الشطرنج"));
+        QVERIFY(pupil.classesOf(QStringLiteral("Omar"), &classes));
+        QVERIFY(classes.isEmpty());
+        QVERIFY(!pupil.classes(&classes));
+        QVERIFY(!pupil.members(fifth, &members));
+        qint64 made = 0;
+        QCOMPARE(pupil.make(QStringLiteral("x"), &made), ClassRoster::Outcome::Failed);
+        QCOMPARE(pupil.addTrainee(fifth, QStringLiteral("Omar")), ClassRoster::Outcome::Failed);
+        QCOMPARE(pupil.remove(chess), ClassRoster::Outcome::Failed);
+
+        // Behind a PIN, the classes are the session's too.
+        QVERIFY(lab.setPin(QStringLiteral("Ali"), QStringLiteral("4321")));
+        TraineeDatabase other(as(QStringLiteral("raqim_lab"), QStringLiteral("sslmode=disable")));
+        QVERIFY(other.openTraineeTable());
+        QVERIFY(!ClassRoster(other).classesOf(QStringLiteral("Ali"), &classes));
+        QCOMPARE(teacher.findTrainee(QStringLiteral("Sara")), TraineeDatabase::Lookup::Found);
+    }
+
+    // PCs updated before the administrator ran --init-database again, on a server of the version
+    // before the classes: a pupil's work is all kept, and nobody is told otherwise.
+    void aServerBeforeTheClassesServesThePupilsInFull()
+    {
+        m_records->exec(QStringLiteral("DROP TABLE raqim_class_members, raqim_classes"));
+        m_records->exec(QStringLiteral("UPDATE raqim_schema SET version = 4"));
+        TraineeDatabase lab(as(QStringLiteral("raqim_lab"), QStringLiteral("sslmode=disable")));
+        QVERIFY(lab.openTraineeTable());
+        QVERIFY(!lab.schemaBehind());
+        QVERIFY(lab.recordTestScore(QStringLiteral("Omar"), 1, 90, LessonCatalogue::progress()));
+        QVERIFY(!lab.lastWriteQueued());
+        QCOMPARE(level(QStringLiteral("omar")), 2);
+        QVector<ClassRoster::Class> classes;
+        QVERIFY(!ClassRoster(lab).classesOf(QStringLiteral("Omar"), &classes));
+        QCOMPARE(
+            m_records->value(QStringLiteral("SELECT MAX(version) FROM raqim_schema")).toInt(), 4);
     }
 
     void aPinKeepsTheRecordFromOtherPcs()
