@@ -6,8 +6,10 @@
 #include "attempthistory.h"
 #include "attemptstatistics.h"
 #include "attempttables.h"
+#include "classtables.h"
 #include "lessoncatalogue.h"
 #include "recordsschema.h"
+#include "sqldialect.h"
 #include "traineedatabase.h"
 #include "traineename.h"
 #include "weakestkeys.h"
@@ -25,16 +27,46 @@ namespace {
 // A row's place by the trainee's name key, as the history keeps it.
 using Places = QHash<QString, int>;
 
-QSqlError readTrainees(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, Places *places)
+// The class's number, found by class_id or name_key; none when there is no such class.
+QSqlError findClass(
+    QSqlDatabase &db, const QString &column, const QVariant &value, std::optional<qint64> *id)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT class_id FROM %1 WHERE %2 = ?")
+                           .arg(ClassTables::ClassTable, column)))
+        return query.lastError();
+    query.addBindValue(value);
+    if (!query.exec())
+        return query.lastError();
+    if (query.next())
+        *id = query.value(0).toLongLong();
+    return query.lastError();
+}
+
+// Everyone's records, or, with classId, those of the class's roster, joined by the name key in
+// the statement itself so that a class of a few among many costs no more than its own rows.
+QSqlError readTrainees(QSqlDatabase &db, const SqlDialect &dialect,
+    const std::optional<qint64> &classId, QVector<ClassOverviewRow> *rows, Places *places)
 {
     QStringList columns;
     for (const QString &column : RecordsSchema::recordColumns())
-        columns << RecordsSchema::quoted(column);
+        columns << QStringLiteral("t.") + RecordsSchema::quoted(column);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 t")
+                      .arg(columns.join(QStringLiteral(", ")),
+                          RecordsSchema::quoted(RecordsSchema::TraineeTable));
+    if (classId)
+        sql += QStringLiteral(" JOIN %1 m ON m.trainee_key = t.%2 AND m.class_id = ? "
+                              "ORDER BY t.%3")
+                   .arg(ClassTables::MemberTable,
+                       RecordsSchema::quoted(RecordsSchema::NameKeyColumn), dialect.recordOrder());
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2")
-                        .arg(columns.join(QStringLiteral(", ")),
-                            RecordsSchema::quoted(RecordsSchema::TraineeTable))))
+    if (!query.prepare(sql))
+        return query.lastError();
+    if (classId)
+        query.addBindValue(*classId);
+    if (!query.exec())
         return query.lastError();
     const LessonProgress progress = LessonCatalogue::progress();
     const QString visitor = TraineeName::matchKey(TraineeName::VisitorName);
@@ -189,21 +221,62 @@ ClassOverview::ClassOverview(TraineeDatabase &trainees)
 
 bool ClassOverview::read(const QDateTime &now, QVector<ClassOverviewRow> *rows)
 {
+    bool found = true;
+    return readRows(std::nullopt, false, now, rows, &found);
+}
+
+ClassOverview::Outcome ClassOverview::readClass(
+    qint64 classId, const QDateTime &now, QVector<ClassOverviewRow> *rows)
+{
+    bool found = false;
+    if (!readRows(QVariant(classId), false, now, rows, &found))
+        return Outcome::Failed;
+    return found ? Outcome::Done : Outcome::NoSuchClass;
+}
+
+ClassOverview::Outcome ClassOverview::readClass(
+    const QString &className, const QDateTime &now, QVector<ClassOverviewRow> *rows)
+{
+    bool found = false;
+    if (!readRows(QVariant(TraineeName::matchKey(className)), true, now, rows, &found))
+        return Outcome::Failed;
+    return found ? Outcome::Done : Outcome::NoSuchClass;
+}
+
+bool ClassOverview::readRows(const std::optional<QVariant> &classKey, bool byName,
+    const QDateTime &now, QVector<ClassOverviewRow> *rows, bool *found)
+{
     rows->clear();
+    *found = !classKey;
     bool history = false;
     bool totals = false;
+    bool classes = false;
     if (!m_trainees.tableExists(AttemptTables::AttemptTable, &history)
-        || (history && !m_trainees.tableExists(AttemptTables::KeyTotalsTable, &totals)))
+        || (history && !m_trainees.tableExists(AttemptTables::KeyTotalsTable, &totals))
+        || (classKey && !m_trainees.tableExists(ClassTables::ClassTable, &classes)))
         return false;
+    // Records from before the classes have none to be found.
+    if (classKey && !classes)
+        return true;
+    const bool server = m_trainees.location().isServer();
+    const SqlDialect dialect(server ? SqlDialect::Engine::Postgres : SqlDialect::Engine::Sqlite);
     // SQLite would walk the trainees' index to group the attempts and look each row up out of
     // order; straight through the table, then sorting what is left, is several times faster.
     // A server's planner chooses for itself.
-    const QString straight
-        = m_trainees.location().isServer() ? QString() : QStringLiteral(" NOT INDEXED");
+    const QString straight = server ? QString() : QStringLiteral(" NOT INDEXED");
     return m_trainees.read([&](QSqlDatabase &db) {
         rows->clear();
         Places places;
-        QSqlError error = readTrainees(db, rows, &places);
+        std::optional<qint64> classId;
+        if (classKey) {
+            const QSqlError error
+                = findClass(db, byName ? QStringLiteral("name_key") : QStringLiteral("class_id"),
+                    *classKey, &classId);
+            *found = classId.has_value();
+            if (error.isValid() || !classId)
+                return error;
+        }
+        QSqlError error = readTrainees(db, dialect, classId, rows, &places);
         if (!history)
             return error;
         if (!error.isValid())

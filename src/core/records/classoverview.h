@@ -6,7 +6,9 @@
 #include "classoverviewrow.h"
 
 #include <QDateTime>
+#include <QVariant>
 #include <QVector>
+#include <optional>
 
 class TraineeDatabase;
 
@@ -39,6 +41,21 @@ public:
     // could not be read.
     bool read(const QDateTime &now, QVector<ClassOverviewRow> *rows);
 
+    enum class Outcome {
+        Done,
+        NoSuchClass,
+        Failed, // with the trainee database's failure
+    };
+    // As read, for the trainees on one class's roster only (ClassRoster): the class found by its
+    // id, or by its name as the roster compares names, in the same reading as the rows.
+    Outcome readClass(qint64 classId, const QDateTime &now, QVector<ClassOverviewRow> *rows);
+    Outcome readClass(
+        const QString &className, const QDateTime &now, QVector<ClassOverviewRow> *rows);
+
 private:
+    // classId's roster, or everyone without one; a class not found leaves found false.
+    bool readRows(const std::optional<QVariant> &classKey, bool byName, const QDateTime &now,
+        QVector<ClassOverviewRow> *rows, bool *found);
+
     TraineeDatabase &m_trainees;
 };

@@ -5,6 +5,7 @@
 // with RAQIM_TEST_DATABASE(_FILE) set, a PostgreSQL server (testdatabase.h).
 #include "attempthistory.h"
 #include "classoverview.h"
+#include "classroster.h"
 #include "lessoncatalogue.h"
 #include "testdatabase.h"
 #include "traineedatabase.h"
@@ -153,6 +154,62 @@ private Q_SLOTS:
         QCOMPARE(rows.at(0).lesson, 2);
         QCOMPARE(rows.at(0).bestScores[0], std::optional<double>(75));
         QVERIFY(rows.at(0).trend.isEmpty());
+    }
+
+    // One class of two among four trainees: its two, with their attempts, and no one else's.
+    void readsOneClass_data()
+    {
+        QTest::addColumn<bool>("byName");
+        QTest::newRow("by name") << true;
+        QTest::newRow("by number") << false;
+    }
+    void readsOneClass()
+    {
+        QFETCH(bool, byName);
+        QVERIFY(arrange());
+        TraineeDatabase trainees(m_database->location());
+        QVERIFY(trainees.openTraineeTable());
+        QVERIFY(trainees.addTrainee(QStringLiteral("Omar"))
+            && trainees.addTrainee(QStringLiteral("ليلى")));
+        ClassRoster roster(trainees);
+        qint64 id = 0;
+        QCOMPARE(roster.make(QStringLiteral("الصف الخامس أ"), &id), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(id, QStringLiteral("ali")), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(id, QStringLiteral("ليلى")), ClassRoster::Outcome::Done);
+        qint64 other = 0;
+        QCOMPARE(roster.make(QStringLiteral("الصف السادس"), &other), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(other, QStringLiteral("Omar")), ClassRoster::Outcome::Done);
+
+        QVector<ClassOverviewRow> rows;
+        ClassOverview overview(trainees);
+        const ClassOverview::Outcome outcome = byName
+            ? overview.readClass(QStringLiteral(" الصف الخامس أ "), Now, &rows)
+            : overview.readClass(id, Now, &rows);
+        QVERIFY2(outcome == ClassOverview::Outcome::Done, qPrintable(trainees.failureMessage()));
+        QStringList names;
+        for (const ClassOverviewRow &row : rows)
+            names << row.name;
+        QCOMPARE(names, (QStringList { QStringLiteral("Ali"), QStringLiteral("ليلى") }));
+        QCOMPARE(rows.at(0).latestSpeed, std::optional<int>(120));
+        QCOMPARE(rows.at(0).bestScores[0], std::optional<double>(80));
+        QCOMPARE(rows.at(0).attemptsThisWeek, 7);
+        QCOMPARE(rows.at(1).latestSpeed, std::optional<int>());
+    }
+
+    // A class not in the records is an error, never the whole class.
+    void refusesAnUnknownClass()
+    {
+        QVERIFY(arrange());
+        TraineeDatabase trainees(m_database->location());
+        QVERIFY(trainees.openTraineeTable());
+        QVector<ClassOverviewRow> rows { ClassOverviewRow() };
+        ClassOverview overview(trainees);
+        QCOMPARE(overview.readClass(QStringLiteral("لا صف"), Now, &rows),
+            ClassOverview::Outcome::NoSuchClass);
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(
+            overview.readClass(qint64(987654), Now, &rows), ClassOverview::Outcome::NoSuchClass);
+        QVERIFY(rows.isEmpty());
     }
 };
 
