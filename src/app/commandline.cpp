@@ -48,6 +48,12 @@ CommandLine::CommandLine()
                          "aside). With --report-pdf and --certificate-pdf: the trainee printed; "
                          "--certificate-pdf needs it, --report-pdf without it prints the class."),
           QStringLiteral("name"))
+    , m_class(QStringLiteral("class"),
+          QStringLiteral("With --export-csv: only the attempts of the trainees in the class "
+                         "<name> (letter case aside). With --report-pdf without --trainee: the "
+                         "class overview of that class's trainees only. A class not in the "
+                         "records is refused, with exit status 1."),
+          QStringLiteral("name"))
     , m_since(QStringLiteral("since"),
           QStringLiteral("With --export-csv: only the attempts begun on <date> (YYYY-MM-DD, UTC) "
                          "or later."),
@@ -76,8 +82,9 @@ CommandLine::CommandLine()
         "PostgreSQL address, an unreadable main.ini, or no display."));
     m_parser.addHelpOption();
     m_parser.addVersionOption();
-    m_parser.addOptions({ m_windowed, m_lesson, m_passTest, m_exportCsv, m_reportPdf,
-        m_certificatePdf, m_trainee, m_since, m_database, m_initDatabase, m_setTeacherPassword });
+    m_parser.addOptions(
+        { m_windowed, m_lesson, m_passTest, m_exportCsv, m_reportPdf, m_certificatePdf, m_trainee,
+            m_class, m_since, m_database, m_initDatabase, m_setTeacherPassword });
 }
 
 CommandLine::Run CommandLine::parse(const QStringList &arguments)
@@ -146,6 +153,11 @@ QString CommandLine::exportCsv() const
 std::optional<QString> CommandLine::trainee() const
 {
     return valueIfSet(m_trainee);
+}
+
+std::optional<QString> CommandLine::className() const
+{
+    return valueIfSet(m_class);
 }
 
 std::optional<QString> CommandLine::since() const

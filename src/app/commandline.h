@@ -57,6 +57,7 @@ public:
     QString initDatabase() const;
     QString exportCsv() const;
     std::optional<QString> trainee() const;
+    std::optional<QString> className() const;
     // --since as given, and the date it names: invalid when it is not YYYY-MM-DD.
     std::optional<QString> since() const;
     QDate sinceDate() const;
@@ -77,6 +78,7 @@ private:
     const QCommandLineOption m_setTeacherPassword;
     const QCommandLineOption m_exportCsv;
     const QCommandLineOption m_trainee;
+    const QCommandLineOption m_class;
     const QCommandLineOption m_since;
     const QCommandLineOption m_reportPdf;
     const QCommandLineOption m_certificatePdf;

@@ -5,6 +5,8 @@
 
 #include "attemptexport.h"
 #include "classoverviewprintout.h"
+#include "classroster.h"
+#include "classtables.h"
 #include "commandline.h"
 #include "databasesetting.h"
 #include "fontsubstitutions.h"
@@ -15,11 +17,13 @@
 #include "teacherpasswordfile.h"
 #include "terminalpassword.h"
 #include "traineedatabase.h"
+#include "traineename.h"
 #include "traineepdf.h"
 #include "wholeclassread.h"
 
 #include <QApplication>
 #include <QDir>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <utility>
@@ -109,6 +113,31 @@ bool refusedTheClass(const RecordsLocation &records)
     return true;
 }
 
+// A class named on the command line that the records do not have: told, rather than taken as
+// every trainee or as none.
+bool unknownClass(const RecordsLocation &records, const std::optional<QString> &className)
+{
+    if (!className)
+        return false;
+    TraineeDatabase trainees(records);
+    trainees.setReadOnlyUse();
+    bool tables = false;
+    QVector<ClassRoster::Class> classes;
+    if (trainees.exists()
+        && (!trainees.openTraineeTable() || !trainees.tableExists(ClassTables::ClassTable, &tables)
+            || (tables && !ClassRoster(trainees).classes(&classes)))) {
+        std::cerr << "raqim: " << qPrintable(trainees.englishFailure()) << "." << std::endl;
+        return true;
+    }
+    const QString key = TraineeName::matchKey(*className);
+    if (std::any_of(classes.cbegin(), classes.cend(),
+            [&](const ClassRoster::Class &c) { return TraineeName::matchKey(c.name) == key; }))
+        return false;
+    std::cerr << "raqim: no class named " << qPrintable(TraineeName::trimmed(*className))
+              << " in the records; nothing written." << std::endl;
+    return true;
+}
+
 } // namespace
 
 int TerminalCommands::exportAttempts(CommandLine &commandLine, int &argc, char **argv)
@@ -125,6 +154,8 @@ int TerminalCommands::exportAttempts(CommandLine &commandLine, int &argc, char *
     AttemptHistory::Filter filter;
     if (const std::optional<QString> trainee = commandLine.trainee())
         filter.trainee = *trainee;
+    if (const std::optional<QString> className = commandLine.className())
+        filter.className = *className;
     if (const std::optional<QString> since = commandLine.since()) {
         filter.since = commandLine.sinceDate();
         if (!filter.since.isValid()) {
@@ -133,7 +164,7 @@ int TerminalCommands::exportAttempts(CommandLine &commandLine, int &argc, char *
             return 1;
         }
     }
-    if (refusedTheClass(records))
+    if (refusedTheClass(records) || unknownClass(records, commandLine.className()))
         return 1;
     const AttemptExport::Result result = AttemptExport::toFile(records, path, filter);
     if (!result.done) {
@@ -169,7 +200,8 @@ int TerminalCommands::writePdfs(CommandLine &commandLine, int &argc, char **argv
     if (!trainee) {
         const QString path
             = QDir::current().absoluteFilePath(commandLine.reportPdf().value_or(QString()));
-        const PdfFile::Result result = ClassOverviewPrintout::writePdf(records, path);
+        const PdfFile::Result result
+            = ClassOverviewPrintout::writePdf(records, path, commandLine.className());
         if (!result.done) {
             std::cerr << "raqim: " << qPrintable(result.englishMessage) << "." << std::endl;
             return 1;

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Raqim team <team@raqim.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "attempthistory.h"
 #include "checks.h"
+#include "classroster.h"
 #include "lessoncatalogue.h"
 #include "pdftext.h"
 #include "traineedatabase.h"
@@ -64,6 +66,22 @@ private Q_SLOTS:
         QVERIFY(trainees.openTraineeTable());
         QVERIFY(
             trainees.recordTestScore(QStringLiteral("نور"), 1, 82.5, LessonCatalogue::progress()));
+        // Each of two trainees with an attempt; a class holds only the first.
+        AttemptHistory history(trainees);
+        for (const QString &name : { QStringLiteral("نور"), QStringLiteral("سليم") }) {
+            Attempt attempt;
+            attempt.kind = Attempt::Kind::Lesson;
+            attempt.item = QStringLiteral("1");
+            attempt.startedAt = QDateTime(QDate(2025, 3, 1), QTime(9, 0), Qt::UTC);
+            attempt.seconds = 60;
+            attempt.typedLetters = 100;
+            attempt.netLettersPerMinute = 100;
+            QVERIFY(trainees.addTrainee(name) && history.record(name, attempt));
+        }
+        ClassRoster roster(trainees);
+        qint64 id = 0;
+        QCOMPARE(roster.make(QStringLiteral("الصف الخامس"), &id), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(id, QStringLiteral("نور")), ClassRoster::Outcome::Done);
     }
 
     void writesTheReportWithoutADisplay()
@@ -91,6 +109,27 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("82")));
     }
 
+    // --class keeps the class overview and the attempts to the class's trainees.
+    void writesOneClass()
+    {
+        const QString className = QStringLiteral("الصف الخامس");
+        Run run = raqim({ QStringLiteral("--report-pdf"), QStringLiteral("fifth.pdf"),
+            QStringLiteral("--class"), className });
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString text = pdfText(m_program.filePath(QStringLiteral("fifth.pdf")));
+        QVERIFY2(text.contains(normalisedPdfText(QStringLiteral("نور"))), qPrintable(text));
+        QVERIFY2(!text.contains(normalisedPdfText(QStringLiteral("سليم"))), qPrintable(text));
+
+        run = raqim({ QStringLiteral("--export-csv"), QStringLiteral("fifth.csv"),
+            QStringLiteral("--class"), className });
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QFile csv(m_program.filePath(QStringLiteral("fifth.csv")));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString rows = QString::fromUtf8(csv.readAll());
+        QVERIFY2(rows.contains(QStringLiteral("نور,lesson")), qPrintable(rows));
+        QVERIFY2(!rows.contains(QStringLiteral("سليم")), qPrintable(rows));
+    }
+
     void refusesWithItsReasonAndKeepsTheEarlierFile_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -106,6 +145,11 @@ private Q_SLOTS:
         QTest::newRow("certificate with no trainee named")
             << QStringList { QStringLiteral("--certificate-pdf"), QStringLiteral("kept.pdf") } << 2
             << QStringLiteral("--trainee NAME");
+        for (const QString &option :
+            { QStringLiteral("--report-pdf"), QStringLiteral("--export-csv") })
+            QTest::addRow("%s of no such class", qPrintable(option)) << QStringList { option,
+                QStringLiteral("kept.pdf"), QStringLiteral("--class"),
+                QStringLiteral("السابع") } << 1 << QStringLiteral("no class named السابع");
     }
 
     void refusesWithItsReasonAndKeepsTheEarlierFile()

@@ -84,6 +84,11 @@ QString AttemptHistory::Filter::condition(const QString &alias) const
         + QLatin1Char(')') };
     if (!trainee.isNull())
         conditions << alias + QStringLiteral("trainee_key = ?");
+    if (!className.isNull())
+        conditions << alias
+                + QStringLiteral("trainee_key IN (SELECT m.trainee_key FROM raqim_class_members m "
+                                 "JOIN raqim_classes c ON c.class_id = m.class_id "
+                                 "WHERE c.name_key = ?)");
     if (since.isValid())
         conditions << alias + QStringLiteral("started_at >= ?");
     return conditions.join(QStringLiteral(" AND "));
@@ -95,6 +100,8 @@ void AttemptHistory::Filter::bind(QSqlQuery &query) const
         query.addBindValue(Attempt::kindName(kind));
     if (!trainee.isNull())
         query.addBindValue(TraineeName::matchKey(trainee));
+    if (!className.isNull())
+        query.addBindValue(TraineeName::matchKey(className));
     // Times are kept in UTC as ISO 8601 text, which sorts as the times do.
     if (since.isValid())
         query.addBindValue(QDateTime(since, QTime(0, 0), Qt::UTC).toString(Qt::ISODate));

@@ -59,6 +59,9 @@ public:
     struct Filter
     {
         QString trainee;
+        // The trainees on the roster of the class of this name (ClassRoster), as the roster
+        // compares names; a class not in the records takes no attempt.
+        QString className;
         QDate since;
 
         // The condition on the attempts' table, its columns named after alias ("h." or none),

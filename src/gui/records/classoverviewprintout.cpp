@@ -87,17 +87,32 @@ PrintedTable ClassOverviewPrintout::table(const ClassOverviewModel &model)
     return PrintedTable(titles, rows, colours);
 }
 
-PdfFile::Result ClassOverviewPrintout::writePdf(
-    const RecordsLocation &records, const QString &path, const QDateTime &now)
+PdfFile::Result ClassOverviewPrintout::writePdf(const RecordsLocation &records, const QString &path,
+    const std::optional<QString> &className, const QDateTime &now)
 {
     TraineeDatabase trainees(records);
     trainees.setReadOnlyUse();
     QVector<ClassOverviewRow> rows;
+    ClassOverview::Outcome outcome = ClassOverview::Outcome::NoSuchClass;
     if (trainees.exists()) {
-        if (!trainees.openTraineeTable() || !ClassOverview(trainees).read(now, &rows))
+        if (!trainees.openTraineeTable())
+            return PdfFile::refused(trainees.failureMessage(), trainees.englishFailure());
+        ClassOverview overview(trainees);
+        outcome = className ? overview.readClass(*className, now, &rows)
+                            : (overview.read(now, &rows) ? ClassOverview::Outcome::Done
+                                                         : ClassOverview::Outcome::Failed);
+        if (outcome == ClassOverview::Outcome::Failed)
             return PdfFile::refused(trainees.failureMessage(), trainees.englishFailure());
     }
     const QString location = PageFrame::locationOf(records);
+    if (className && outcome == ClassOverview::Outcome::NoSuchClass) {
+        return PdfFile::refused(QStringLiteral("لا صف بهذا الاسم في السجلات: %1").arg(*className),
+            QStringLiteral("no class named %1 in the records (%2)").arg(*className, location));
+    }
+    if (rows.isEmpty() && className) {
+        return PdfFile::refused(QStringLiteral("لا متدرّبين في الصف %1 بعد").arg(*className),
+            QStringLiteral("no trainees in the class %1 (%2)").arg(*className, location));
+    }
     if (rows.isEmpty()) {
         return PdfFile::refused(QStringLiteral("لا متدرّبين في السجلات بعد"),
             QStringLiteral("no trainees in the records (%1)").arg(location));

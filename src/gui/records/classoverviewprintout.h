@@ -7,6 +7,7 @@
 #include "printedtable.h"
 
 #include <QDateTime>
+#include <optional>
 
 class ClassOverviewModel;
 class RecordsLocation;
@@ -21,8 +22,10 @@ public:
 
     static PrintedTable table(const ClassOverviewModel &model);
 
-    // The whole class read from the records, in the order of the names, written as a PDF: for
-    // the command line, with no screen shown; the records are only read.
+    // The whole class read from the records, or with className the trainees of that class's
+    // roster, in the order of the names, written as a PDF: for the command line, with no screen
+    // shown; the records are only read.
     static PdfFile::Result writePdf(const RecordsLocation &records, const QString &path,
+        const std::optional<QString> &className = std::nullopt,
         const QDateTime &now = QDateTime::currentDateTimeUtc());
 };
