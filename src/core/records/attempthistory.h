@@ -59,10 +59,10 @@ public:
     struct Filter
     {
         QString trainee;
+        QDate since;
         // The trainees on the roster of the class of this name (ClassRoster), as the roster
         // compares names; a class not in the records takes no attempt.
         QString className;
-        QDate since;
 
         // The condition on the attempts' table, its columns named after alias ("h." or none),
         // and its bound values in the same order.

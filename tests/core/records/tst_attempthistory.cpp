@@ -6,6 +6,7 @@
 #include "attemptexport.h"
 #include "attempthistory.h"
 #include "checks.h"
+#include "classroster.h"
 #include "keptattempts.h"
 #include "lessoncatalogue.h"
 #include "postgresaddress.h"
@@ -468,7 +469,11 @@ private Q_SLOTS:
             QStringList wanted;
             const int first = filter.since.isValid() ? 201 : 1;
             for (const QString &trainee : { QStringLiteral("A"), QStringLiteral("O") }) {
-                if (filter.trainee.isNull() || filter.trainee.startsWith(trainee))
+                // Omar alone is in the class.
+                const bool inClass = filter.className.isNull()
+                    || (trainee == QStringLiteral("O")
+                        && filter.className == QStringLiteral("fifth"));
+                if ((filter.trainee.isNull() || filter.trainee.startsWith(trainee)) && inClass)
                     for (int number = first; number <= PerTrainee; ++number)
                         wanted << trainee + QString::number(number);
             }
@@ -478,6 +483,12 @@ private Q_SLOTS:
         QVERIFY(check({}, 2 * PerTrainee));
         QVERIFY(check({ QStringLiteral("OMAR"), {} }, PerTrainee));
         QVERIFY(check({ {}, QDate(2025, 4, 1) }, 2 * (PerTrainee - 200)));
+        ClassRoster roster(*database);
+        qint64 id = 0;
+        QCOMPARE(roster.make(QStringLiteral("Fifth"), &id), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(id, QStringLiteral("omar")), ClassRoster::Outcome::Done);
+        QVERIFY(check({ {}, {}, QStringLiteral("fifth") }, PerTrainee));
+        QVERIFY(check({ {}, {}, QStringLiteral("Sixth") }, 0));
 
         int handed = 0;
         QVERIFY(history.forEach({}, [&](const AttemptHistory::Entry &) { return ++handed < 3; }));
