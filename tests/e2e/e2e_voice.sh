@@ -142,9 +142,14 @@ def spoken_seconds(text):
         return last / sound.getframerate()
 for (when, text), (next_when, _) in zip(cues, cues[1:]):
     length = spoken_seconds(text)
-    print(f"{text}: {length:.3f} s of {next_when - when:.3f} s")
-    if length > next_when - when:
-        sys.exit(f"{text} takes {length:.3f} s, the next key came after {next_when - when:.3f} s")
+    gap = next_when - when
+    # The service stamps the second and its microseconds by two readings of the clock: across a
+    # second's turn the stamp may fall a whole second behind. Keys come in order, never back.
+    if gap < 0:
+        gap += 1
+    print(f"{text}: {length:.3f} s of {gap:.3f} s")
+    if length > gap:
+        sys.exit(f"{text} takes {length:.3f} s, the next key came after {gap:.3f} s")
 PY
 then
     pass "at 120 letters a minute every letter's cue is heard whole before the next key"
