@@ -42,6 +42,22 @@ QSqlError classExists(QSqlDatabase &db, qint64 id, bool *exists)
         query, QStringLiteral("SELECT 1 FROM raqim_classes WHERE class_id = ?"), { id }, exists);
 }
 
+// Runs body in one write to the class id: the outcome is NoSuchClass when there is no such class,
+// else Done unless body sets another.
+template<typename Body>
+bool writeToClass(TraineeDatabase &records, qint64 id, Outcome *outcome, Body body)
+{
+    return records.write([&](QSqlDatabase &db) {
+        *outcome = Outcome::NoSuchClass;
+        bool exists = false;
+        const QSqlError error = classExists(db, id, &exists);
+        if (error.isValid() || !exists)
+            return error;
+        *outcome = Outcome::Done;
+        return body(db);
+    });
+}
+
 // Names in the order the report's name box offers them.
 template<typename T, typename Name>
 void sortByName(QVector<T> *items, Name name)
@@ -118,16 +134,11 @@ ClassRoster::Outcome ClassRoster::rename(qint64 id, const QString &name)
         return Outcome::BadName;
     const QString key = TraineeName::matchKey(name);
     Outcome outcome = Outcome::Done;
-    const bool written = m_records.write([&](QSqlDatabase &db) {
-        outcome = Outcome::NoSuchClass;
-        bool exists = false;
-        QSqlError error = classExists(db, id, &exists);
-        if (error.isValid() || !exists)
-            return error;
+    const bool written = writeToClass(m_records, id, &outcome, [&](QSqlDatabase &db) {
         QSqlQuery query(db);
         bool taken = false;
         // The class itself may take its own name in other letter case.
-        error = run(query,
+        QSqlError error = run(query,
             QStringLiteral("SELECT 1 FROM raqim_classes WHERE name_key = ? AND class_id <> ?"),
             { key, id }, &taken);
         outcome = taken ? Outcome::NameTaken : Outcome::Done;
@@ -143,17 +154,11 @@ ClassRoster::Outcome ClassRoster::rename(qint64 id, const QString &name)
 ClassRoster::Outcome ClassRoster::remove(qint64 id)
 {
     Outcome outcome = Outcome::Done;
-    const bool written = m_records.write([&](QSqlDatabase &db) {
-        outcome = Outcome::NoSuchClass;
-        bool exists = false;
-        QSqlError error = classExists(db, id, &exists);
-        if (error.isValid() || !exists)
-            return error;
-        outcome = Outcome::Done;
+    const bool written = writeToClass(m_records, id, &outcome, [&](QSqlDatabase &db) {
         // A file's engine keeps no reference unless asked on each connection: the roster goes
         // first, by hand, on either engine.
         QSqlQuery query(db);
-        error = run(
+        const QSqlError error = run(
             query, QStringLiteral("DELETE FROM raqim_class_members WHERE class_id = ?"), { id });
         if (error.isValid())
             return error;
@@ -190,15 +195,11 @@ ClassRoster::Outcome ClassRoster::addTrainees(
             taken.append(entry);
     }
     Outcome outcome = Outcome::Done;
-    const bool written = m_records.write([&](QSqlDatabase &db) {
+    *report = checked;
+    const bool written = writeToClass(m_records, id, &outcome, [&](QSqlDatabase &db) {
         // Tried again from the start while the records are held by another program.
         *report = checked;
-        outcome = Outcome::NoSuchClass;
-        bool exists = false;
-        QSqlError error = classExists(db, id, &exists);
-        if (error.isValid() || !exists)
-            return error;
-        outcome = Outcome::Done;
+        QSqlError error;
         QSet<QString> seen;
         QSqlQuery query(db);
         for (const Entry &entry : taken) {
@@ -244,13 +245,7 @@ ClassRoster::Outcome ClassRoster::addTrainees(
 ClassRoster::Outcome ClassRoster::removeTrainee(qint64 id, const QString &name)
 {
     Outcome outcome = Outcome::Done;
-    const bool written = m_records.write([&](QSqlDatabase &db) {
-        outcome = Outcome::NoSuchClass;
-        bool exists = false;
-        QSqlError error = classExists(db, id, &exists);
-        if (error.isValid() || !exists)
-            return error;
-        outcome = Outcome::Done;
+    const bool written = writeToClass(m_records, id, &outcome, [&](QSqlDatabase &db) {
         QSqlQuery query(db);
         return run(query,
             QStringLiteral(
