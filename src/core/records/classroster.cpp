@@ -155,13 +155,23 @@ ClassRoster::Outcome ClassRoster::remove(qint64 id)
 {
     Outcome outcome = Outcome::Done;
     const bool written = writeToClass(m_records, id, &outcome, [&](QSqlDatabase &db) {
-        // A file's engine keeps no reference unless asked on each connection: the roster goes
-        // first, by hand, on either engine.
+        // A file's engine keeps no reference unless asked on each connection: the roster and
+        // the class's work go first, by hand, on either engine. A server's records from before
+        // assignments were kept lack their table, and a server ends the transaction on a
+        // statement that fails: there they go by the reference alone.
         QSqlQuery query(db);
-        const QSqlError error = run(
+        QSqlError error = run(
             query, QStringLiteral("DELETE FROM raqim_class_members WHERE class_id = ?"), { id });
         if (error.isValid())
             return error;
+        if (!m_records.location().isServer()) {
+            error = run(
+                query, QStringLiteral("DELETE FROM raqim_assignments WHERE class_id = ?"), { id });
+            if (error.isValid()
+                && SqlDialect(SqlDialect::Engine::Sqlite).classify(error)
+                    != SqlDialect::Fault::MissingTable)
+                return error;
+        }
         return run(query, QStringLiteral("DELETE FROM raqim_classes WHERE class_id = ?"), { id });
     });
     return written ? outcome : Outcome::Failed;

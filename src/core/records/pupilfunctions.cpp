@@ -94,6 +94,7 @@ QStringList PupilFunctions::pupilSignatures()
         QStringLiteral("raqim_trainee_attempts(text, text)"),
         QStringLiteral("raqim_trainee_key_totals(text, text)"),
         QStringLiteral("raqim_trainee_classes(text, text)"),
+        QStringLiteral("raqim_trainee_assignments(text, text)"),
         QStringLiteral("raqim_check_pin(text, text)"),
         QStringLiteral("raqim_set_pin(text, text)"),
     };
@@ -292,6 +293,21 @@ QStringList PupilFunctions::definitions(const QString &schema, const QString &cr
             + QStringLiteral("RETURN QUERY SELECT c.class_id, c.name FROM raqim_classes c "
                              "JOIN raqim_class_members m ON m.class_id = c.class_id "
                              "WHERE m.trainee_key = p_key; END $raqim$"),
+
+        // The work set for the trainee's classes, and for nobody else's.
+        header(QStringLiteral("raqim_trainee_assignments(p_key text, p_session text)"),
+            QStringLiteral("TABLE (r_assignment_id bigint, r_class_id bigint, r_class_name text, "
+                           "r_kind varchar, r_item integer, r_speed varchar, "
+                           "r_min_score double precision, r_target_lpm integer, r_due_on varchar, "
+                           "r_set_on varchar)"),
+            QStringLiteral("STABLE"))
+            + QStringLiteral("BEGIN ") + refuseWithoutPin
+            + QStringLiteral(
+                "RETURN QUERY SELECT a.assignment_id, a.class_id, c.name, a.kind, a.item, a.speed, "
+                "a.min_score, a.target_lpm, a.due_on, a.set_on FROM raqim_assignments a "
+                "JOIN raqim_classes c ON c.class_id = a.class_id "
+                "JOIN raqim_class_members m ON m.class_id = a.class_id "
+                "WHERE m.trainee_key = p_key; END $raqim$"),
 
         // A status, never an error: a wrong try must stay counted, and an error would roll the
         // count back with the caller's transaction.

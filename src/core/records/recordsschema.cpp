@@ -3,6 +3,7 @@
 
 #include "recordsschema.h"
 
+#include "assignmenttables.h"
 #include "attempttables.h"
 #include "classtables.h"
 #include "pintable.h"
@@ -75,6 +76,8 @@ QStringList RecordsSchema::upgrade(const SqlDialect &dialect, int fromVersion)
         statements << PinTable::schemaStatements(dialect);
     if (fromVersion < 5)
         statements << ClassTables::schemaStatements(dialect);
+    if (fromVersion < 6)
+        statements << AssignmentTables::schemaStatements(dialect);
     if (fromVersion < Version) {
         statements << QStringLiteral("DELETE FROM raqim_schema")
                    << QStringLiteral("INSERT INTO raqim_schema (version) VALUES (%1)").arg(Version);

@@ -27,7 +27,8 @@ public:
     // Version 4: the pupils' PINs (PinTable) and, on a server, the pupils' functions
     // (PupilFunctions), by which a lab's PCs work without any right on the tables.
     // Version 5: the classes and their rosters (ClassTables), the teacher's to manage.
-    static constexpr int Version = 5;
+    // Version 6: the work set for the classes (AssignmentTables).
+    static constexpr int Version = 6;
     // The last version that added what a pupil's PC reads or writes: a server's tables behind
     // Version but not behind this one still keep all a pupil does.
     static constexpr int PupilsVersion = 4;

@@ -3,6 +3,7 @@
 
 #include "serverroles.h"
 
+#include "assignmenttables.h"
 #include "attempttables.h"
 #include "classtables.h"
 #include "pupilfunctions.h"
@@ -102,10 +103,11 @@ QStringList ServerRoles::grants(const QString &schema)
                << forEachRole({ TeacherRole },
                       QStringLiteral("GRANT SELECT ON ") + tables.join(QStringLiteral(", "))
                           + QStringLiteral(" TO %1"));
-    // The classes and their rosters are the teacher's to manage. A new trainee for a roster is
-    // added through raqim_add_trainee, as a pupil's PC adds one.
+    // The classes, their rosters and their work are the teacher's to manage. A new trainee for a
+    // roster is added through raqim_add_trainee, as a pupil's PC adds one.
     QStringList classTables;
-    for (const QString &table : { ClassTables::ClassTable, ClassTables::MemberTable })
+    for (const QString &table :
+        { ClassTables::ClassTable, ClassTables::MemberTable, AssignmentTables::Table })
         classTables << inSchema + QLatin1Char('.') + identifier(table);
     statements << forEachRole({ TeacherRole },
         QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ")

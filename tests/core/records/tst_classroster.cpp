@@ -320,6 +320,7 @@ private Q_SLOTS:
     {
         QVERIFY(made(FifthA) > 0);
         m_records.reset();
+        m_database->exec(QStringLiteral("DROP TABLE raqim_assignments"));
         m_database->exec(QStringLiteral("DROP TABLE raqim_class_members"));
         m_database->exec(QStringLiteral("DROP TABLE raqim_classes"));
         m_database->exec(QStringLiteral("UPDATE raqim_schema SET version = 4"));

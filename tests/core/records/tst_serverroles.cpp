@@ -4,6 +4,7 @@
 // The roles of a lab's server, as raqim --init-database leaves them: what a pupil's PC (raqim_lab)
 // and the teacher (raqim_teacher) may do, tried on the server itself.
 
+#include "assignmentbook.h"
 #include "attempthistory.h"
 #include "attempttables.h"
 #include "classroster.h"
@@ -11,6 +12,7 @@
 #include "pendingwrites.h"
 #include "postgresdriver.h"
 #include "recordsschema.h"
+#include "sampleattempt.h"
 #include "scorewrite.h"
 #include "testdatabase.h"
 #include "traineedatabase.h"
@@ -142,6 +144,12 @@ private slots:
             << QStringLiteral("INSERT INTO raqim_class_members VALUES (1, 'omar')");
         QTest::newRow("rename a class") << QStringLiteral("UPDATE raqim_classes SET name = 'y'");
         QTest::newRow("leave a class") << QStringLiteral("DELETE FROM raqim_class_members");
+        QTest::newRow("read the assignments") << QStringLiteral("SELECT * FROM raqim_assignments");
+        QTest::newRow("set an assignment")
+            << QStringLiteral("INSERT INTO raqim_assignments (class_id, kind, item, speed, "
+                              "min_score, due_on, set_on) VALUES (1, 'practice', 1, '', 60, "
+                              "'2030-01-01', '2030-01-01')");
+        QTest::newRow("drop an assignment") << QStringLiteral("DELETE FROM raqim_assignments");
     }
 
     void theLabRoleIsRefusedWhatThePupilsPathsNeverDo()
@@ -267,6 +275,7 @@ private slots:
             << QStringLiteral("INSERT INTO raqim_classes (name, name_key) VALUES ('x', 'x')")
             << true;
         QTest::newRow("a roster") << QStringLiteral("DELETE FROM raqim_class_members") << true;
+        QTest::newRow("the assignments") << QStringLiteral("DELETE FROM raqim_assignments") << true;
     }
 
     void theTeacherReadsTheClassAndChangesNothing()
@@ -329,11 +338,74 @@ private slots:
         QCOMPARE(teacher.findTrainee(QStringLiteral("Sara")), TraineeDatabase::Lookup::Found);
     }
 
+    // The teacher sets work for a class; a pupil's PC reads only the signed-in trainee's own,
+    // and the work a pupil has done is the pupil's alone.
+    void aPupilReadsOnlyTheirOwnAssignments()
+    {
+        TraineeDatabase teacher(as(QStringLiteral("raqim_teacher")));
+        QVERIFY(teacher.openTraineeTable());
+        ClassRoster roster(teacher);
+        qint64 fifth = 0;
+        qint64 sixth = 0;
+        QCOMPARE(roster.make(QStringLiteral("الصف الخامس"), &fifth), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.make(QStringLiteral("الصف السادس"), &sixth), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(fifth, QStringLiteral("Ali")), ClassRoster::Outcome::Done);
+        QCOMPARE(roster.addTrainee(sixth, QStringLiteral("Omar")), ClassRoster::Outcome::Done);
+        const QDate today = QDate::currentDate();
+        AssignmentBook book(teacher);
+        Assignment lesson;
+        lesson.classId = fifth;
+        lesson.item = 2;
+        lesson.setOn = today;
+        lesson.due = today.addDays(1);
+        QCOMPARE(book.set(&lesson), AssignmentBook::Outcome::Done);
+        Assignment game = lesson;
+        game.classId = sixth;
+        game.kind = Assignment::Kind::GameLevel;
+        QCOMPARE(book.set(&game), AssignmentBook::Outcome::Done);
+
+        TraineeDatabase lab(as(QStringLiteral("raqim_lab")));
+        QVERIFY(lab.openTraineeTable());
+        AssignmentBook pupil(lab);
+        QVector<AssignmentBook::Progress> own;
+        QVERIFY2(
+            pupil.ofTrainee(QStringLiteral("Ali"), today, &own), qPrintable(lab.serverError()));
+        QCOMPARE(own.size(), 1);
+        QCOMPARE(own.at(0).assignment.className, QStringLiteral("الصف الخامس"));
+        QCOMPARE(own.at(0).assignment.kind, Assignment::Kind::PassTest);
+        QCOMPARE(own.at(0).trainees.at(0).outcome.state, AssignmentCheck::State::Open);
+        const Attempt passed
+            = sampleAttempt(Attempt::Kind::PassTest, QStringLiteral("2"), 75, QDateTime());
+        QVERIFY(lab.recordTestScore(
+            QStringLiteral("Ali"), 2, 75, LessonCatalogue::progress(), &passed));
+        QVERIFY(pupil.ofTrainee(QStringLiteral("Ali"), today, &own));
+        QCOMPARE(own.at(0).trainees.at(0).outcome.state, AssignmentCheck::State::Done);
+
+        QVector<Assignment> assignments;
+        QVERIFY(!pupil.ofClass(sixth, &assignments));
+        QCOMPARE(pupil.set(&game), AssignmentBook::Outcome::Failed);
+        QCOMPARE(pupil.remove(lesson.id), AssignmentBook::Outcome::Failed);
+
+        // Behind a PIN, the assignments are the session's too.
+        QVERIFY(lab.setPin(QStringLiteral("Ali"), QStringLiteral("4321")));
+        TraineeDatabase other(as(QStringLiteral("raqim_lab"), QStringLiteral("sslmode=disable")));
+        QVERIFY(other.openTraineeTable());
+        QVERIFY(!AssignmentBook(other).ofTrainee(QStringLiteral("Ali"), today, &own));
+
+        QVector<AssignmentBook::Progress> progress;
+        QVERIFY(book.classProgress(fifth, today, &progress));
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.at(0).trainees.at(0).trainee, QStringLiteral("Ali"));
+        QCOMPARE(progress.at(0).trainees.at(0).outcome.state, AssignmentCheck::State::Done);
+    }
+
     // PCs updated before the administrator ran --init-database again, on a server of the version
     // before the classes: a pupil's work is all kept, and nobody is told otherwise.
     void aServerBeforeTheClassesServesThePupilsInFull()
     {
-        m_records->exec(QStringLiteral("DROP TABLE raqim_class_members, raqim_classes"));
+        m_records->exec(
+            QStringLiteral("DROP TABLE raqim_assignments, raqim_class_members, raqim_classes"));
+        m_records->exec(QStringLiteral("DROP FUNCTION raqim_trainee_assignments(text, text)"));
         m_records->exec(QStringLiteral("UPDATE raqim_schema SET version = 4"));
         TraineeDatabase lab(as(QStringLiteral("raqim_lab"), QStringLiteral("sslmode=disable")));
         QVERIFY(lab.openTraineeTable());
@@ -343,6 +415,10 @@ private slots:
         QCOMPARE(level(QStringLiteral("omar")), 2);
         QVector<ClassRoster::Class> classes;
         QVERIFY(!ClassRoster(lab).classesOf(QStringLiteral("Omar"), &classes));
+        QVector<AssignmentBook::Progress> assignments;
+        QVERIFY(AssignmentBook(lab).ofTrainee(
+            QStringLiteral("Omar"), QDate::currentDate(), &assignments));
+        QVERIFY(assignments.isEmpty());
         QCOMPARE(
             m_records->value(QStringLiteral("SELECT MAX(version) FROM raqim_schema")).toInt(), 4);
     }
