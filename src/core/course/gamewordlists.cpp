@@ -3,6 +3,7 @@
 
 #include "gamewordlists.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -159,4 +160,12 @@ int GameWordLists::levelOfKey(const QString &key)
             return level;
     }
     return 0;
+}
+
+QString GameWordLists::levelCaption(int level)
+{
+    static const std::array<QString, LevelCount> ordinals { QStringLiteral("الأول"),
+        QStringLiteral("الثاني"), QStringLiteral("الثالث"), QStringLiteral("الرابع"),
+        QStringLiteral("الخامس"), QStringLiteral("السادس") };
+    return QStringLiteral("المستوى ") + ordinals.at(size_t(level - 1));
 }

@@ -26,6 +26,8 @@ public:
 
     // The key that the level chooser leaves for the game: "levels1" to "levels6".
     static QString levelKey(int level);
+    // The level's name, as the level chooser shows it: "المستوى الأول", ….
+    static QString levelCaption(int level);
     // The level a key names, or 0 when it names none (the comparison is exact).
     static int levelOfKey(const QString &key);
 };

@@ -7,6 +7,14 @@
 // the exercise's second line), Latin and Arabic commas, the fathatan and shadda marks. Passage 2,
 // line 4 holds three ZERO WIDTH JOINERs, invisible here, between "واحدة" and "!".
 
+QStringList PassageCatalogue::captions()
+{
+    return { QStringLiteral("القطعة الأولى"), QStringLiteral("القطعة الثانية"),
+        QStringLiteral("القطعة الثالثة"), QStringLiteral("القطعة الرابعة"),
+        QStringLiteral("القطعة الخامسة"), QStringLiteral("القطعة السادسة"),
+        QStringLiteral("القطعة السابعة"), QStringLiteral("القطعة الثامنة") };
+}
+
 const QString PassageCatalogue::ExerciseName = QStringLiteral("Exercise");
 
 // One line of text to a line of code, as the trainee sees it.

@@ -17,6 +17,8 @@ public:
     static constexpr int PassageCount = 8;
     // What SelectedTest holds for the sentence exercise.
     static const QString ExerciseName;
+    // The passages' names, as the passage chooser offers them: "القطعة الأولى", ….
+    static QStringList captions();
 
     static QStringList Test1();
     static QStringList Test2();

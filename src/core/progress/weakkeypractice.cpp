@@ -87,3 +87,8 @@ QStringList WeakKeyPractice::lines(
     }
     return lines;
 }
+
+QString WeakKeyPractice::caption()
+{
+    return QStringLiteral("تدريب على المفاتيح الأضعف");
+}

@@ -16,6 +16,8 @@ class WeakKeyPractice
 {
 public:
     static constexpr int LineCount = 4;
+    // What the practice is called where it is offered.
+    static QString caption();
     // A line is as long as the lessons' lines are at most, so that it fits the word row.
     static constexpr int LongestLine = 60;
     static constexpr double WeaknessWeight = 20.0;

@@ -13,11 +13,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-const QStringList PassageChooserScreen::Captions
-    = { QStringLiteral("القطعة الأولى"), QStringLiteral("القطعة الثانية"),
-          QStringLiteral("القطعة الثالثة"), QStringLiteral("القطعة الرابعة"),
-          QStringLiteral("القطعة الخامسة"), QStringLiteral("القطعة السادسة"),
-          QStringLiteral("القطعة السابعة"), QStringLiteral("القطعة الثامنة") };
+const QStringList PassageChooserScreen::Captions = PassageCatalogue::captions();
 
 namespace {
 

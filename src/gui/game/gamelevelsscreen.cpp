@@ -29,10 +29,7 @@ QRect toPixels(const QRect &twips)
 
 QString GameLevelsScreen::levelCaption(int level)
 {
-    static const std::array<QString, GameWordLists::LevelCount> ordinals { QStringLiteral("الأول"),
-        QStringLiteral("الثاني"), QStringLiteral("الثالث"), QStringLiteral("الرابع"),
-        QStringLiteral("الخامس"), QStringLiteral("السادس") };
-    return QStringLiteral("المستوى ") + ordinals.at(size_t(level - 1));
+    return GameWordLists::levelCaption(level);
 }
 
 GameLevelsScreen::GameLevelsScreen(Stage &stage)

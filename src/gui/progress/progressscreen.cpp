@@ -38,7 +38,7 @@ const QString ProgressScreen::NoAttemptsCaption
     = QStringLiteral("لم تُحفظ أي محاولة بعد: أنهِ درسًا أو اختبارًا لترى تقدّمك هنا");
 const QString ProgressScreen::VisitorCaption
     = QStringLiteral("لا تُحفظ محاولات الزوار: ادخل باسمك لتُحفظ محاولاتك وترى تقدّمك هنا");
-const QString ProgressScreen::PracticeCaption = QStringLiteral("تدريب على المفاتيح الأضعف");
+const QString ProgressScreen::PracticeCaption = WeakKeyPractice::caption();
 const QString ProgressScreen::CertificateCaption = QStringLiteral("شهادة");
 const QString ProgressScreen::ResetPinCaption = QStringLiteral("رقم سري جديد");
 const QString ProgressScreen::ResetPinQuestion
