@@ -4,14 +4,19 @@
 #include "hubscreen.h"
 
 #include "appstate.h"
+#include "assignment.h"
 #include "clickablelabel.h"
+#include "dictationrecordings.h"
+#include "gamewordlists.h"
 #include "hovercaption.h"
+#include "hubassignments.h"
 #include "imagehotspot.h"
 #include "lessoncatalogue.h"
 #include "lessondescriptions.h"
 #include "lessonstatemark.h"
 #include "mainmenuscreen.h"
 #include "messagebox.h"
+#include "recordslocation.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
 #include "targetspeed.h"
@@ -21,7 +26,9 @@
 #include "voiceguide.h"
 #include "voicescript.h"
 
+#include <QDate>
 #include <QFontMetrics>
+#include <QPushButton>
 
 const QString HubScreen::LockedLessonTip
     = QStringLiteral("يجب عليك إنهاء المرحلة السابقة قبل أن تبدأ  بالمرحلة الجديدة");
@@ -50,6 +57,9 @@ constexpr int MarkHeight = 21;
 
 // Who is practising: between the exit and the progress buttons, under the panel.
 const QRect TraineeGeometry(190, 530, 180, 28);
+
+// The pupil's assignments: in the description panel, under its hint, while no lesson is described.
+const QRect AssignmentsGeometry(40, 222, 470, 198);
 
 // At the foot of the description panel, below the longest description.
 const QRect TargetSpeedGeometry(126, 474, 310, 30);
@@ -93,6 +103,8 @@ HubScreen::HubScreen(Stage &stage)
     // The exit button carries the hand in its own design; the other buttons are given it from here.
     m_exit->setCursor(stage.handCursor());
 
+    // Under the description, which takes the panel while it shows.
+    m_assignments = new HubAssignments(AssignmentsGeometry, this);
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("LblAboutLesson"));
     m_description->setFont(descriptionFont());
@@ -133,6 +145,12 @@ HubScreen::HubScreen(Stage &stage)
     m_targetSpeed->setCursor(stage.handCursor());
     m_targetSpeed->setAccessibleDescription(TargetSpeedHint);
     descriptions->watch(m_targetSpeed, TargetSpeedHint);
+
+    // The keyboard on an assignment gives the panel back to the list.
+    for (QWidget *button : m_assignments->findChildren<QPushButton *>())
+        descriptions->watch(button, QString());
+    connect(m_assignments, &HubAssignments::chosen, this, &HubScreen::openAssignment);
+    connect(m_assignments, &HubAssignments::shown, this, &HubScreen::tellAssignments);
 
     connect(m_exercises, &QAbstractButton::clicked, this, [this] {
         appState().selectedPassage = QStringLiteral("Exercise");
@@ -232,6 +250,50 @@ void HubScreen::activate()
     m_trainee->setText(visitor || state.traineeName.isEmpty()
             ? VisitorCaption
             : TraineeCaption.arg(state.traineeName));
+    // Read again each time: an attempt just made may have met one.
+    if (visitor || state.traineeName.isEmpty())
+        m_assignments->clear();
+    else
+        m_assignments->readFor(RecordsLocation::chosen(state.recordsFolder, state.recordsDatabase),
+            state.traineeName, QDate::currentDate());
+}
+
+void HubScreen::tellAssignments()
+{
+    if (!m_assignments->isEmpty())
+        stage().voice().speak(
+            { Utterance::speech(m_assignments->spoken(), Utterance::Delivery::Queue) });
+}
+
+void HubScreen::openAssignment(const Assignment &assignment)
+{
+    AppState &state = appState();
+    switch (assignment.kind) {
+    case Assignment::Kind::PassTest:
+        if (!LessonCatalogue::progress().isOpen(
+                assignment.item, state.unlockedLevel, state.visitorMode)) {
+            openLesson(assignment.item);
+            return;
+        }
+        state.selectedLesson = static_cast<qint16>(assignment.item);
+        stage().open(ScreenId::PassTest, Stage::Opening::Over);
+        return;
+    case Assignment::Kind::Dictation:
+        state.selectedPassage = assignment.item;
+        // Any speed will do: the one read to most.
+        state.dictationSpeed
+            = assignment.speed.isEmpty() ? DictationRecordings::Normal : assignment.speed;
+        stage().open(ScreenId::Dictation, Stage::Opening::Instead);
+        return;
+    case Assignment::Kind::GameLevel:
+        state.gameLevelKey = GameWordLists::levelKey(assignment.item);
+        stage().open(ScreenId::Game, Stage::Opening::Instead);
+        return;
+    case Assignment::Kind::Practice:
+        // The weak keys' practice starts from the progress, which knows the keys.
+        openProgress();
+        return;
+    }
 }
 
 void HubScreen::showLessonStates(const LessonProgress &progress, bool visitor)
@@ -258,6 +320,7 @@ void HubScreen::showLessonStates(const LessonProgress &progress, bool visitor)
 
 void HubScreen::showDescription(const QString &caption)
 {
+    m_assignments->setCovered(!caption.isEmpty());
     m_description->setText(caption);
     m_description->adjustSize();
     const int right = twipsToPixels(DescriptionRight);
@@ -266,7 +329,8 @@ void HubScreen::showDescription(const QString &caption)
 
 QList<QWidget *> HubScreen::tabStops() const
 {
-    QList<QWidget *> stops(m_lessons.begin(), m_lessons.end());
+    QList<QWidget *> stops = m_assignments->buttons();
+    stops << QList<QWidget *>(m_lessons.begin(), m_lessons.end());
     stops << m_exercises << m_tests << m_games << m_targetSpeed << m_progress << m_reports
           << m_exit;
     return stops;

@@ -8,7 +8,9 @@
 
 #include <array>
 
+struct Assignment;
 class ClickableLabel;
+class HubAssignments;
 class ImageHotspot;
 class LessonStateMark;
 class QLabel;
@@ -37,10 +39,12 @@ public:
     // Runs again whenever a lesson or the report closes over the hub, so a lesson unlocked
     // meanwhile opens at once.
     void activate() override;
-    // The lessons in their order first, where a pupil starts, then the sections, the target
-    // speed, the progress, the students' report and the exit: Shift+Tab reaches the last ones
-    // from the first lesson.
+    // The pupil's open assignments first, when there are any, then the lessons in their order,
+    // where a pupil starts, then the sections, the target speed, the progress, the students'
+    // report and the exit: Shift+Tab reaches the last ones from the first stop.
     QList<QWidget *> tabStops() const override;
+
+    HubAssignments *assignments() const { return m_assignments; }
 
     // The description caption as displayed: its carriage returns shown as line breaks.
     static QString displayedDescription(int lesson);
@@ -58,6 +62,8 @@ private:
     void showTargetSpeed();
     QFont descriptionFont() const;
     void showLessonStates(const LessonProgress &progress, bool visitor);
+    void openAssignment(const Assignment &assignment);
+    void tellAssignments();
 
     std::array<ImageHotspot *, LessonCatalogue::LessonCount> m_lessons {};
     std::array<LessonStateMark *, LessonCatalogue::LessonCount> m_lessonMarks {};
@@ -70,4 +76,5 @@ private:
     QLabel *m_description;
     ClickableLabel *m_reports;
     ClickableLabel *m_targetSpeed;
+    HubAssignments *m_assignments;
 };

@@ -2,20 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "appstate.h"
+#include "assignmentbook.h"
+#include "attempthistory.h"
+#include "classroster.h"
+#include "hubassignments.h"
 #include "hubscreen.h"
 #include "lessondescriptions.h"
 #include "lessonstatemark.h"
 #include "mainmenuscreen.h"
 #include "modalanswerer.h"
 #include "readingorder.h"
+#include "recordslocation.h"
+#include "sampleattempt.h"
 #include "teststage.h"
 #include "theme.h"
+#include "traineedatabase.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <tuple>
+
+Q_DECLARE_METATYPE(Assignment::Kind)
 
 class TestHub : public QObject
 {
@@ -65,13 +78,132 @@ private:
         m_stage->present(m_hub, Stage::Opening::Instead);
     }
 
+    // Records in a folder of the test's own where Ali, signed in, is in a class set assignments:
+    // each of sets (kind, item, set so many days ago, due in so many days), and lesson 1's pass
+    // test passed since (met, so not listed).
+    std::unique_ptr<QTemporaryDir> recordsWithWork(
+        const QVector<std::tuple<Assignment::Kind, int, int, int>> &sets)
+    {
+        auto folder = std::make_unique<QTemporaryDir>();
+        TraineeDatabase records(RecordsLocation::inFolder(folder->path()));
+        ClassRoster roster(records);
+        qint64 fifth = 0;
+        if (!records.openTraineeTable()
+            || roster.make(QStringLiteral("الصف الخامس"), &fifth) != ClassRoster::Outcome::Done
+            || roster.addTrainee(fifth, QStringLiteral("Ali")) != ClassRoster::Outcome::Done)
+            qWarning() << "no class made:" << records.englishFailure();
+        AssignmentBook book(records);
+        const QDate today = QDate::currentDate();
+        Assignment passed;
+        passed.classId = fifth;
+        passed.setOn = today;
+        passed.due = today.addDays(1);
+        book.set(&passed);
+        AttemptHistory(records).record(
+            QStringLiteral("Ali"), sampleAttempt(Attempt::Kind::PassTest, QStringLiteral("1"), 90));
+        for (const auto &[kind, item, setDaysAgo, dueInDays] : sets) {
+            Assignment set = passed;
+            set.kind = kind;
+            set.item = item;
+            set.setOn = today.addDays(-setDaysAgo);
+            set.due = today.addDays(dueInDays);
+            if (book.set(&set) != AssignmentBook::Outcome::Done)
+                qWarning() << "no assignment set:" << records.englishFailure();
+        }
+        appState().recordsFolder = folder->path();
+        appState().recordsDatabase.clear();
+        appState().traineeName = QStringLiteral("Ali");
+        return folder;
+    }
+
+    // The assignments' buttons as the hub shows them, once read.
+    QStringList shownAssignments()
+    {
+        QSignalSpy shown(m_hub->assignments(), &HubAssignments::shown);
+        if (!shown.wait(10000))
+            qWarning() << "the assignments were never shown";
+        QStringList captions;
+        for (QWidget *button : m_hub->assignments()->buttons())
+            captions << button->accessibleName();
+        return captions;
+    }
+
 private Q_SLOTS:
     void init()
     {
         m_stage = new TestStage;
         m_stage->startUpDone();
         m_stage->standIn({ ScreenId::Lesson, ScreenId::Dictation, ScreenId::DictationSpeed,
-            ScreenId::GameLevels, ScreenId::Report, ScreenId::MainMenu, ScreenId::Progress });
+            ScreenId::GameLevels, ScreenId::Report, ScreenId::MainMenu, ScreenId::Progress,
+            ScreenId::PassTest, ScreenId::Game });
+        appState().traineeName.clear();
+    }
+
+    void thePupilsOpenAssignmentsComeFirst()
+    {
+        const auto records = recordsWithWork(
+            { { Assignment::Kind::PassTest, 2, 0, 2 }, { Assignment::Kind::GameLevel, 3, 3, -1 } });
+        openHub(2);
+        QCOMPARE(shownAssignments(),
+            (QStringList { QStringLiteral("اللعبة: المستوى الثالث — متأخر"),
+                QStringLiteral("اختبار النجاح: الدرس الثاني — حتى %1/%2")
+                    .arg(QDate::currentDate().addDays(2).day())
+                    .arg(QDate::currentDate().addDays(2).month()) }));
+        QCOMPARE(m_hub->findChild<QLabel *>(QStringLiteral("LblAssignments"))->text(),
+            QStringLiteral("واجباتي"));
+        QCOMPARE(m_hub->tabStops().first(), button(QStringLiteral("CmdAssignment1")));
+        QCOMPARE(m_hub->tabStops().at(2), lesson(1));
+        // A lesson's description takes the panel; leaving it gives the panel back.
+        QVERIFY(!m_hub->assignments()->isHidden());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(lesson(3), &enter);
+        QVERIFY(m_hub->assignments()->isHidden());
+        moveOverHub(QPoint(300, 580));
+        QVERIFY(!m_hub->assignments()->isHidden());
+
+        // A visitor has none.
+        m_stage->close(m_hub);
+        openHub(1, true);
+        QVERIFY(m_hub->assignments()->buttons().isEmpty());
+        QVERIFY(m_hub->assignments()->isHidden());
+    }
+
+    void anAssignmentOpensItsScreenInOnePress_data()
+    {
+        QTest::addColumn<Assignment::Kind>("kind");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<ScreenId>("screen");
+        QTest::newRow("a pass test") << Assignment::Kind::PassTest << 2 << ScreenId::PassTest;
+        QTest::newRow("a passage") << Assignment::Kind::Dictation << 7 << ScreenId::Dictation;
+        QTest::newRow("a game level") << Assignment::Kind::GameLevel << 4 << ScreenId::Game;
+        QTest::newRow("practice") << Assignment::Kind::Practice << 10 << ScreenId::Progress;
+    }
+
+    void anAssignmentOpensItsScreenInOnePress()
+    {
+        QFETCH(Assignment::Kind, kind);
+        QFETCH(int, item);
+        QFETCH(ScreenId, screen);
+        const auto records = recordsWithWork({ { kind, item, 0, 1 } });
+        openHub(2);
+        QCOMPARE(shownAssignments().size(), 1);
+        button(QStringLiteral("CmdAssignment1"))->setFocus();
+        QTest::keyClick(button(QStringLiteral("CmdAssignment1")), Qt::Key_Space);
+        QCOMPARE(m_stage->opened, QList<ScreenId> { screen });
+        if (kind == Assignment::Kind::PassTest)
+            QCOMPARE(appState().selectedLesson, item);
+        if (kind == Assignment::Kind::Dictation)
+            QCOMPARE(appState().selectedPassage.toInt(), item);
+    }
+
+    void aLockedLessonsPassTestStaysShut()
+    {
+        const auto records = recordsWithWork({ { Assignment::Kind::PassTest, 5, 0, 1 } });
+        openHub(2);
+        QCOMPARE(shownAssignments().size(), 1);
+        button(QStringLiteral("CmdAssignment1"))->click();
+        QVERIFY(m_stage->opened.isEmpty());
+        QVERIFY(description().contains(QStringLiteral("إنهاء المرحلة السابقة")));
     }
 
     void cleanup() { delete m_stage; }
