@@ -155,17 +155,26 @@ QSqlError readLatest(QSqlDatabase &db, const std::optional<qint64> &classId,
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // Each trainee's latest attempt number, read off the index, then the attempts up to
-    // TrendLength before it, looked up in the same index.
-    if (!query.prepare(QStringLiteral(
-            "SELECT h.trainee_key, h.net_lpm, h.typed_letters, h.errors FROM ("
-            "SELECT trainee_key, MAX(attempt_number) AS latest FROM attempt_history%1 "
-            "GROUP BY trainee_key) AS m JOIN attempt_history h "
-            "ON h.trainee_key = m.trainee_key AND h.attempt_number > m.latest - %2 "
-            "AND h.attempt_number <= m.latest "
-            "WHERE %3 ORDER BY h.trainee_key, h.attempt_number")
-                           .arg(whereOnRoster(classId, QString()))
-                           .arg(ClassOverview::TrendLength)
-                           .arg(known.condition(QStringLiteral("h.")))))
+    // TrendLength before it, looked up in the same index. For a class's roster, each member's
+    // latest is one step back along the index: a server would otherwise read every attempt of
+    // the roster to group them, and then, expecting many trainees, every attempt of the records
+    // for the join.
+    const QString latest = classId
+        ? QStringLiteral("SELECT r.trainee_key, (SELECT MAX(x.attempt_number) "
+                         "FROM attempt_history x WHERE x.trainee_key = r.trainee_key) AS latest "
+                         "FROM %1 r WHERE r.class_id = ?")
+              .arg(ClassTables::MemberTable)
+        : QStringLiteral("SELECT trainee_key, MAX(attempt_number) AS latest FROM attempt_history "
+                         "GROUP BY trainee_key");
+    if (!query.prepare(
+            QStringLiteral("SELECT h.trainee_key, h.net_lpm, h.typed_letters, h.errors FROM (%1) "
+                           "AS m JOIN attempt_history h "
+                           "ON h.trainee_key = m.trainee_key AND h.attempt_number > m.latest - %2 "
+                           "AND h.attempt_number <= m.latest "
+                           "WHERE %3 ORDER BY h.trainee_key, h.attempt_number")
+                .arg(latest)
+                .arg(ClassOverview::TrendLength)
+                .arg(known.condition(QStringLiteral("h.")))))
         return query.lastError();
     onRosterBind(classId, query);
     known.bind(query);
