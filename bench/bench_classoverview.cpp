@@ -25,6 +25,7 @@
 #include "recordslocation.h"
 #include "reportscreen.h"
 #include "stage.h"
+#include "teacheraccess.h"
 #include "traineedatabase.h"
 
 #include <QApplication>
@@ -211,6 +212,36 @@ bool make(const Arguments &arguments)
     return true;
 }
 
+// On a server the overview is the teacher's: the server's teacher role is made as an administrator
+// makes it, let read the records' tables, and signed in as the teacher signs in. The tests'
+// server trusts its local connections, so the password is any.
+bool signTeacherIn(const Arguments &arguments)
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("make")));
+    if (!exec(query, QStringLiteral("SELECT current_schema()")) || !query.next())
+        return false;
+    const QString schema = query.value(0).toString();
+    query.finish();
+    const QString role = TeacherAccess::ServerRole;
+    const QStringList statements {
+        QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') "
+                       "THEN CREATE ROLE %1 LOGIN PASSWORD 'bench'; END IF; END $$")
+            .arg(role),
+        QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role),
+        QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(schema, role),
+    };
+    for (const QString &statement : statements) {
+        if (!exec(query, statement))
+            return false;
+    }
+    if (appState().teacher.signIn(arguments.server, QStringLiteral("bench"))
+        != TeacherAccess::Outcome::SignedIn) {
+        std::fprintf(stderr, "bench_classoverview: the teacher's role was refused\n");
+        return false;
+    }
+    return true;
+}
+
 double median(std::vector<double> values)
 {
     // The first opening reads the records from the disk; the figure is the warm one.
@@ -267,10 +298,13 @@ int main(int argc, char **argv)
     }
 
     appState() = AppState();
-    if (location.isServer())
+    if (location.isServer()) {
         appState().recordsDatabase = arguments.server;
-    else
+        if (!signTeacherIn(arguments))
+            return 1;
+    } else {
         appState().recordsFolder = location.folder();
+    }
     appState().visitorMode = true;
     Stage stage(nullptr);
     AllScreens::enterInto(stage.directory());
