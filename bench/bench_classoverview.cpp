@@ -2,26 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The class overview at a lab's scale: makes 1 000 trainees with 100 000 attempts (20 key rows
-// each, a pass test in every ten) in Text.mdb or on a PostgreSQL database, and prints the time to
-// open the overview as the teacher meets it: the screen made over the report in a shown window,
-// the class read on its thread, and the table's first drawing. Beside it, measured in the same
-// run, the floor: opening the report itself, which reads the 1 000 names for its name box.
+// each, a pass test in every ten) and one class of 30 of them in Text.mdb or on a PostgreSQL
+// database, and prints the time to open the overview as the teacher meets it: the screen made
+// over the report in a shown window, the trainees read on its thread, and the table's first
+// drawing. Beside it, measured in the same run, the floor: opening the report itself, which reads
+// the 1 000 names for its name box; and the reading alone, of every trainee and of the class.
 //
 //   bench_classoverview --records FOLDER [--server URI]
 //
 // FOLDER keeps Text.mdb (made when missing, reused otherwise; keep it outside the repository).
 // With --server the records are made on that PostgreSQL database instead (empty, or made by an
-// earlier run). A screen is shown, so run it on a display (xvfb-run will do).
+// earlier run). Records of an earlier run without the class are given it. A screen is shown, so
+// run it on a display (xvfb-run will do).
 #include "allscreens.h"
 #include "appstate.h"
 #include "attempthistory.h"
 #include "classoverview.h"
 #include "classoverviewmodel.h"
 #include "classoverviewscreen.h"
+#include "classroster.h"
 #include "postgresdriver.h"
 #include "recordslocation.h"
 #include "reportscreen.h"
 #include "stage.h"
+#include "teacheraccess.h"
 #include "traineedatabase.h"
 
 #include <QApplication>
@@ -40,6 +44,8 @@ namespace {
 constexpr int Trainees = 1000;
 constexpr int Attempts = 100000;
 constexpr int Runs = 8;
+constexpr int ClassSize = 30;
+const QString ClassName = QStringLiteral("class of 30");
 
 struct Arguments
 {
@@ -62,6 +68,37 @@ bool exec(QSqlQuery &query, const QString &statement)
     std::fprintf(stderr, "bench_classoverview: %s\n  %s\n", qPrintable(query.lastError().text()),
         qPrintable(statement.left(200)));
     return false;
+}
+
+// The class of ClassSize trainees spread over the records, made through the program's own roster
+// when the records do not have it yet; its number in id.
+bool makeClass(const Arguments &arguments, qint64 *id)
+{
+    TraineeDatabase trainees(locationOf(arguments));
+    ClassRoster roster(trainees);
+    QVector<ClassRoster::Class> classes;
+    if (!trainees.openTraineeTable() || !roster.classes(&classes)) {
+        std::fprintf(stderr, "bench_classoverview: %s\n", qPrintable(trainees.englishFailure()));
+        return false;
+    }
+    for (const ClassRoster::Class &known : classes) {
+        if (known.name == ClassName) {
+            *id = known.id;
+            return true;
+        }
+    }
+    QVector<ClassRoster::Entry> entries;
+    for (int member = 0; member < ClassSize; ++member)
+        entries.append({ member + 1, QStringLiteral("trainee %1").arg(member * 33) });
+    RosterReport report;
+    if (roster.make(ClassName, id) != ClassRoster::Outcome::Done
+        || roster.addTrainees(*id, entries, &report) != ClassRoster::Outcome::Done) {
+        std::fprintf(stderr, "bench_classoverview: the class was not made: %s\n",
+            qPrintable(trainees.englishFailure()));
+        return false;
+    }
+    std::printf("made the class of %d trainees\n", ClassSize);
+    return true;
 }
 
 // Makes the records with the program's own tables, then fills them in the database itself, as
@@ -175,6 +212,36 @@ bool make(const Arguments &arguments)
     return true;
 }
 
+// On a server the overview is the teacher's: the server's teacher role is made as an administrator
+// makes it, let read the records' tables, and signed in as the teacher signs in. The tests'
+// server trusts its local connections, so the password is any.
+bool signTeacherIn(const Arguments &arguments)
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("make")));
+    if (!exec(query, QStringLiteral("SELECT current_schema()")) || !query.next())
+        return false;
+    const QString schema = query.value(0).toString();
+    query.finish();
+    const QString role = TeacherAccess::ServerRole;
+    const QStringList statements {
+        QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') "
+                       "THEN CREATE ROLE %1 LOGIN PASSWORD 'bench'; END IF; END $$")
+            .arg(role),
+        QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schema, role),
+        QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(schema, role),
+    };
+    for (const QString &statement : statements) {
+        if (!exec(query, statement))
+            return false;
+    }
+    if (appState().teacher.signIn(arguments.server, QStringLiteral("bench"))
+        != TeacherAccess::Outcome::SignedIn) {
+        std::fprintf(stderr, "bench_classoverview: the teacher's role was refused\n");
+        return false;
+    }
+    return true;
+}
+
 double median(std::vector<double> values)
 {
     // The first opening reads the records from the disk; the figure is the warm one.
@@ -200,12 +267,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_classoverview --records FOLDER [--server URI]\n");
         return 2;
     }
-    if (!make(arguments))
+    qint64 classId = 0;
+    if (!make(arguments) || !makeClass(arguments, &classId))
         return 1;
     const RecordsLocation location = locationOf(arguments);
 
-    // What the screen reads, alone.
+    // What the screen reads, alone: every trainee, and the class, taken in turns.
     std::vector<double> reads;
+    std::vector<double> classReads;
     QElapsedTimer clock;
     for (int run = 0; run < Runs; ++run) {
         TraineeDatabase trainees(location);
@@ -218,13 +287,24 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "bench_classoverview: read %d rows: %s\n", int(rows.size()),
                 qPrintable(trainees.englishFailure()));
         reads.push_back(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        if (ClassOverview(trainees).readClass(classId, QDateTime::currentDateTimeUtc(), &rows)
+                != ClassOverview::Outcome::Done
+            || rows.size() != ClassSize)
+            std::fprintf(stderr, "bench_classoverview: read %d rows of the class: %s\n",
+                int(rows.size()), qPrintable(trainees.englishFailure()));
+        classReads.push_back(clock.nsecsElapsed() / 1e6);
     }
 
     appState() = AppState();
-    if (location.isServer())
+    if (location.isServer()) {
         appState().recordsDatabase = arguments.server;
-    else
+        if (!signTeacherIn(arguments))
+            return 1;
+    } else {
         appState().recordsFolder = location.folder();
+    }
     appState().visitorMode = true;
     Stage stage(nullptr);
     AllScreens::enterInto(stage.directory());
@@ -258,7 +338,8 @@ int main(int argc, char **argv)
     std::printf("%d trainees, %d attempts, %s (median of %d, warm)\n", Trainees, Attempts,
         location.isServer() ? "PostgreSQL" : "SQLite", Runs - 1);
     std::printf("  floor: the report opened and drawn   %8.1f ms\n", median(reports));
-    std::printf("  the class read alone                 %8.1f ms\n", median(reads));
+    std::printf("  every trainee read alone             %8.1f ms\n", median(reads));
+    std::printf("  the class of %d read alone           %8.1f ms\n", ClassSize, median(classReads));
     std::printf("  the class overview opened and drawn  %8.1f ms\n", median(overviews));
     return 0;
 }

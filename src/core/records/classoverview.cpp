@@ -27,6 +27,36 @@ namespace {
 // A row's place by the trainee's name key, as the history keeps it.
 using Places = QHash<QString, int>;
 
+// With classId, the condition that keeps a statement to the class's roster, on the trainee_key of
+// alias ("h." or none), bound by onRosterBind: the engine then reads the roster's rows through the
+// trainees' index instead of every trainee's. Empty without.
+QString onRoster(const std::optional<qint64> &classId, const QString &alias)
+{
+    if (!classId)
+        return QString();
+    return alias
+        + QStringLiteral("trainee_key IN (SELECT trainee_key FROM %1 WHERE class_id = ?)")
+              .arg(ClassTables::MemberTable);
+}
+
+void onRosterBind(const std::optional<qint64> &classId, QSqlQuery &query)
+{
+    if (classId)
+        query.addBindValue(*classId);
+}
+
+// " WHERE " and the condition, or nothing.
+QString whereOnRoster(const std::optional<qint64> &classId, const QString &alias)
+{
+    return classId ? QStringLiteral(" WHERE ") + onRoster(classId, alias) : QString();
+}
+
+// " AND " and the condition, or nothing.
+QString andOnRoster(const std::optional<qint64> &classId, const QString &alias)
+{
+    return classId ? QStringLiteral(" AND ") + onRoster(classId, alias) : QString();
+}
+
 // The class's number, found by class_id or name_key; none when there is no such class.
 QSqlError findClass(
     QSqlDatabase &db, const QString &column, const QVariant &value, std::optional<qint64> *id)
@@ -89,17 +119,18 @@ QSqlError readTrainees(QSqlDatabase &db, const SqlDialect &dialect,
     return query.lastError();
 }
 
-QSqlError readBestScores(QSqlDatabase &db, const QString &straight, QVector<ClassOverviewRow> *rows,
-    const Places &places)
+QSqlError readBestScores(QSqlDatabase &db, const QString &straight,
+    const std::optional<qint64> &classId, QVector<ClassOverviewRow> *rows, const Places &places)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT trainee_key, item, MAX(score) FROM attempt_history%1 "
-                                      "WHERE kind = ? AND score IS NOT NULL "
+                                      "WHERE kind = ? AND score IS NOT NULL%2 "
                                       "GROUP BY trainee_key, item")
-                           .arg(straight)))
+                           .arg(straight, andOnRoster(classId, QString()))))
         return query.lastError();
     query.addBindValue(Attempt::kindName(Attempt::Kind::PassTest));
+    onRosterBind(classId, query);
     if (!query.exec())
         return query.lastError();
     while (query.next()) {
@@ -117,23 +148,35 @@ QSqlError readBestScores(QSqlDatabase &db, const QString &straight, QVector<Clas
     return query.lastError();
 }
 
-QSqlError readLatest(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, const Places &places)
+QSqlError readLatest(QSqlDatabase &db, const std::optional<qint64> &classId,
+    QVector<ClassOverviewRow> *rows, const Places &places)
 {
     const AttemptHistory::Filter known;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // Each trainee's latest attempt number, read off the index, then the attempts up to
-    // TrendLength before it, looked up in the same index.
+    // TrendLength before it, looked up in the same index. For a class's roster, each member's
+    // latest is one step back along the index: a server would otherwise read every attempt of
+    // the roster to group them, and then, expecting many trainees, every attempt of the records
+    // for the join.
+    const QString latest = classId
+        ? QStringLiteral("SELECT r.trainee_key, (SELECT MAX(x.attempt_number) "
+                         "FROM attempt_history x WHERE x.trainee_key = r.trainee_key) AS latest "
+                         "FROM %1 r WHERE r.class_id = ?")
+              .arg(ClassTables::MemberTable)
+        : QStringLiteral("SELECT trainee_key, MAX(attempt_number) AS latest FROM attempt_history "
+                         "GROUP BY trainee_key");
     if (!query.prepare(
-            QStringLiteral("SELECT h.trainee_key, h.net_lpm, h.typed_letters, h.errors FROM ("
-                           "SELECT trainee_key, MAX(attempt_number) AS latest FROM attempt_history "
-                           "GROUP BY trainee_key) AS m JOIN attempt_history h "
-                           "ON h.trainee_key = m.trainee_key AND h.attempt_number > m.latest - %1 "
+            QStringLiteral("SELECT h.trainee_key, h.net_lpm, h.typed_letters, h.errors FROM (%1) "
+                           "AS m JOIN attempt_history h "
+                           "ON h.trainee_key = m.trainee_key AND h.attempt_number > m.latest - %2 "
                            "AND h.attempt_number <= m.latest "
-                           "WHERE %2 ORDER BY h.trainee_key, h.attempt_number")
+                           "WHERE %3 ORDER BY h.trainee_key, h.attempt_number")
+                .arg(latest)
                 .arg(ClassOverview::TrendLength)
                 .arg(known.condition(QStringLiteral("h.")))))
         return query.lastError();
+    onRosterBind(classId, query);
     known.bind(query);
     if (!query.exec())
         return query.lastError();
@@ -153,22 +196,24 @@ QSqlError readLatest(QSqlDatabase &db, QVector<ClassOverviewRow> *rows, const Pl
     return query.lastError();
 }
 
-QSqlError readWeek(QSqlDatabase &db, const QString &straight, const QDateTime &now,
-    QVector<ClassOverviewRow> *rows, const Places &places)
+QSqlError readWeek(QSqlDatabase &db, const QString &straight, const std::optional<qint64> &classId,
+    const QDateTime &now, QVector<ClassOverviewRow> *rows, const Places &places)
 {
     const AttemptHistory::Filter known;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT trainee_key, COUNT(*) FROM attempt_history%1 "
-                                      "WHERE %2 AND started_at >= ? AND started_at <= ? "
-                                      "GROUP BY trainee_key")
-                           .arg(straight, known.condition(QString()))))
+    if (!query.prepare(
+            QStringLiteral("SELECT trainee_key, COUNT(*) FROM attempt_history%1 "
+                           "WHERE %2 AND started_at >= ? AND started_at <= ?%3 "
+                           "GROUP BY trainee_key")
+                .arg(straight, known.condition(QString()), andOnRoster(classId, QString()))))
         return query.lastError();
     known.bind(query);
     // Times are kept in UTC as ISO 8601 text, which sorts as the times do.
     const QDateTime end = now.toUTC();
     query.addBindValue(end.addDays(-ClassOverview::WeekDays).toString(Qt::ISODate));
     query.addBindValue(end.toString(Qt::ISODate));
+    onRosterBind(classId, query);
     if (!query.exec())
         return query.lastError();
     while (query.next()) {
@@ -180,7 +225,7 @@ QSqlError readWeek(QSqlDatabase &db, const QString &straight, const QDateTime &n
 }
 
 QSqlError readWeakestKeys(QSqlDatabase &db, const QString &straight, bool totals,
-    QVector<ClassOverviewRow> *rows, const Places &places)
+    const std::optional<qint64> &classId, QVector<ClassOverviewRow> *rows, const Places &places)
 {
     // Added up as the attempts were kept (AttemptTables::keyTotalsStatements); records the
     // program could not bring to that version are added up here.
@@ -188,13 +233,17 @@ QSqlError readWeakestKeys(QSqlDatabase &db, const QString &straight, bool totals
     query.setForwardOnly(true);
     const QString sums = totals
         ? QStringLiteral("SELECT trainee_key, expected_char, typed_char, times "
-                         "FROM attempt_key_totals%1")
-              .arg(straight)
+                         "FROM attempt_key_totals%1%2")
+              .arg(straight, whereOnRoster(classId, QString()))
         : QStringLiteral("SELECT h.trainee_key, k.expected_char, k.typed_char, SUM(k.times) "
                          "FROM attempt_history h JOIN attempt_keys k "
-                         "ON k.attempt_id = h.attempt_id "
-                         "GROUP BY h.trainee_key, k.expected_char, k.typed_char");
-    if (!query.exec(sums))
+                         "ON k.attempt_id = h.attempt_id%1 "
+                         "GROUP BY h.trainee_key, k.expected_char, k.typed_char")
+              .arg(whereOnRoster(classId, QStringLiteral("h.")));
+    if (!query.prepare(sums))
+        return query.lastError();
+    onRosterBind(classId, query);
+    if (!query.exec())
         return query.lastError();
     QVector<AttemptStatistics> keys(rows->size());
     while (query.next()) {
@@ -260,10 +309,11 @@ bool ClassOverview::readRows(const std::optional<QVariant> &classKey, bool byNam
         return true;
     const bool server = m_trainees.location().isServer();
     const SqlDialect dialect(server ? SqlDialect::Engine::Postgres : SqlDialect::Engine::Sqlite);
-    // SQLite would walk the trainees' index to group the attempts and look each row up out of
-    // order; straight through the table, then sorting what is left, is several times faster.
-    // A server's planner chooses for itself.
-    const QString straight = server ? QString() : QStringLiteral(" NOT INDEXED");
+    // For everyone, SQLite would walk the trainees' index to group the attempts and look each
+    // row up out of order; straight through the table, then sorting what is left, is several
+    // times faster. A class's roster is a few among many, found through that index. A server's
+    // planner chooses for itself.
+    const QString straight = server || classKey ? QString() : QStringLiteral(" NOT INDEXED");
     return m_trainees.read([&](QSqlDatabase &db) {
         rows->clear();
         Places places;
@@ -280,13 +330,13 @@ bool ClassOverview::readRows(const std::optional<QVariant> &classKey, bool byNam
         if (!history)
             return error;
         if (!error.isValid())
-            error = readBestScores(db, straight, rows, places);
+            error = readBestScores(db, straight, classId, rows, places);
         if (!error.isValid())
-            error = readLatest(db, rows, places);
+            error = readLatest(db, classId, rows, places);
         if (!error.isValid())
-            error = readWeek(db, straight, now, rows, places);
+            error = readWeek(db, straight, classId, now, rows, places);
         if (!error.isValid())
-            error = readWeakestKeys(db, straight, totals, rows, places);
+            error = readWeakestKeys(db, straight, totals, classId, rows, places);
         return error;
     });
 }

@@ -193,7 +193,11 @@ private Q_SLOTS:
         QCOMPARE(rows.at(0).latestSpeed, std::optional<int>(120));
         QCOMPARE(rows.at(0).bestScores[0], std::optional<double>(80));
         QCOMPARE(rows.at(0).attemptsThisWeek, 7);
+        QCOMPARE(rows.at(0).trend, (QVector<int> { 30, 40, 50, 60, 70, 80, 90, 100, 110, 120 }));
+        QCOMPARE(
+            rows.at(0).weakestKeys, (QVector<QChar> { QChar(u'ة'), QChar(u' '), QChar(u'ش') }));
         QCOMPARE(rows.at(1).latestSpeed, std::optional<int>());
+        QVERIFY(rows.at(1).weakestKeys.isEmpty());
     }
 
     // A class not in the records is an error, never the whole class.
