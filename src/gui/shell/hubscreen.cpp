@@ -16,6 +16,7 @@
 #include "lessonstatemark.h"
 #include "mainmenuscreen.h"
 #include "messagebox.h"
+#include "readingorder.h"
 #include "recordslocation.h"
 #include "shrinktofitlabel.h"
 #include "stage.h"
@@ -260,6 +261,8 @@ void HubScreen::activate()
 
 void HubScreen::tellAssignments()
 {
+    // The list came after the screen was laid out for the keys: Tab reaches it first now.
+    ReadingOrder::apply(this, tabStops());
     if (!m_assignments->isEmpty())
         stage().voice().speak(
             { Utterance::speech(m_assignments->spoken(), Utterance::Delivery::Queue) });
