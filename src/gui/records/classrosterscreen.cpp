@@ -45,6 +45,7 @@ const QString ClassRosterScreen::RenamePrompt = QStringLiteral("اكتب الا�
 const QString ClassRosterScreen::ImportTitle = QStringLiteral("استيراد قائمة أسماء");
 const QString ClassRosterScreen::NoClassesCaption
     = QStringLiteral("لا صفوف بعد: أنشئ صفًّا بالزر «صف جديد»");
+const QString ClassRosterScreen::HintCaption = QStringLiteral("اختر صفًّا لترى متدرّبيه وتضيف إليهم");
 const QString ClassRosterScreen::ServerBehind
     = QStringLiteral("سجل المتدربين على خادم المختبر من إصدار أقدم من هذا البرنامج، لا صفوف فيه.")
     + QStringLiteral("\r\n") + QStringLiteral("على مسؤول المختبر أن يحدّثه بتشغيل الأمر")
@@ -80,8 +81,8 @@ QListWidget *makeList(
 ClassRosterScreen::ClassRosterScreen(Stage &stage)
     : Screen(stage, ScreenId::ClassRoster, QStringLiteral(":/assets/classes.svg"))
     , m_askPath([](QWidget *parent) {
-        return OpenFileDialog::ask(parent, ImportTitle,
-            QStringLiteral("قوائم الأسماء (*.csv *.txt *.CSV *.TXT);;كل الملفات (*)"));
+        return OpenFileDialog::ask(
+            parent, ImportTitle, QStringLiteral("CSV, TXT (*.csv *.txt *.CSV *.TXT)"));
     })
 {
     const QFont buttonFont = Theme::font(Theme::ArabicTransparent, 11, true);
@@ -98,7 +99,8 @@ ClassRosterScreen::ClassRosterScreen(Stage &stage)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("LblStatus"));
     m_status->setGeometry(26, 14, 354, 52);
-    m_status->setFont(Theme::font(Theme::ArabicTransparent, 11, true));
+    // Two lines of it fit the panel.
+    m_status->setFont(Theme::font(Theme::ArabicTransparent, 10, true));
     m_status->setLayoutDirection(Qt::RightToLeft);
     m_status->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_status->setWordWrap(true);
@@ -199,6 +201,8 @@ void ClassRosterScreen::activate()
     showUsable(true, QString());
     if (readClasses(chosenClass()))
         readNames();
+    if (m_status->text().isEmpty() && m_state->isHidden())
+        say(HintCaption);
 }
 
 QList<QWidget *> ClassRosterScreen::tabStops() const

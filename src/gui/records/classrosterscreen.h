@@ -41,6 +41,7 @@ public:
     static const QString RenamePrompt;
     static const QString ImportTitle;
     static const QString NoClassesCaption;
+    static const QString HintCaption;
     static const QString ServerBehind;
 
     explicit ClassRosterScreen(Stage &stage);

@@ -5,6 +5,17 @@
 
 #include "bidi.h"
 
+namespace {
+
+// A line of the file inside the Arabic sentence, read as it was written: a Latin line that
+// starts with a quote keeps the quote at its start.
+QString inItsDirection(const QString &text)
+{
+    return text.isRightToLeft() ? Bidi::isolated(text) : Bidi::leftToRightIsolated(text);
+}
+
+} // namespace
+
 QString RosterReportText::reason(RosterReport::Reason reason)
 {
     switch (reason) {
@@ -42,7 +53,7 @@ QStringList RosterReportText::lines(const RosterReport &report)
                      .arg(refusal.line)
                      .arg(reason(refusal.reason),
                          text.isEmpty() ? QString()
-                                        : QStringLiteral(" (%1)").arg(Bidi::isolated(text)));
+                                        : QStringLiteral(" (%1)").arg(inItsDirection(text)));
     }
     if (report.refused.size() > ListedRefusals)
         lines << QStringLiteral("و%1 سطرًا آخر رُفض").arg(report.refused.size() - ListedRefusals);
