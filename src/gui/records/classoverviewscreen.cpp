@@ -370,8 +370,9 @@ void ClassOverviewScreen::openClasses()
     if (!TeacherGate::admit())
         return;
     m_classesOpened = true;
-    // The overview stays open behind, read again on the way back.
-    stage().open(ScreenId::ClassRoster, Stage::Opening::Over);
+    // The overview stays open behind, read again on the way back; the class it shows is the
+    // one chosen there.
+    stage().open(ScreenId::ClassRoster, Stage::Opening::Over, ScreenRequest::classOf(m_classId));
 }
 
 void ClassOverviewScreen::showState()

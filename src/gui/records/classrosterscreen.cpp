@@ -78,12 +78,13 @@ QListWidget *makeList(
 
 } // namespace
 
-ClassRosterScreen::ClassRosterScreen(Stage &stage)
+ClassRosterScreen::ClassRosterScreen(Stage &stage, const ScreenRequest &request)
     : Screen(stage, ScreenId::ClassRoster, QStringLiteral(":/assets/classes.svg"))
     , m_askPath([](QWidget *parent) {
         return OpenFileDialog::ask(
             parent, ImportTitle, QStringLiteral("CSV, TXT (*.csv *.txt *.CSV *.TXT)"));
     })
+    , m_firstClass(request.classId)
 {
     const QFont buttonFont = Theme::font(Theme::ArabicTransparent, 11, true);
     const auto button = [this, &stage, &buttonFont](
@@ -199,7 +200,8 @@ void ClassRosterScreen::activate()
         return;
     }
     showUsable(true, QString());
-    if (readClasses(chosenClass()))
+    const qint64 choose = chosenClass() != 0 ? chosenClass() : m_firstClass;
+    if (readClasses(choose))
         readNames();
     if (m_status->text().isEmpty() && m_state->isHidden())
         say(HintCaption);

@@ -5,6 +5,7 @@
 
 #include "classroster.h"
 #include "screen.h"
+#include "screenrequest.h"
 
 #include <functional>
 #include <optional>
@@ -44,7 +45,8 @@ public:
     static const QString HintCaption;
     static const QString ServerBehind;
 
-    explicit ClassRosterScreen(Stage &stage);
+    // request names the class chosen first (the one the overview shows), if any.
+    ClassRosterScreen(Stage &stage, const ScreenRequest &request);
 
     // Opens the records and reads the classes, each time the screen shows.
     void activate() override;
@@ -104,4 +106,5 @@ private:
     QLabel *m_state;
     ImageHotspot *m_exit;
     PathAsker m_askPath;
+    qint64 m_firstClass;
 };

@@ -41,6 +41,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
@@ -786,6 +787,7 @@ private Q_SLOTS:
             QVERIFY(trainees.openTraineeTable());
             ClassRoster roster(trainees);
             qint64 id = 0;
+            QCOMPARE(roster.make(QStringLiteral("4A"), &id), ClassRoster::Outcome::Done);
             QCOMPARE(roster.make(QStringLiteral("5A"), &id), ClassRoster::Outcome::Done);
             RosterReport added;
             QCOMPARE(roster.addTrainees(id,
@@ -796,9 +798,11 @@ private Q_SLOTS:
         QVERIFY(overview);
         auto *box = overview->findChild<QComboBox *>(QStringLiteral("CmbClass"));
         QCOMPARE(box->itemText(0), ClassOverviewScreen::EveryoneCaption);
-        QCOMPARE(box->itemText(1), QStringLiteral("5A"));
+        QCOMPARE(box->itemText(2), QStringLiteral("5A"));
 
+        // Down twice: the second choice is read once the first reading is over.
         box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
         QTest::keyClick(box, Qt::Key_Down);
         QVERIFY(QTest::qWaitFor([&] { return overview->isRead(); }));
         QCOMPARE(
@@ -826,6 +830,18 @@ private Q_SLOTS:
                 qPrintable(text));
         }
         QVERIFY2(suggested.endsWith(QStringLiteral("-5A.pdf")), qPrintable(suggested));
+
+        // The classes screen opens on the class shown.
+        overview->findChild<QPushButton *>(QStringLiteral("CmdClasses"))->click();
+        QWidget *classes = m_stage->current();
+        QCOMPARE(classes->objectName(), QStringLiteral("FrmClasses"));
+        QCOMPARE(
+            classes->findChild<QListWidget *>(QStringLiteral("LstClasses"))->currentItem()->text(),
+            QStringLiteral("5A"));
+        m_stage->pressKey(Qt::Key_Escape);
+        QCOMPARE(m_stage->current(), overview);
+        QVERIFY(QTest::qWaitFor([&] { return overview->isRead(); }));
+        QCOMPARE(box->currentText(), QStringLiteral("5A"));
 
         // Everyone again, as before a class was chosen.
         overview->chooseClass(0);
