@@ -204,6 +204,29 @@ for control in "طباعة" "حفظ PDF"; do
 done
 screenshot e2e-keyboard-class.png || fail "could not save the screenshot"
 
+note "the classes"
+tab_to "الصفوف" || die "Tab never reached the classes"
+xdotool key "$RETURN"
+if atspi wait-focused "الصفوف:" --timeout "$WAIT"; then
+    pass "classes: the keys are on the list of classes"
+else
+    fail "classes: the keys are not on the list of classes"
+fi
+all_named "classes"
+for control in "صف جديد" "الاسم:" "خروج"; do
+    if tab_to "$control"; then
+        pass "classes: Tab reaches '$control'"
+    else
+        fail "classes: Tab never reaches '$control'"
+    fi
+done
+xdotool key Escape
+if wait_shown "حفظ PDF"; then
+    pass "Escape from the classes: back on the class overview"
+else
+    fail "Escape from the classes did not lead back to the class overview"
+fi
+
 note "Escape, back to the menu"
 xdotool key Escape
 if atspi wait-focused "الرجاء إدخال اسم الطالب الذي تريد الاستعلام عنه" --timeout "$WAIT"; then

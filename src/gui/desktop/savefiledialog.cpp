@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -41,8 +42,13 @@ void SaveFileDialog::arrange(QFileDialog &dialog)
 
     // A path or a file name read right to left comes apart ("pdf.13-12-2026-الصف"): the fields
     // that show one read left to right, the text typed in them left as typed.
-    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
         DialogFitting::showLeftToRight(*name);
+        // The names the field offers as one is typed are a window of their own, which the keys
+        // reach while it shows: it types with the desktop's layout too.
+        if (QCompleter *offered = name->completer())
+            offered->popup()->setProperty(ArabicKeyboardFilter::DesktopLayoutProperty, true);
+    }
     // The folder's path is drawn by the style, in the direction of the painter, which is the
     // program's.
     if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {

@@ -3,6 +3,7 @@
 
 #include "classoverviewprintout.h"
 
+#include "bidi.h"
 #include "classoverview.h"
 #include "classoverviewmodel.h"
 #include "lessonprogress.h"
@@ -14,6 +15,12 @@
 #include <cmath>
 
 const QString ClassOverviewPrintout::Title = QStringLiteral("نظرة على الصف");
+
+QString ClassOverviewPrintout::titleOf(const QString &className)
+{
+    return className.isEmpty() ? Title
+                               : QStringLiteral("%1: %2").arg(Title, Bidi::isolated(className));
+}
 
 namespace {
 

@@ -20,6 +20,9 @@ class ClassOverviewPrintout
 public:
     static const QString Title;
 
+    // The title of the printout of one class, named; of the whole records without a name.
+    static QString titleOf(const QString &className);
+
     static PrintedTable table(const ClassOverviewModel &model);
 
     // The whole class read from the records, or with className the trainees of that class's

@@ -6,11 +6,14 @@
 #include "classoverview.h"
 #include "classoverviewmodel.h"
 #include "classoverviewprintout.h"
+#include "classroster.h"
+#include "classtables.h"
 #include "imagehotspot.h"
 #include "messagebox.h"
 #include "pageframe.h"
 #include "printchoices.h"
 #include "recordsaccess.h"
+#include "recordslook.h"
 #include "reportscreen.h"
 #include "scorestripdelegate.h"
 #include "stage.h"
@@ -38,46 +41,21 @@ const QString ClassOverviewScreen::EmptyCaption
 const QString ClassOverviewScreen::NoMatchCaption = QStringLiteral("لا اسم يطابق ما كُتب في البحث");
 const QString ClassOverviewScreen::AscendingCaption = QStringLiteral("تصاعدي");
 const QString ClassOverviewScreen::DescendingCaption = QStringLiteral("تنازلي");
-
-namespace {
-
-QFont headingFont(int pixelSize)
-{
-    QFont font(Theme::MudirMT);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
-QLabel *caption(const QString &name, const QString &text, const QRect &place, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(headingFont(14));
-    label->setLayoutDirection(Qt::RightToLeft);
-    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    label->setStyleSheet(Theme::captionStyle());
-    label->setAccessibleName(text);
-    return label;
-}
-
-QString fieldStyle(const char *widget)
-{
-    return QStringLiteral("%1 { background: white; color: %2; border: 1.5px solid %3;"
-                          " border-radius: 6px; padding: 0 6px; }"
-                          "%1:focus { border: 3px solid %4; }")
-        .arg(QLatin1String(widget), Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame),
-            Theme::css(Theme::FocusRing));
-}
-
-} // namespace
+const QString ClassOverviewScreen::ClassCaption = QStringLiteral("الصف:");
+const QString ClassOverviewScreen::EveryoneCaption = QStringLiteral("كل المتدربين");
+const QString ClassOverviewScreen::ClassesCaption = QStringLiteral("الصفوف");
+const QString ClassOverviewScreen::EmptyClassCaption
+    = QStringLiteral("لا متدرّبين في هذا الصف بعد: يُضافون إليه من «الصفوف»");
 
 // What the reading thread hands the screen: read on that thread, then only on the screen's.
 struct ClassOverviewScreen::Reading
 {
     bool done = false;
     QVector<ClassOverviewRow> rows;
+    // Every class by id and name: none in records from before the classes.
+    QVector<QPair<qint64, QString>> classes;
+    // The class asked for was gone: every trainee was read instead.
+    bool classGone = false;
     QString failure;
 };
 
@@ -86,8 +64,8 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     , m_model(new ClassOverviewModel(this))
 {
     // Beside the title: the name box.
-    auto *filterCaption
-        = caption(QStringLiteral("LblFilter"), FilterCaption, QRect(276, 24, 104, 32), this);
+    auto *filterCaption = RecordsLook::caption(
+        QStringLiteral("LblFilter"), FilterCaption, QRect(276, 24, 104, 32), this);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("TxtFilter"));
     m_filter->setGeometry(158, 24, 114, 32);
@@ -96,7 +74,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_filter->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_filter->setClearButtonEnabled(true);
     m_filter->setAccessibleName(FilterCaption);
-    m_filter->setStyleSheet(fieldStyle("QLineEdit"));
+    m_filter->setStyleSheet(RecordsLook::fieldStyle("QLineEdit"));
     filterCaption->setBuddy(m_filter);
 
     // Beside the name box: the class as shown, printed or saved as PDF.
@@ -115,7 +93,9 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("TblClass"));
-    m_table->setGeometry(22, 84, 756, 428);
+    // Under the title, a row of its own for the class box, so that the name box and the
+    // printing beside the title keep their room.
+    m_table->setGeometry(22, 122, 756, 390);
     m_table->setAccessibleName(Title);
     m_table->setLayoutDirection(Qt::RightToLeft);
     m_table->setModel(m_model);
@@ -141,7 +121,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(26);
     QHeaderView *header = m_table->horizontalHeader();
-    header->setFont(headingFont(12));
+    header->setFont(RecordsLook::headingFont(12));
     header->setFixedHeight(40);
     header->setHighlightSections(false);
     header->setSectionsClickable(true);
@@ -153,22 +133,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
         header->resizeSection(column, widths[column]);
     }
     header->setStretchLastSection(true);
-    m_table->setStyleSheet(QStringLiteral(
-        "QTableView { background: white; alternate-background-color: #F1F1FF; color: %1;"
-        " border: 1.5px solid %2; border-radius: 4px; selection-background-color: %3;"
-        " selection-color: %1; }"
-        "QTableView:focus { border: 3px solid %4; }"
-        "QHeaderView::section { color: white; border: none; border-left: 1px solid %5;"
-        " padding: 0 2px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6,"
-        " stop:1 %1); }"
-        "QScrollBar:vertical { background: #ECECFF; width: 12px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: %3; border: 1px solid %2;"
-        " border-radius: 4px; min-height: 32px; margin: 1px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-                               .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame),
-                                   Theme::css(Theme::Lilac), Theme::css(Theme::FocusRing),
-                                   Theme::css(Theme::NavyEdge), Theme::css(Theme::NavyShine)));
+    m_table->setStyleSheet(RecordsLook::viewStyle("QTableView"));
     m_table->installEventFilter(this);
 
     m_state = new QLabel(ReadingCaption, this);
@@ -197,8 +162,8 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_count->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_count->setStyleSheet(Theme::captionStyle());
 
-    auto *sortCaption
-        = caption(QStringLiteral("LblSort"), SortCaption, QRect(366, 529, 80, 31), this);
+    auto *sortCaption = RecordsLook::caption(
+        QStringLiteral("LblSort"), SortCaption, QRect(366, 529, 80, 31), this);
     m_sortColumn = new QComboBox(this);
     m_sortColumn->setObjectName(QStringLiteral("CmbSort"));
     m_sortColumn->setGeometry(196, 529, 166, 31);
@@ -207,13 +172,31 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     m_sortColumn->setAccessibleName(SortCaption);
     for (int column = 0; column < ClassOverviewModel::ColumnCount; ++column)
         m_sortColumn->addItem(ClassOverviewModel::columnTitle(column));
-    m_sortColumn->setStyleSheet(fieldStyle("QComboBox"));
+    m_sortColumn->setStyleSheet(RecordsLook::fieldStyle("QComboBox"));
     sortCaption->setBuddy(m_sortColumn);
 
     m_sortOrder = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("cmdSortOrder"),
         AscendingCaption, Theme::font(Theme::ArabicTransparent, 11, true),
         QRect(192 - 72, 529, 68, 31), this);
     m_sortOrder->setCursor(stage.handCursor());
+
+    // Under the title: which class shows, and the classes screen.
+    auto *classCaption = RecordsLook::caption(
+        QStringLiteral("LblClass"), ClassCaption, QRect(712, 76, 66, 32), this);
+    m_class = new QComboBox(this);
+    m_class->setObjectName(QStringLiteral("CmbClass"));
+    m_class->setGeometry(520, 76, 188, 32);
+    m_class->setFont(Theme::font(Theme::ArabicTransparent, 11, true));
+    m_class->setLayoutDirection(Qt::RightToLeft);
+    m_class->setAccessibleName(ClassCaption);
+    m_class->setStyleSheet(RecordsLook::fieldStyle("QComboBox"));
+    m_class->addItem(EveryoneCaption, qint64(0));
+    classCaption->setBuddy(m_class);
+    m_classes
+        = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("CmdClasses"), ClassesCaption,
+            Theme::font(Theme::ArabicTransparent, 11, true), QRect(404, 76, 108, 32), this);
+    m_classes->setAccessibleName(ClassesCaption);
+    m_classes->setCursor(stage.handCursor());
 
     m_exit = new ImageHotspot(
         QStringLiteral("ImgExitClick"), QRect(16, 529, 96, 31), QStringLiteral("خروج"), this);
@@ -245,6 +228,9 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &current) { m_progress->setEnabled(current.isValid()); });
     connect(m_progress, &QPushButton::clicked, this, &ClassOverviewScreen::openProgress);
+    connect(m_class, qOverload<int>(&QComboBox::activated), this,
+        [this](int index) { chooseClass(m_class->itemData(index).toLongLong()); });
+    connect(m_classes, &QPushButton::clicked, this, &ClassOverviewScreen::openClasses);
     connect(m_exit, &QAbstractButton::clicked, this, &ClassOverviewScreen::leave);
     setExit(m_exit);
     connect(m_print, &QPushButton::clicked, this, &ClassOverviewScreen::print);
@@ -268,8 +254,25 @@ void ClassOverviewScreen::activate()
     stage().applyHandCursor(m_sortOrder);
     stage().applyHandCursor(m_print);
     stage().applyHandCursor(m_savePdf);
-    if (m_worker)
+    stage().applyHandCursor(m_classes);
+    // Read once; again after the classes screen, which may have changed the classes.
+    if (m_worker && !m_classesOpened)
         return;
+    m_classesOpened = false;
+    startReading();
+}
+
+void ClassOverviewScreen::chooseClass(qint64 classId)
+{
+    m_classId = classId;
+    const int index = m_class->findData(classId);
+    if (index >= 0)
+        m_class->setCurrentIndex(index);
+    startReading();
+}
+
+void ClassOverviewScreen::startReading()
+{
     // The class is the teacher's: shown to no one else, however the screen was reached.
     if (!TeacherGate::isOpen()) {
         m_read = true;
@@ -278,10 +281,20 @@ void ClassOverviewScreen::activate()
         showState();
         return;
     }
+    // One reading at a time: the last choice is read when the one under way ends.
+    if (m_worker && m_worker->isRunning()) {
+        m_readAgain = true;
+        return;
+    }
+    if (m_worker)
+        m_worker->wait();
+    m_read = false;
+    m_failure.clear();
+    showState();
     m_reading = std::make_shared<Reading>();
     const RecordsLocation records = TeacherGate::readingLocation();
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_worker.reset(QThread::create([reading = m_reading, records, now] {
+    m_worker.reset(QThread::create([reading = m_reading, records, now, classId = m_classId] {
         TraineeDatabase trainees(records);
         // Nothing is made on the way: without a trainee file there is no class to show.
         if (!trainees.exists()) {
@@ -291,7 +304,20 @@ void ClassOverviewScreen::activate()
         trainees.setReadOnlyUse();
         trainees.setStatementLimit(ClassOverview::StatementLimitMs);
         ClassOverview overview(trainees);
-        reading->done = trainees.openTraineeTable() && overview.read(now, &reading->rows);
+        bool tables = false;
+        QVector<ClassRoster::Class> classes;
+        reading->done = trainees.openTraineeTable()
+            && trainees.tableExists(ClassTables::ClassTable, &tables)
+            && (!tables || ClassRoster(trainees).classes(&classes));
+        for (const ClassRoster::Class &each : std::as_const(classes))
+            reading->classes.append({ each.id, each.name });
+        if (reading->done && classId != 0) {
+            const ClassOverview::Outcome outcome = overview.readClass(classId, now, &reading->rows);
+            reading->done = outcome != ClassOverview::Outcome::Failed;
+            reading->classGone = outcome == ClassOverview::Outcome::NoSuchClass;
+        }
+        if (reading->done && (classId == 0 || reading->classGone))
+            reading->done = overview.read(now, &reading->rows);
         if (!reading->done)
             reading->failure = trainees.teacherFailureMessage();
         trainees.close();
@@ -302,14 +328,51 @@ void ClassOverviewScreen::activate()
 
 void ClassOverviewScreen::showReading()
 {
+    if (m_readAgain) {
+        m_readAgain = false;
+        startReading();
+        return;
+    }
     m_read = true;
     m_failure = m_reading->failure;
+    // A class removed meanwhile: everyone shows, and the class box says so.
+    if (m_reading->classGone)
+        m_classId = 0;
+    showClasses(m_reading->classes);
     m_model->setRows(m_reading->rows);
     m_reading.reset();
     showState();
     if (m_model->rowCount() > 0 && !m_table->currentIndex().isValid())
         m_table->setCurrentIndex(m_model->index(0, ClassOverviewModel::Name));
     Q_EMIT read();
+}
+
+void ClassOverviewScreen::showClasses(const QVector<QPair<qint64, QString>> &classes)
+{
+    const QSignalBlocker blocked(m_class);
+    m_class->clear();
+    m_class->addItem(EveryoneCaption, qint64(0));
+    for (const auto &each : classes)
+        m_class->addItem(each.second, each.first);
+    // A class that is gone leaves everyone shown.
+    m_class->setCurrentIndex(std::max(0, m_class->findData(m_classId)));
+    m_classId = m_class->currentData().toLongLong();
+    m_class->setAccessibleDescription(m_class->currentText());
+}
+
+QString ClassOverviewScreen::chosenName() const
+{
+    return m_classId == 0 ? QString() : m_class->currentText();
+}
+
+void ClassOverviewScreen::openClasses()
+{
+    if (!TeacherGate::admit())
+        return;
+    m_classesOpened = true;
+    // The overview stays open behind, read again on the way back; the class it shows is the
+    // one chosen there.
+    stage().open(ScreenId::ClassRoster, Stage::Opening::Over, ScreenRequest::classOf(m_classId));
 }
 
 void ClassOverviewScreen::showState()
@@ -322,7 +385,7 @@ void ClassOverviewScreen::showState()
     else if (!m_failure.isEmpty())
         state = m_failure;
     else if (all == 0)
-        state = EmptyCaption;
+        state = m_classId == 0 ? EmptyCaption : EmptyClassCaption;
     else if (shown == 0)
         state = NoMatchCaption;
     m_state->setText(state);
@@ -340,8 +403,8 @@ void ClassOverviewScreen::print()
 {
     if (m_model->rowCount() == 0)
         return;
-    TablePrintout printout(ClassOverviewPrintout::Title, ClassOverviewPrintout::table(*m_model),
-        QPageLayout::Landscape);
+    TablePrintout printout(ClassOverviewPrintout::titleOf(chosenName()),
+        ClassOverviewPrintout::table(*m_model), QPageLayout::Landscape);
     tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
 }
 
@@ -349,12 +412,15 @@ void ClassOverviewScreen::saveAsPdf()
 {
     if (m_model->rowCount() == 0)
         return;
-    TablePrintout printout(ClassOverviewPrintout::Title, ClassOverviewPrintout::table(*m_model),
-        QPageLayout::Landscape);
+    TablePrintout printout(ClassOverviewPrintout::titleOf(chosenName()),
+        ClassOverviewPrintout::table(*m_model), QPageLayout::Landscape);
     // The date first: after an Arabic word, a number in a name field read left to right is
     // carried into the word's right-to-left run, and the date would show reversed.
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
     tell(PrintChoices::savePdf(printout, pageFrame(), this,
-        QStringLiteral("%1-الصف.pdf").arg(QDate::currentDate().toString(Qt::ISODate)),
+        m_classId == 0 ? QStringLiteral("%1-الصف.pdf").arg(date)
+                       : date + QLatin1Char('-')
+                + PrintChoices::fileName(QStringLiteral("الصف"), chosenName()),
         m_askSavePath));
 }
 

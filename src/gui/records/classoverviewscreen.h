@@ -7,6 +7,7 @@
 #include "printchoices.h"
 #include "screen.h"
 
+#include <QPair>
 #include <QVector>
 #include <memory>
 
@@ -24,7 +25,9 @@ class QThread;
 // in the records with the lesson reached, the best pass-test scores, the latest speed and
 // accuracy and their trend, the week's attempts and the weakest keys; sorted by any column (a
 // click on its heading, or the sort box), kept to the names holding what is typed in the name
-// box. A row opens that trainee's progress; Escape or the exit goes back to the report.
+// box. The class box keeps to one class's roster (ClassRoster), or shows everyone; the classes
+// themselves are managed on the classes screen, opened from here. A row opens that trainee's
+// progress; Escape or the exit goes back to the report.
 //
 // The records are read on a thread of their own, with a connection of their own: a lab's server
 // may take a while over a whole class, and the window goes on drawing itself meanwhile.
@@ -40,12 +43,24 @@ public:
     static const QString NoMatchCaption;
     static const QString AscendingCaption;
     static const QString DescendingCaption;
+    static const QString ClassCaption;
+    static const QString EveryoneCaption;
+    static const QString ClassesCaption;
+    static const QString EmptyClassCaption;
 
     explicit ClassOverviewScreen(Stage &stage);
     ~ClassOverviewScreen() override;
 
-    // Starts reading the class, the first time the screen shows.
+    // Starts reading the class, the first time the screen shows, and again on the way back from
+    // the classes screen, where the classes may have changed.
     void activate() override;
+
+    // Reads again for the class of classId (0 for every trainee), which the class box shows;
+    // read() tells when its rows show.
+    void chooseClass(qint64 classId);
+    qint64 chosenClass() const { return m_classId; }
+    // The classes screen, behind the teacher's gate.
+    void openClasses();
 
     // Whether the rows have been read (or the reading failed and says so).
     bool isRead() const { return m_read; }
@@ -74,7 +89,11 @@ protected:
 private:
     struct Reading;
 
+    void startReading();
     void showReading();
+    void showClasses(const QVector<QPair<qint64, QString>> &classes);
+    // The class's name as the box shows it; empty for every trainee.
+    QString chosenName() const;
     void showState();
     void sortBy(int column, Qt::SortOrder order);
     static PageFrame pageFrame();
@@ -86,6 +105,8 @@ private:
     QLabel *m_count;
     QLabel *m_state;
     QComboBox *m_sortColumn;
+    QComboBox *m_class;
+    QPushButton *m_classes;
     QPushButton *m_sortOrder;
     QPushButton *m_progress;
     QPushButton *m_print;
@@ -96,5 +117,9 @@ private:
     std::shared_ptr<Reading> m_reading;
     std::unique_ptr<QThread> m_worker;
     bool m_read = false;
+    qint64 m_classId = 0;
+    // A class chosen, or the classes changed, while a reading was under way.
+    bool m_readAgain = false;
+    bool m_classesOpened = false;
     QString m_failure;
 };

@@ -4,6 +4,7 @@
 #include "recordsscreens.h"
 
 #include "classoverviewscreen.h"
+#include "classrosterscreen.h"
 #include "reportscreen.h"
 #include "screendirectory.h"
 #include "signinscreen.h"
@@ -13,4 +14,5 @@ void RecordsScreens::enterInto(ScreenDirectory &directory)
     directory.enter<SignInScreen>(ScreenId::SignIn);
     directory.enter<ReportScreen>(ScreenId::Report);
     directory.enter<ClassOverviewScreen>(ScreenId::ClassOverview);
+    directory.enter<ClassRosterScreen>(ScreenId::ClassRoster);
 }

@@ -26,8 +26,18 @@ struct ScreenRequest
         return request;
     }
 
+    // The classes screen: the class chosen on the screen that opened it.
+    static ScreenRequest classOf(qint64 classId)
+    {
+        ScreenRequest request;
+        request.classId = classId;
+        return request;
+    }
+
     // The lines of a weak-key practice; empty for the selected lesson itself.
     QStringList practiceLines;
     // The trainee whose progress is shown.
     QString trainee;
+    // The class chosen first; 0 for none.
+    qint64 classId = 0;
 };

@@ -42,6 +42,8 @@ QString screenTitle(ScreenId id)
         return QStringLiteral("الإعدادات");
     case ScreenId::ClassOverview:
         return QStringLiteral("نظرة على الصف");
+    case ScreenId::ClassRoster:
+        return QStringLiteral("الصفوف");
     }
     return QString();
 }

@@ -9,6 +9,7 @@
 #include "checks.h"
 #include "classoverviewmodel.h"
 #include "classoverviewscreen.h"
+#include "classroster.h"
 #include "hubscreen.h"
 #include "knowntrainees.h"
 #include "lessoncatalogue.h"
@@ -40,8 +41,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStringListModel>
@@ -770,6 +773,83 @@ private Q_SLOTS:
         QCOMPARE(shownNames(overview), QStringList { QStringLiteral("Ali") });
         m_stage->pressKey(Qt::Key_Escape);
         QCOMPARE(m_stage->current(), report);
+    }
+
+    // The class box keeps the overview to one class's roster; what is printed or saved of it
+    // names the class.
+    void theClassBoxKeepsToOneClass()
+    {
+        QVERIFY(store(QStringLiteral("omar"), 1));
+        QVERIFY(store(QStringLiteral("Zaid"), 2));
+        QVERIFY(store(QStringLiteral("Ali"), 3));
+        {
+            TraineeDatabase trainees(RecordsAccess::location());
+            QVERIFY(trainees.openTraineeTable());
+            ClassRoster roster(trainees);
+            qint64 id = 0;
+            QCOMPARE(roster.make(QStringLiteral("4A"), &id), ClassRoster::Outcome::Done);
+            QCOMPARE(roster.make(QStringLiteral("5A"), &id), ClassRoster::Outcome::Done);
+            RosterReport added;
+            QCOMPARE(roster.addTrainees(id,
+                         { { 0, QStringLiteral("Ali") }, { 0, QStringLiteral("omar") } }, &added),
+                ClassRoster::Outcome::Done);
+        }
+        ClassOverviewScreen *overview = openClassOverview(openReport());
+        QVERIFY(overview);
+        auto *box = overview->findChild<QComboBox *>(QStringLiteral("CmbClass"));
+        QCOMPARE(box->itemText(0), ClassOverviewScreen::EveryoneCaption);
+        QCOMPARE(box->itemText(2), QStringLiteral("5A"));
+
+        // Down twice: the second choice is read once the first reading is over.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY(QTest::qWaitFor([&] { return overview->isRead(); }));
+        QCOMPARE(
+            shownNames(overview), (QStringList { QStringLiteral("Ali"), QStringLiteral("omar") }));
+
+        QTemporaryDir saved;
+        const QString printed = saved.filePath(QStringLiteral("printed.pdf"));
+        overview->setPrinterAsker([&](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        QString suggested;
+        const QString pdf = saved.filePath(QStringLiteral("class.pdf"));
+        overview->setSavePathAsker([&](QWidget *, const QString &offered) {
+            suggested = offered;
+            return pdf;
+        });
+        ModalAnswerer answerer;
+        overview->print();
+        overview->saveAsPdf();
+        for (const QString &file : { printed, pdf }) {
+            const QString text = pdfText(file);
+            QVERIFY2(text.contains(QStringLiteral("5A")) && !text.contains(QStringLiteral("Zaid")),
+                qPrintable(text));
+        }
+        QVERIFY2(suggested.endsWith(QStringLiteral("-5A.pdf")), qPrintable(suggested));
+
+        // The classes screen opens on the class shown.
+        overview->findChild<QPushButton *>(QStringLiteral("CmdClasses"))->click();
+        QWidget *classes = m_stage->current();
+        QCOMPARE(classes->objectName(), QStringLiteral("FrmClasses"));
+        QCOMPARE(
+            classes->findChild<QListWidget *>(QStringLiteral("LstClasses"))->currentItem()->text(),
+            QStringLiteral("5A"));
+        m_stage->pressKey(Qt::Key_Escape);
+        QCOMPARE(m_stage->current(), overview);
+        QVERIFY(QTest::qWaitFor([&] { return overview->isRead(); }));
+        QCOMPARE(box->currentText(), QStringLiteral("5A"));
+
+        // Everyone again, as before a class was chosen.
+        overview->chooseClass(0);
+        QVERIFY(QTest::qWaitFor([&] { return overview->isRead(); }));
+        QCOMPARE(shownNames(overview),
+            (QStringList {
+                QStringLiteral("Ali"), QStringLiteral("omar"), QStringLiteral("Zaid") }));
+        QCOMPARE(box->currentIndex(), 0);
     }
 
     void anEmptyClassSaysSo()
