@@ -53,10 +53,14 @@ int Assignment::lastItem(Kind kind)
     return 0;
 }
 
+QStringList Assignment::speeds()
+{
+    return DictationRecordings::speeds();
+}
+
 bool Assignment::isValid() const
 {
-    if (kind == Kind::Dictation && !speed.isEmpty()
-        && !DictationRecordings::speeds().contains(speed))
+    if (kind == Kind::Dictation && !speed.isEmpty() && !speeds().contains(speed))
         return false;
     const int last = lastItem(kind);
     const bool scoreFits = kind != Kind::PassTest || (minScore >= 1 && minScore <= 100);
