@@ -3,6 +3,7 @@
 
 #include "recordsscreens.h"
 
+#include "assignmentsscreen.h"
 #include "classoverviewscreen.h"
 #include "reportscreen.h"
 #include "screendirectory.h"
@@ -13,4 +14,5 @@ void RecordsScreens::enterInto(ScreenDirectory &directory)
     directory.enter<SignInScreen>(ScreenId::SignIn);
     directory.enter<ReportScreen>(ScreenId::Report);
     directory.enter<ClassOverviewScreen>(ScreenId::ClassOverview);
+    directory.enter<AssignmentsScreen>(ScreenId::Assignments);
 }

@@ -27,7 +27,8 @@
     SCREEN(Game, "FrmArabicGame")                                                                  \
     SCREEN(Progress, "FrmProgress")                                                                \
     SCREEN(Settings, "FrmSettings")                                                                \
-    SCREEN(ClassOverview, "FrmClassOverview")
+    SCREEN(ClassOverview, "FrmClassOverview")                                                      \
+    SCREEN(Assignments, "FrmAssignments")
 
 #define RAQIM_SCREEN_ID(id, name) id,
 enum class ScreenId { RAQIM_SCREENS(RAQIM_SCREEN_ID) };

@@ -10,6 +10,14 @@
 // is made with it, and nothing of it outlives that screen.
 struct ScreenRequest
 {
+    // The class's assignments: the class named first.
+    static ScreenRequest assignmentsOf(const QString &className)
+    {
+        ScreenRequest request;
+        request.className = className;
+        return request;
+    }
+
     // The lesson screen: a weak-key practice of lines, typed in place of the selected lesson.
     static ScreenRequest practice(const QStringList &lines)
     {
@@ -30,4 +38,6 @@ struct ScreenRequest
     QStringList practiceLines;
     // The trainee whose progress is shown.
     QString trainee;
+    // The class whose assignments are shown.
+    QString className;
 };
