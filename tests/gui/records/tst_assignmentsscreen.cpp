@@ -6,9 +6,11 @@
 #include "assignmentbook.h"
 #include "assignmentprogressmodel.h"
 #include "assignmentsscreen.h"
+#include "assignmenttables.h"
 #include "assignmenttext.h"
 #include "attempthistory.h"
 #include "classroster.h"
+#include "classtables.h"
 #include "modalanswerer.h"
 #include "pdftext.h"
 #include "printchoices.h"
@@ -119,6 +121,13 @@ private Q_SLOTS:
         // A server's teacher, signed in, as a lab's administrator grants the role.
         if (TestDatabase::onServer()) {
             QVERIFY(TeacherRole::grant(*m_database));
+            // The classes and their work are the teacher's to write, as the administrator's
+            // set-up grants them.
+            QVERIFY(m_database
+                        ->exec(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1, %2, %3 TO %4")
+                                   .arg(ClassTables::ClassTable, ClassTables::MemberTable,
+                                       AssignmentTables::Table, TeacherAccess::ServerRole))
+                        .isActive());
             QCOMPARE(appState().teacher.signIn(m_database->address(), QStringLiteral("teacher")),
                 TeacherAccess::Outcome::SignedIn);
         }
@@ -151,8 +160,13 @@ private Q_SLOTS:
         for (int tab = 0; tab < 8 && QApplication::focusWidget()->objectName() != add; ++tab)
             m_stage->pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), add);
-        m_stage->pressKey(Qt::Key_Return);
-        QVERIFY(settle(screen));
+        {
+            // Nothing to tell when it is set.
+            ModalAnswerer told;
+            m_stage->pressKey(Qt::Key_Return);
+            QVERIFY(settle(screen));
+            QVERIFY2(told.messages.isEmpty(), qPrintable(told.messages.join('\n')));
+        }
 
         QCOMPARE(screen->model()->assignmentCount(), 1);
         const Assignment *set = screen->model()->assignmentAt(1);
@@ -207,6 +221,8 @@ private Q_SLOTS:
         answerer.yesNoAnswers = { QStringLiteral("yes") };
         remove->click();
         QVERIFY(settle(screen));
+        // The second question, and nothing told after it.
+        QCOMPARE(answerer.messages.size(), 2);
         QCOMPARE(screen->model()->assignmentCount(), 0);
         QVERIFY(!remove->isEnabled());
         TraineeDatabase records(m_database->location());
