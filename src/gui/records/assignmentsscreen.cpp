@@ -258,6 +258,7 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
             "QHeaderView::section { color: white; border: none; border-left: 1px solid %5;"
             " padding: 0 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6,"
             " stop:1 %1); }"
+            "QHeaderView { background: white; border: none; }"
             "QHeaderView::section:checked { background: %7; }"
             "QScrollBar { background: #ECECFF; margin: 0; }"
             "QScrollBar:vertical { width: 12px; }"
@@ -274,7 +275,8 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
 
     m_state = new QLabel(ReadingCaption, this);
     m_state->setObjectName(QStringLiteral("LblState"));
-    m_state->setGeometry(60, 160, 680, 120);
+    // Beside the names' column, which stays readable when the class has no work yet.
+    m_state->setGeometry(40, 150, 570, 180);
     m_state->setFont(Theme::font(Theme::ArabicTransparent, 13, true));
     m_state->setLayoutDirection(Qt::RightToLeft);
     m_state->setAlignment(Qt::AlignCenter);
@@ -324,6 +326,8 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
         = caption(QStringLiteral("LblAssignmentDue"), DueCaption, QRect(682, 442, 92, 30), this);
     m_due = field(new QDateEdit(this), QStringLiteral("DteAssignmentDue"), dueCaption,
         QRect(530, 442, 148, 30));
+    // Day, month, year from the left, as the headings and the printout write a day.
+    m_due->setLayoutDirection(Qt::LeftToRight);
     m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_due->setCalendarPopup(true);
     m_due->setStyleSheet(fieldStyle("QDateEdit"));
@@ -447,8 +451,8 @@ void AssignmentsScreen::showJob()
     int current = std::min(std::max(column, 1), m_model->columnCount() - 1);
     if (job->setId != 0 && job->written == AssignmentBook::Outcome::Done)
         current = m_model->columnOf(job->setId);
-    if (m_model->rowCount() > 0)
-        m_table->setCurrentIndex(m_model->index(0, std::max(current, 0)));
+    if (m_model->rowCount() > 0 && current >= 1)
+        m_table->setCurrentIndex(m_model->index(0, current));
     showState();
     if (job->written) {
         switch (*job->written) {
