@@ -65,8 +65,8 @@ namespace {
 constexpr int PracticeMinutes[] = { 5, 10, 15, 20, 30, 45, 60, 90, 120 };
 constexpr int LongestTargetSpeed = 400;
 // The names' column, and each assignment's: room for a caption wrapped on two lines.
-constexpr int NameWidth = 150;
-constexpr int AssignmentWidth = 176;
+constexpr int NameWidth = 140;
+constexpr int AssignmentWidth = 150;
 
 QFont headingFont(int pixelSize)
 {
@@ -242,8 +242,8 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
     m_table->verticalHeader()->setDefaultSectionSize(28);
     QHeaderView *header = m_table->horizontalHeader();
     header->setFont(headingFont(12));
-    // Three lines: what is to be done, wrapped, over by when.
-    header->setFixedHeight(62);
+    // Four lines: what is to be done, wrapped, over by when.
+    header->setFixedHeight(68);
     header->setHighlightSections(true);
     // Wrapped by the model's alignment (Qt::TextWordWrap), never cut.
     header->setTextElideMode(Qt::ElideNone);
