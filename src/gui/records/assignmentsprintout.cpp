@@ -16,7 +16,7 @@ constexpr QColor LateTint { 0xFF, 0xE0, 0xE0 };
 
 QString AssignmentsPrintout::title(const QString &className, const QDate &day)
 {
-    return QStringLiteral("واجبات الصف %1، %2")
+    return QStringLiteral("واجبات «%1»، %2")
         .arg(className, day.toString(QStringLiteral("d/M/yyyy")));
 }
 

@@ -15,7 +15,7 @@ class AssignmentProgressModel;
 class AssignmentsPrintout
 {
 public:
-    // "واجبات الصف الخامس أ، 14/12/2026"
+    // "واجبات «الصف الخامس أ»، 14/12/2026": the name as the teacher gave it, "الصف" or not.
     static QString title(const QString &className, const QDate &day);
     static PrintedTable table(const AssignmentProgressModel &model);
 };
