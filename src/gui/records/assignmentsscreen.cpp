@@ -367,6 +367,8 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
         [this] { showState(); });
     fillItems();
     showKindChoices();
+    // The class box is never disabled, even empty: the keys land on the screen, where Escape
+    // and F10 leave it.
     setFocusProxy(m_class);
     showState();
 }
@@ -502,7 +504,6 @@ void AssignmentsScreen::showState()
              static_cast<QWidget *>(m_due), static_cast<QWidget *>(m_add) })
         form->setEnabled(shown);
     showKindChoices();
-    m_class->setEnabled(m_class->count() > 0);
     m_remove->setEnabled(shown && m_model->assignmentAt(m_table->currentIndex().column()));
     m_print->setEnabled(shown && m_model->assignmentCount() > 0);
     m_savePdf->setEnabled(m_print->isEnabled());
