@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -243,6 +244,29 @@ private Q_SLOTS:
         auto *state = screen->findChild<QLabel *>(QStringLiteral("LblState"));
         QVERIFY(!state->isHidden());
         QCOMPARE(state->text(), AssignmentsScreen::NotKeptCaption);
+        QVERIFY(!screen->findChild<QPushButton *>(QStringLiteral("CmdAddAssignment"))->isEnabled());
+    }
+
+    // Records that cannot be read say so, in the records' own words, and nothing is offered.
+    void recordsThatCannotBeReadSaySo()
+    {
+        if (TestDatabase::onServer())
+            QSKIP("a file that is not the records is the file engine's");
+        m_database->close();
+        QFile file(m_database->file());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(QByteArray(4096, 'x')) == 4096);
+        file.close();
+        TraineeDatabase probe(m_database->location());
+        QVERIFY(!probe.openTraineeTable());
+        const QString failure = probe.teacherFailureMessage();
+        QVERIFY(!failure.isEmpty());
+
+        AssignmentsScreen *screen = open();
+        QVERIFY(screen);
+        auto *state = screen->findChild<QLabel *>(QStringLiteral("LblState"));
+        QVERIFY(!state->isHidden());
+        QCOMPARE(state->text(), failure);
         QVERIFY(!screen->findChild<QPushButton *>(QStringLiteral("CmdAddAssignment"))->isEnabled());
     }
 };
