@@ -104,6 +104,13 @@ QString fieldStyle(const char *widget)
             Theme::css(Theme::FocusRing), Theme::css(Theme::QuietInk));
 }
 
+// A spin box's arrows as wide as a list's, drawn by the platform's style.
+QString spinStyle()
+{
+    return fieldStyle("QSpinBox")
+        + QStringLiteral("QSpinBox::up-button, QSpinBox::down-button { width: 18px; }");
+}
+
 // A field after its caption, in a row of the form: named by the caption for a screen reader.
 template<typename Field>
 Field *field(Field *control, const QString &name, QLabel *label, const QRect &place)
@@ -312,7 +319,7 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
         QRect(380, 404, 76, 30));
     m_score->setRange(1, 100);
     m_score->setValue(int(LessonProgress::PassingScore));
-    m_score->setStyleSheet(fieldStyle("QSpinBox"));
+    m_score->setStyleSheet(spinStyle());
     auto *targetCaption = caption(
         QStringLiteral("LblAssignmentTarget"), TargetCaption, QRect(246, 404, 128, 30), this);
     m_target = field(new QSpinBox(this), QStringLiteral("SpnAssignmentTarget"), targetCaption,
@@ -320,7 +327,7 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
     m_target->setRange(0, LongestTargetSpeed);
     m_target->setSingleStep(5);
     m_target->setSpecialValueText(NoTargetCaption);
-    m_target->setStyleSheet(fieldStyle("QSpinBox"));
+    m_target->setStyleSheet(spinStyle());
 
     auto *dueCaption
         = caption(QStringLiteral("LblAssignmentDue"), DueCaption, QRect(682, 442, 92, 30), this);
