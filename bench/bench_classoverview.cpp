@@ -314,6 +314,7 @@ int main(int argc, char **argv)
 
     std::vector<double> reports;
     std::vector<double> overviews;
+    std::vector<double> classOverviews;
     for (int run = 0; run < Runs; ++run) {
         clock.restart();
         Screen *report = stage.open(ScreenId::Report, Stage::Opening::Over);
@@ -330,6 +331,14 @@ int main(int argc, char **argv)
         if (overview->model()->rowCount() != Trainees)
             std::fprintf(stderr, "bench_classoverview: the overview shows %d rows\n",
                 overview->model()->rowCount());
+
+        // The teacher chooses the class in the class box.
+        clock.restart();
+        overview->chooseClass(classId);
+        while (overview->model()->rowCount() != ClassSize || !overview->isRead())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        overview->repaint();
+        classOverviews.push_back(clock.nsecsElapsed() / 1e6);
         stage.close(overview);
         stage.close(report);
         QApplication::processEvents();
@@ -341,5 +350,7 @@ int main(int argc, char **argv)
     std::printf("  every trainee read alone             %8.1f ms\n", median(reads));
     std::printf("  the class of %d read alone           %8.1f ms\n", ClassSize, median(classReads));
     std::printf("  the class overview opened and drawn  %8.1f ms\n", median(overviews));
+    std::printf(
+        "  the class of %d chosen and drawn     %8.1f ms\n", ClassSize, median(classOverviews));
     return 0;
 }

@@ -38,25 +38,31 @@ std::optional<Assignment::Kind> Assignment::kindFromName(const QString &name)
     return std::nullopt;
 }
 
-bool Assignment::isValid() const
+int Assignment::lastItem(Kind kind)
 {
-    int last = 0;
     switch (kind) {
     case Kind::PassTest:
-        last = LessonCatalogue::LessonCount;
-        break;
+        return LessonCatalogue::LessonCount;
     case Kind::Dictation:
-        last = PassageCatalogue::PassageCount;
-        if (!speed.isEmpty() && !DictationRecordings::speeds().contains(speed))
-            return false;
-        break;
+        return PassageCatalogue::PassageCount;
     case Kind::GameLevel:
-        last = GameWordLists::LevelCount;
-        break;
+        return GameWordLists::LevelCount;
     case Kind::Practice:
-        last = LongestPracticeMinutes;
-        break;
+        return LongestPracticeMinutes;
     }
+    return 0;
+}
+
+QStringList Assignment::speeds()
+{
+    return DictationRecordings::speeds();
+}
+
+bool Assignment::isValid() const
+{
+    if (kind == Kind::Dictation && !speed.isEmpty() && !speeds().contains(speed))
+        return false;
+    const int last = lastItem(kind);
     const bool scoreFits = kind != Kind::PassTest || (minScore >= 1 && minScore <= 100);
     const bool speedFits = !targetSpeed || *targetSpeed > 0;
     return item >= 1 && item <= last && scoreFits && speedFits && due.isValid() && setOn.isValid()

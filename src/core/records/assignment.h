@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Work a teacher sets a class, due on a day: a lesson's pass test passed at or above a score, a
@@ -35,6 +36,11 @@ struct Assignment
     // The name each kind has in the records: "pass-test", "dictation", "game-level", "practice".
     static QString kindName(Kind kind);
     static std::optional<Kind> kindFromName(const QString &name);
+    // The last item of a kind: the lessons, the passages, the game's levels, or the most
+    // minutes of practice set at once.
+    static int lastItem(Kind kind);
+    // The reading speeds a dictation may be set at, slowest first.
+    static QStringList speeds();
     // Whether the teacher's choices make sense: an item in range for its kind (lessons,
     // passages, levels, up to two hours of practice), a known speed for a dictation, a score
     // from 1 to 100, a due day not before the day it is set.

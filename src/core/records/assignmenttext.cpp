@@ -11,6 +11,7 @@
 #include "weakkeypractice.h"
 
 const QString AssignmentText::PupilHeading = QStringLiteral("واجباتي");
+const QString AssignmentText::AnySpeed = QStringLiteral("أي سرعة");
 
 QString AssignmentText::kindCaption(Assignment::Kind kind)
 {
@@ -49,27 +50,30 @@ QString AssignmentText::minutes(int count)
     return QStringLiteral("%1 دقيقة").arg(count);
 }
 
+QString AssignmentText::itemCaption(Assignment::Kind kind, int item)
+{
+    switch (kind) {
+    case Assignment::Kind::PassTest:
+        return LessonDescriptions::title(item);
+    case Assignment::Kind::Dictation:
+        return PassageCatalogue::captions().value(item - 1);
+    case Assignment::Kind::GameLevel:
+        return GameWordLists::levelCaption(item);
+    case Assignment::Kind::Practice:
+        return minutes(item);
+    }
+    return QString();
+}
+
 QString AssignmentText::caption(const Assignment &assignment)
 {
-    QString what = kindCaption(assignment.kind) + QStringLiteral(": ");
-    switch (assignment.kind) {
-    case Assignment::Kind::PassTest:
-        what += LessonDescriptions::title(assignment.item);
-        if (assignment.minScore != LessonProgress::PassingScore)
-            what += QStringLiteral("، بدرجة %1 فأكثر").arg(assignment.minScore);
-        break;
-    case Assignment::Kind::Dictation:
-        what += PassageCatalogue::captions().value(assignment.item - 1);
-        if (!speedCaption(assignment.speed).isEmpty())
-            what += QStringLiteral("، بقراءة ") + speedCaption(assignment.speed);
-        break;
-    case Assignment::Kind::GameLevel:
-        what += GameWordLists::levelCaption(assignment.item);
-        break;
-    case Assignment::Kind::Practice:
-        what += minutes(assignment.item);
-        break;
-    }
+    QString what = kindCaption(assignment.kind) + QStringLiteral(": ")
+        + itemCaption(assignment.kind, assignment.item);
+    if (assignment.kind == Assignment::Kind::PassTest
+        && assignment.minScore != LessonProgress::PassingScore)
+        what += QStringLiteral("، بدرجة %1 فأكثر").arg(assignment.minScore);
+    if (assignment.kind == Assignment::Kind::Dictation && !speedCaption(assignment.speed).isEmpty())
+        what += QStringLiteral("، بقراءة ") + speedCaption(assignment.speed);
     if (assignment.targetSpeed)
         what += QStringLiteral("، بسرعة %1 حرف/دقيقة").arg(*assignment.targetSpeed);
     return what;
@@ -91,4 +95,9 @@ QString AssignmentText::state(const AssignmentCheck::Outcome &outcome)
         return QStringLiteral("متأخر");
     }
     return QString();
+}
+
+QString AssignmentText::summary(int done, int trainees, int late)
+{
+    return QStringLiteral("أنجزه %1 من %2، متأخر %3").arg(done).arg(trainees).arg(late);
 }

@@ -20,6 +20,11 @@ public:
     static QString kindCaption(Assignment::Kind kind);
     // A dictation's reading speed: "بطيئة", "متوسطة", "سريعة"; empty for any.
     static QString speedCaption(const QString &speed);
+    // A dictation at any of the reading speeds, as the teacher chooses it.
+    static const QString AnySpeed;
+    // The item alone, as the teacher chooses it for its kind: the lesson's title, the passage,
+    // the game's level, or the minutes of practice.
+    static QString itemCaption(Assignment::Kind kind, int item);
     // What is to be done: "اختبار النجاح: الدرس الثالث، بدرجة 80 فأكثر".
     static QString caption(const Assignment &assignment);
     // By when: "حتى 15/12".
@@ -27,6 +32,8 @@ public:
     // The state, as the teacher's view and the hub show it: "أُنجز", "لم يُنجز بعد", "متأخر",
     // "أُنجز متأخرًا".
     static QString state(const AssignmentCheck::Outcome &outcome);
+    // How a class stands with an assignment: "أنجزه 3 من 20، متأخر 2".
+    static QString summary(int done, int trainees, int late);
     // "n دقائق", with the Arabic number's agreement.
     static QString minutes(int count);
 };

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QThread>
 
@@ -44,6 +45,7 @@ const QString ClassOverviewScreen::DescendingCaption = QStringLiteral("تناز�
 const QString ClassOverviewScreen::ClassCaption = QStringLiteral("الصف:");
 const QString ClassOverviewScreen::EveryoneCaption = QStringLiteral("كل المتدربين");
 const QString ClassOverviewScreen::ClassesCaption = QStringLiteral("الصفوف");
+const QString ClassOverviewScreen::AssignmentsCaption = QStringLiteral("الواجبات");
 const QString ClassOverviewScreen::EmptyClassCaption
     = QStringLiteral("لا متدرّبين في هذا الصف بعد: يُضافون إليه من «الصفوف»");
 
@@ -197,6 +199,11 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
             Theme::font(Theme::ArabicTransparent, 11, true), QRect(404, 76, 108, 32), this);
     m_classes->setAccessibleName(ClassesCaption);
     m_classes->setCursor(stage.handCursor());
+    m_assignments = Theme::makeButton(Theme::ButtonLook::Navy, QStringLiteral("CmdAssignments"),
+        AssignmentsCaption, Theme::font(Theme::ArabicTransparent, 11, true),
+        QRect(288, 76, 108, 32), this);
+    m_assignments->setAccessibleName(AssignmentsCaption);
+    m_assignments->setCursor(stage.handCursor());
 
     m_exit = new ImageHotspot(
         QStringLiteral("ImgExitClick"), QRect(16, 529, 96, 31), QStringLiteral("خروج"), this);
@@ -231,6 +238,7 @@ ClassOverviewScreen::ClassOverviewScreen(Stage &stage)
     connect(m_class, qOverload<int>(&QComboBox::activated), this,
         [this](int index) { chooseClass(m_class->itemData(index).toLongLong()); });
     connect(m_classes, &QPushButton::clicked, this, &ClassOverviewScreen::openClasses);
+    connect(m_assignments, &QPushButton::clicked, this, &ClassOverviewScreen::openAssignments);
     connect(m_exit, &QAbstractButton::clicked, this, &ClassOverviewScreen::leave);
     setExit(m_exit);
     connect(m_print, &QPushButton::clicked, this, &ClassOverviewScreen::print);
@@ -255,6 +263,7 @@ void ClassOverviewScreen::activate()
     stage().applyHandCursor(m_print);
     stage().applyHandCursor(m_savePdf);
     stage().applyHandCursor(m_classes);
+    stage().applyHandCursor(m_assignments);
     // Read once; again after the classes screen, which may have changed the classes.
     if (m_worker && !m_classesOpened)
         return;
@@ -266,8 +275,11 @@ void ClassOverviewScreen::chooseClass(qint64 classId)
 {
     m_classId = classId;
     const int index = m_class->findData(classId);
-    if (index >= 0)
+    if (index >= 0) {
+        // The box's own signal would ask for the same reading a second time.
+        const QSignalBlocker quiet(m_class);
         m_class->setCurrentIndex(index);
+    }
     startReading();
 }
 
@@ -373,6 +385,15 @@ void ClassOverviewScreen::openClasses()
     // The overview stays open behind, read again on the way back; the class it shows is the
     // one chosen there.
     stage().open(ScreenId::ClassRoster, Stage::Opening::Over, ScreenRequest::classOf(m_classId));
+}
+
+void ClassOverviewScreen::openAssignments()
+{
+    if (!TeacherGate::admit())
+        return;
+    // The work of the class shown, or of the first class when everyone is.
+    stage().open(
+        ScreenId::Assignments, Stage::Opening::Over, ScreenRequest::assignmentsOf(chosenName()));
 }
 
 void ClassOverviewScreen::showState()

@@ -46,6 +46,7 @@ public:
     static const QString ClassCaption;
     static const QString EveryoneCaption;
     static const QString ClassesCaption;
+    static const QString AssignmentsCaption;
     static const QString EmptyClassCaption;
 
     explicit ClassOverviewScreen(Stage &stage);
@@ -61,6 +62,8 @@ public:
     qint64 chosenClass() const { return m_classId; }
     // The classes screen, behind the teacher's gate.
     void openClasses();
+    // The class's assignments, for the teacher.
+    void openAssignments();
 
     // Whether the rows have been read (or the reading failed and says so).
     bool isRead() const { return m_read; }
@@ -107,6 +110,7 @@ private:
     QComboBox *m_sortColumn;
     QComboBox *m_class;
     QPushButton *m_classes;
+    QPushButton *m_assignments;
     QPushButton *m_sortOrder;
     QPushButton *m_progress;
     QPushButton *m_print;

@@ -3,6 +3,7 @@
 
 #include "recordsscreens.h"
 
+#include "assignmentsscreen.h"
 #include "classoverviewscreen.h"
 #include "classrosterscreen.h"
 #include "reportscreen.h"
@@ -15,4 +16,5 @@ void RecordsScreens::enterInto(ScreenDirectory &directory)
     directory.enter<ReportScreen>(ScreenId::Report);
     directory.enter<ClassOverviewScreen>(ScreenId::ClassOverview);
     directory.enter<ClassRosterScreen>(ScreenId::ClassRoster);
+    directory.enter<AssignmentsScreen>(ScreenId::Assignments);
 }

@@ -28,7 +28,8 @@
     SCREEN(Progress, "FrmProgress")                                                                \
     SCREEN(Settings, "FrmSettings")                                                                \
     SCREEN(ClassOverview, "FrmClassOverview")                                                      \
-    SCREEN(ClassRoster, "FrmClasses")
+    SCREEN(ClassRoster, "FrmClasses")                                                              \
+    SCREEN(Assignments, "FrmAssignments")
 
 #define RAQIM_SCREEN_ID(id, name) id,
 enum class ScreenId { RAQIM_SCREENS(RAQIM_SCREEN_ID) };

@@ -10,6 +10,14 @@
 // is made with it, and nothing of it outlives that screen.
 struct ScreenRequest
 {
+    // The class's assignments: the class named first.
+    static ScreenRequest assignmentsOf(const QString &className)
+    {
+        ScreenRequest request;
+        request.className = className;
+        return request;
+    }
+
     // The lesson screen: a weak-key practice of lines, typed in place of the selected lesson.
     static ScreenRequest practice(const QStringList &lines)
     {
@@ -40,4 +48,6 @@ struct ScreenRequest
     QString trainee;
     // The class chosen first; 0 for none.
     qint64 classId = 0;
+    // The class whose assignments are shown.
+    QString className;
 };
