@@ -19,6 +19,22 @@ CLASS="بيت"
 SECOND="سيب"
 TOMORROW="$(date -d tomorrow +%-d/%-m)"
 ASSIGNMENT="اختبار النجاح: الدرس الأول — حتى $TOMORROW"
+# The same work, as the teacher's table heads its column.
+COLUMN="اختبار النجاح: الدرس الأول، حتى $TOMORROW"
+
+# tab_to NAME: presses Tab until the keyboard focus is on NAME, at most 30 times.
+tab_to() {
+    local tabs
+    atspi wait-focused "$1" --timeout 1 2>/dev/null && return 0
+    for ((tabs = 1; tabs <= 30; tabs++)); do
+        xdotool key Tab
+        if atspi wait-focused "$1" --timeout 3 2>/dev/null; then
+            return 0
+        fi
+    done
+    echo "the focus is on '$(atspi focused --timeout 1 || true)', never on '$1'" >&2
+    return 1
+}
 
 # sign_in NAME: from the menu through the sign-in as NAME, typed on the keys, to the hub.
 sign_in() {
@@ -80,11 +96,14 @@ type_into_field "$CLASS" "${keys[@]}" || die "the prompt does not show the class
 xdotool key "$RETURN"
 wait_shown "$CLASS" || die "the new class is not listed"
 focus_newest_window "^راقم$" || die "could not focus the classes screen"
+# Enter on the class takes the keys on to the name of a trainee to add.
+tab_to "$CLASS" || die "Tab never reached the class"
+xdotool key "$RETURN"
 for name in "$TRAINEE" "$SECOND"; do
-    click "الاسم:" || die "the classes screen has no name field"
     keys_for "$name" || die "no key types '$missing_character'"
     type_into_field "$name" "${keys[@]}" || die "the name field does not show $name"
-    click "أضف إلى الصف" || die "no button adds a trainee"
+    # Enter in the name field adds the trainee.
+    xdotool key "$RETURN"
     wait_shown "$name" || die "$name was not added to the class"
 done
 pass "the teacher made the class $CLASS of $TRAINEE and $SECOND"
@@ -92,7 +111,7 @@ xdotool key Escape
 click "الواجبات" || die "the class overview offers no assignments"
 wait_shown "أضف الواجب" || die "the assignments screen did not open"
 click "أضف الواجب" || die "could not set the assignment"
-wait_shown "$ASSIGNMENT" || { dump_tree; die "the assignment is not shown to the teacher"; }
+wait_shown "$COLUMN" || { dump_tree; die "the assignment is not shown to the teacher"; }
 pass "the teacher set '$ASSIGNMENT'"
 screenshot e2e-assignments-set.png || fail "could not save the screenshot"
 stop_program
@@ -128,7 +147,8 @@ fi
 note "the teacher sees one done and one open"
 teacher_desk
 click "الواجبات" || die "the class overview offers no assignments"
-if wait_shown "أُنجز" && atspi showing "لم يُنجز بعد"; then
+if wait_shown "$TRAINEE، اختبار النجاح: الدرس الأول، أُنجز" \
+    && atspi showing "$SECOND، اختبار النجاح: الدرس الأول، لم يُنجز بعد"; then
     pass "the teacher's view shows the work done by one and open for the other"
 else
     dump_tree

@@ -266,7 +266,8 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
             " padding: 0 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6,"
             " stop:1 %1); }"
             "QHeaderView { background: white; border: none; }"
-            "QHeaderView::section:checked { background: %7; }"
+            // The column the keys are on, in the keyboard's gold: red would read as late work.
+            "QHeaderView::section:checked { background: %7; color: %1; }"
             "QScrollBar { background: #ECECFF; margin: 0; }"
             "QScrollBar:vertical { width: 12px; }"
             "QScrollBar:horizontal { height: 12px; }"
@@ -278,7 +279,7 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
             "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
             .arg(Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame), Theme::css(Theme::Lilac),
                 Theme::css(Theme::FocusRing), Theme::css(Theme::NavyEdge),
-                Theme::css(Theme::NavyShine), Theme::css(Theme::DarkRed)));
+                Theme::css(Theme::NavyShine), Theme::css(Theme::FocusRing)));
 
     m_state = new QLabel(ReadingCaption, this);
     m_state->setObjectName(QStringLiteral("LblState"));
