@@ -5,6 +5,7 @@
 // keyboard.
 #include "allscreens.h"
 #include "appstate.h"
+#include "assignmenttables.h"
 #include "checks.h"
 #include "classoverviewscreen.h"
 #include "classroster.h"
@@ -330,8 +331,9 @@ private Q_SLOTS:
         if (!TestDatabase::onServer())
             QSKIP("a file is brought up to date as it is opened");
         QVERIFY(m_database
-                    ->exec(QStringLiteral("DROP TABLE %1, %2")
-                               .arg(ClassTables::MemberTable, ClassTables::ClassTable))
+                    ->exec(QStringLiteral("DROP TABLE %1, %2, %3")
+                               .arg(AssignmentTables::Table, ClassTables::MemberTable,
+                                   ClassTables::ClassTable))
                     .isActive());
         QVERIFY(
             m_database
