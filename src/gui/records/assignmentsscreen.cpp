@@ -15,6 +15,7 @@
 #include "messagebox.h"
 #include "pageframe.h"
 #include "recordsaccess.h"
+#include "recordslook.h"
 #include "stage.h"
 #include "tableprintout.h"
 #include "teachergate.h"
@@ -68,46 +69,15 @@ constexpr int LongestTargetSpeed = 400;
 constexpr int NameWidth = 140;
 constexpr int AssignmentWidth = 150;
 
-QFont headingFont(int pixelSize)
-{
-    QFont font(Theme::MudirMT);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 QFont fieldFont()
 {
     return Theme::font(Theme::ArabicTransparent, 11, true);
 }
 
-QLabel *caption(const QString &name, const QString &text, const QRect &place, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(headingFont(14));
-    label->setLayoutDirection(Qt::RightToLeft);
-    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    label->setStyleSheet(Theme::captionStyle());
-    label->setAccessibleName(text);
-    return label;
-}
-
-QString fieldStyle(const char *widget)
-{
-    return QStringLiteral("%1 { background: white; color: %2; border: 1.5px solid %3;"
-                          " border-radius: 6px; padding: 0 6px; }"
-                          "%1:focus { border: 3px solid %4; }"
-                          "%1:disabled { background: #E4E4F4; color: %5; }")
-        .arg(QLatin1String(widget), Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame),
-            Theme::css(Theme::FocusRing), Theme::css(Theme::QuietInk));
-}
-
 // A spin box's arrows as wide as a list's, drawn by the platform's style.
 QString spinStyle()
 {
-    return fieldStyle("QSpinBox")
+    return RecordsLook::fieldStyle("QSpinBox")
         + QStringLiteral("QSpinBox::up-button, QSpinBox::down-button { width: 18px; }");
 }
 
@@ -215,11 +185,11 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
           };
 
     // Beside the title: the class, and its table printed or saved as PDF.
-    auto *classCaption
-        = caption(QStringLiteral("LblAssignmentClass"), ClassCaption, QRect(330, 24, 54, 32), this);
+    auto *classCaption = RecordsLook::caption(
+        QStringLiteral("LblAssignmentClass"), ClassCaption, QRect(330, 24, 54, 32), this);
     m_class = field(new QComboBox(this), QStringLiteral("CmbAssignmentClass"), classCaption,
         QRect(160, 24, 166, 32));
-    m_class->setStyleSheet(fieldStyle("QComboBox"));
+    m_class->setStyleSheet(RecordsLook::fieldStyle("QComboBox"));
     m_print = button(
         QStringLiteral("cmdPrint"), PrintChoices::PrintCaption, QRect(102, 24, 54, 32), 11);
     m_savePdf = button(
@@ -248,7 +218,7 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(28);
     QHeaderView *header = m_table->horizontalHeader();
-    header->setFont(headingFont(12));
+    header->setFont(RecordsLook::headingFont(12));
     // Four lines: what is to be done, wrapped, over by when.
     header->setFixedHeight(68);
     header->setHighlightSections(true);
@@ -293,35 +263,35 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
     m_state->setAccessibleName(ReadingCaption);
 
     // Under the table, right to left: what is set, then for whom and by when.
-    auto *kindCaption
-        = caption(QStringLiteral("LblAssignmentKind"), KindCaption, QRect(700, 366, 74, 30), this);
+    auto *kindCaption = RecordsLook::caption(
+        QStringLiteral("LblAssignmentKind"), KindCaption, QRect(700, 366, 74, 30), this);
     m_kind = field(new QComboBox(this), QStringLiteral("CmbAssignmentKind"), kindCaption,
         QRect(556, 366, 140, 30));
     for (const Assignment::Kind kind : Assignment::AllKinds)
         m_kind->addItem(AssignmentText::kindCaption(kind), int(kind));
-    m_kind->setStyleSheet(fieldStyle("QComboBox"));
-    auto *itemCaption
-        = caption(QStringLiteral("LblAssignmentItem"), ItemCaption, QRect(470, 366, 80, 30), this);
+    m_kind->setStyleSheet(RecordsLook::fieldStyle("QComboBox"));
+    auto *itemCaption = RecordsLook::caption(
+        QStringLiteral("LblAssignmentItem"), ItemCaption, QRect(470, 366, 80, 30), this);
     m_item = field(new QComboBox(this), QStringLiteral("CmbAssignmentItem"), itemCaption,
         QRect(28, 366, 438, 30));
-    m_item->setStyleSheet(fieldStyle("QComboBox"));
+    m_item->setStyleSheet(RecordsLook::fieldStyle("QComboBox"));
 
-    auto *speedCaption = caption(
+    auto *speedCaption = RecordsLook::caption(
         QStringLiteral("LblAssignmentSpeed"), SpeedCaption, QRect(668, 404, 106, 30), this);
     m_speed = field(new QComboBox(this), QStringLiteral("CmbAssignmentSpeed"), speedCaption,
         QRect(556, 404, 108, 30));
     m_speed->addItem(AssignmentText::AnySpeed, QString());
     for (const QString &speed : Assignment::speeds())
         m_speed->addItem(AssignmentText::speedCaption(speed), speed);
-    m_speed->setStyleSheet(fieldStyle("QComboBox"));
-    auto *scoreCaption = caption(
+    m_speed->setStyleSheet(RecordsLook::fieldStyle("QComboBox"));
+    auto *scoreCaption = RecordsLook::caption(
         QStringLiteral("LblAssignmentScore"), ScoreCaption, QRect(460, 404, 90, 30), this);
     m_score = field(new QSpinBox(this), QStringLiteral("SpnAssignmentScore"), scoreCaption,
         QRect(380, 404, 76, 30));
     m_score->setRange(1, 100);
     m_score->setValue(int(LessonProgress::PassingScore));
     m_score->setStyleSheet(spinStyle());
-    auto *targetCaption = caption(
+    auto *targetCaption = RecordsLook::caption(
         QStringLiteral("LblAssignmentTarget"), TargetCaption, QRect(246, 404, 128, 30), this);
     m_target = field(new QSpinBox(this), QStringLiteral("SpnAssignmentTarget"), targetCaption,
         QRect(136, 404, 106, 30));
@@ -330,15 +300,15 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
     m_target->setSpecialValueText(NoTargetCaption);
     m_target->setStyleSheet(spinStyle());
 
-    auto *dueCaption
-        = caption(QStringLiteral("LblAssignmentDue"), DueCaption, QRect(682, 442, 92, 30), this);
+    auto *dueCaption = RecordsLook::caption(
+        QStringLiteral("LblAssignmentDue"), DueCaption, QRect(682, 442, 92, 30), this);
     m_due = field(new QDateEdit(this), QStringLiteral("DteAssignmentDue"), dueCaption,
         QRect(530, 442, 148, 30));
     // Day, month, year from the left, as the headings and the printout write a day.
     m_due->setLayoutDirection(Qt::LeftToRight);
     m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_due->setCalendarPopup(true);
-    m_due->setStyleSheet(fieldStyle("QDateEdit"));
+    m_due->setStyleSheet(RecordsLook::fieldStyle("QDateEdit"));
     m_add = button(QStringLiteral("CmdAddAssignment"), AddCaption, QRect(366, 442, 150, 30), 12);
 
     // The band under the form: the chosen column removed, and the exit.

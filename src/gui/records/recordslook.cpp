@@ -33,9 +33,10 @@ QString RecordsLook::fieldStyle(const char *widget)
 {
     return QStringLiteral("%1 { background: white; color: %2; border: 1.5px solid %3;"
                           " border-radius: 6px; padding: 0 6px; }"
-                          "%1:focus { border: 3px solid %4; }")
+                          "%1:focus { border: 3px solid %4; }"
+                          "%1:disabled { background: #E4E4F4; color: %5; }")
         .arg(QLatin1String(widget), Theme::css(Theme::Navy), Theme::css(Theme::SoftFrame),
-            Theme::css(Theme::FocusRing));
+            Theme::css(Theme::FocusRing), Theme::css(Theme::QuietInk));
 }
 
 QString RecordsLook::viewStyle(const char *widget)

@@ -21,7 +21,8 @@ public:
     // accessible name.
     static QLabel *caption(
         const QString &name, const QString &text, const QRect &place, QWidget *parent);
-    // A white field (a QLineEdit, a QComboBox: widget) in a soft frame, gold with the keys.
+    // A white field (a QLineEdit, a QComboBox: widget) in a soft frame, gold with the keys,
+    // greyed when it cannot be used.
     static QString fieldStyle(const char *widget);
     // A list or a table (widget) of the records, with navy headings and a slim scroll bar.
     static QString viewStyle(const char *widget);
