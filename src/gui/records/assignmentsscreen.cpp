@@ -104,7 +104,6 @@ struct AssignmentsScreen::Job
     RecordsLocation records;
     QDate today;
     qint64 classId = 0;
-    QString className;
     std::optional<Assignment> toSet;
     qint64 toRemove = 0;
 
@@ -149,11 +148,10 @@ struct AssignmentsScreen::Job
         ClassRoster roster(database);
         if (!roster.classes(&classes))
             return false;
-        // The class asked for by its id, or by its name, or else the first.
+        // The class asked for, or else the first.
         const ClassRoster::Class *shown = nullptr;
         for (const ClassRoster::Class &one : std::as_const(classes)) {
-            if (one.id == classId
-                || (classId == 0 && one.name.compare(className, Qt::CaseInsensitive) == 0))
+            if (one.id == classId)
                 shown = &one;
         }
         if (!shown && !classes.isEmpty())
@@ -172,7 +170,7 @@ AssignmentsScreen::AssignmentsScreen(Stage &stage, const ScreenRequest &request)
     , m_model(new AssignmentProgressModel(this))
     , m_askPrinter(PrintChoices::askPrinter)
     , m_askSavePath(PrintChoices::askSavePath)
-    , m_askedClass(request.className)
+    , m_classId(request.classId)
 {
     setAccessibleName(Title);
     const auto button
@@ -378,16 +376,14 @@ void AssignmentsScreen::activate()
         showState();
         return;
     }
-    auto job = std::make_shared<Job>();
-    job->className = m_askedClass;
-    start(job);
+    start(std::make_shared<Job>());
 }
 
 void AssignmentsScreen::start(const std::shared_ptr<Job> &job)
 {
     job->records = TeacherGate::readingLocation();
     job->today = QDate::currentDate();
-    if (job->classId == 0 && job->className.isEmpty())
+    if (job->classId == 0)
         job->classId = m_classId;
     m_job = job;
     m_worker.reset(QThread::create([job] { job->run(); }));

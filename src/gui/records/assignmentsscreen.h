@@ -55,7 +55,7 @@ public:
     static const QString InvalidCaption;
     static const QString NoSuchClassCaption;
 
-    // With request.className, that class is shown first; else the first class by name.
+    // With request.classId, that class is shown first; else the first class by name.
     AssignmentsScreen(Stage &stage, const ScreenRequest &request = {});
     ~AssignmentsScreen() override;
 
@@ -116,7 +116,6 @@ private:
     std::shared_ptr<Job> m_job;
     std::unique_ptr<QThread> m_worker;
     // The class asked for when the screen opened, until the classes are read.
-    QString m_askedClass;
     // The class shown; 0 for none.
     qint64 m_classId = 0;
     // The class chosen while another was being read: read once that ends.

@@ -392,8 +392,7 @@ void ClassOverviewScreen::openAssignments()
     if (!TeacherGate::admit())
         return;
     // The work of the class shown, or of the first class when everyone is.
-    stage().open(
-        ScreenId::Assignments, Stage::Opening::Over, ScreenRequest::assignmentsOf(chosenName()));
+    stage().open(ScreenId::Assignments, Stage::Opening::Over, ScreenRequest::classOf(m_classId));
 }
 
 void ClassOverviewScreen::showState()

@@ -10,13 +10,6 @@
 // is made with it, and nothing of it outlives that screen.
 struct ScreenRequest
 {
-    // The class's assignments: the class named first.
-    static ScreenRequest assignmentsOf(const QString &className)
-    {
-        ScreenRequest request;
-        request.className = className;
-        return request;
-    }
 
     // The lesson screen: a weak-key practice of lines, typed in place of the selected lesson.
     static ScreenRequest practice(const QStringList &lines)
@@ -34,7 +27,8 @@ struct ScreenRequest
         return request;
     }
 
-    // The classes screen: the class chosen on the screen that opened it.
+    // The classes screen, and a class's assignments: the class chosen on the screen that opened
+    // it.
     static ScreenRequest classOf(qint64 classId)
     {
         ScreenRequest request;
@@ -48,6 +42,4 @@ struct ScreenRequest
     QString trainee;
     // The class chosen first; 0 for none.
     qint64 classId = 0;
-    // The class whose assignments are shown.
-    QString className;
 };
