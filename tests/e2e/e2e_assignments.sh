@@ -87,6 +87,7 @@ start_program --windowed
 newest_window || die "no raqim window appeared"
 sign_in "$TRAINEE"
 teacher_desk
+screenshot e2e-assignments-overview.png || fail "could not save the screenshot"
 click "الصفوف" || die "the class overview offers no classes screen"
 click "صف جديد" || die "the classes screen offers no new class"
 wait_shown "اكتب اسم الصف الجديد:" || die "the new class's name was not asked"
