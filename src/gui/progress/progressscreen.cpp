@@ -276,7 +276,7 @@ void ProgressScreen::print()
     if (m_report.trainee.isEmpty() || !TeacherGate::admitFor(m_report.trainee))
         return;
     TraineeReportPrintout printout(m_report);
-    tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
+    tell(PrintChoices::print(printout, RecordsAccess::pageFrame(), this, m_askPrinter));
 }
 
 void ProgressScreen::saveAsPdf()
@@ -301,12 +301,8 @@ void ProgressScreen::saveCertificate()
 
 void ProgressScreen::savePdf(PrintedDocument &document, const QString &suggested)
 {
-    tell(PrintChoices::savePdf(document, pageFrame(), this, suggested, m_askSavePath));
-}
-
-PageFrame ProgressScreen::pageFrame()
-{
-    return PageFrame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
+    tell(PrintChoices::savePdf(
+        document, RecordsAccess::pageFrame(), this, suggested, m_askSavePath));
 }
 
 void ProgressScreen::tell(const QString &message)

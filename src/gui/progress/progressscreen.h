@@ -82,7 +82,6 @@ private:
     void showTitle();
     void load();
     void savePdf(PrintedDocument &document, const QString &suggested);
-    static PageFrame pageFrame();
     static void tell(const QString &message);
     void leave();
     bool showsTraineeSignedIn() const;

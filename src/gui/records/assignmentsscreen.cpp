@@ -561,7 +561,7 @@ void AssignmentsScreen::print()
         return;
     TablePrintout printout(AssignmentsPrintout::title(chosenClassName(), QDate::currentDate()),
         printedTable(), QPageLayout::Landscape);
-    tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
+    tell(PrintChoices::print(printout, RecordsAccess::pageFrame(), this, m_askPrinter));
 }
 
 void AssignmentsScreen::saveAsPdf()
@@ -572,15 +572,10 @@ void AssignmentsScreen::saveAsPdf()
         printedTable(), QPageLayout::Landscape);
     // The date first: after an Arabic word, a number in a name field read left to right is
     // carried into the word's right-to-left run, and the date would show reversed.
-    tell(PrintChoices::savePdf(printout, pageFrame(), this,
+    tell(PrintChoices::savePdf(printout, RecordsAccess::pageFrame(), this,
         QStringLiteral("%1-%2").arg(QDate::currentDate().toString(Qt::ISODate),
             PrintChoices::fileName(QStringLiteral("واجبات"), chosenClassName())),
         m_askSavePath));
-}
-
-PageFrame AssignmentsScreen::pageFrame()
-{
-    return PageFrame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
 }
 
 void AssignmentsScreen::tell(const QString &message)

@@ -93,7 +93,6 @@ private:
     void showKindChoices();
     QString chosenClassName() const;
     PrintedTable printedTable() const;
-    static PageFrame pageFrame();
     static void tell(const QString &message);
 
     AssignmentProgressModel *m_model;

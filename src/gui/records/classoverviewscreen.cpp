@@ -425,7 +425,7 @@ void ClassOverviewScreen::print()
         return;
     TablePrintout printout(ClassOverviewPrintout::titleOf(chosenName()),
         ClassOverviewPrintout::table(*m_model), QPageLayout::Landscape);
-    tell(PrintChoices::print(printout, pageFrame(), this, m_askPrinter));
+    tell(PrintChoices::print(printout, RecordsAccess::pageFrame(), this, m_askPrinter));
 }
 
 void ClassOverviewScreen::saveAsPdf()
@@ -437,16 +437,11 @@ void ClassOverviewScreen::saveAsPdf()
     // The date first: after an Arabic word, a number in a name field read left to right is
     // carried into the word's right-to-left run, and the date would show reversed.
     const QString date = QDate::currentDate().toString(Qt::ISODate);
-    tell(PrintChoices::savePdf(printout, pageFrame(), this,
+    tell(PrintChoices::savePdf(printout, RecordsAccess::pageFrame(), this,
         m_classId == 0 ? QStringLiteral("%1-الصف.pdf").arg(date)
                        : date + QLatin1Char('-')
                 + PrintChoices::fileName(QStringLiteral("الصف"), chosenName()),
         m_askSavePath));
-}
-
-PageFrame ClassOverviewScreen::pageFrame()
-{
-    return PageFrame(PageFrame::locationOf(RecordsAccess::location()), QDate::currentDate());
 }
 
 void ClassOverviewScreen::tell(const QString &message)

@@ -99,7 +99,6 @@ private:
     QString chosenName() const;
     void showState();
     void sortBy(int column, Qt::SortOrder order);
-    static PageFrame pageFrame();
     static void tell(const QString &message);
 
     ClassOverviewModel *m_model;

@@ -5,10 +5,12 @@
 
 #include "appstate.h"
 #include "messagebox.h"
+#include "pageframe.h"
 #include "traineedatabase.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDate>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
@@ -21,6 +23,11 @@ RecordsLocation RecordsAccess::location()
 {
     const AppState &state = appState();
     return RecordsLocation::chosen(state.recordsFolder, state.recordsDatabase);
+}
+
+PageFrame RecordsAccess::pageFrame()
+{
+    return PageFrame(PageFrame::locationOf(location()), QDate::currentDate());
 }
 
 RecordsAccess::RecordsAccess(TraineeDatabase &trainees)

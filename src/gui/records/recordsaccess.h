@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class PageFrame;
 class QObject;
 class QThread;
 class TraineeDatabase;
@@ -36,6 +37,8 @@ public:
     // Where the run keeps its records: the server it was given, or Text.mdb in its records
     // folder.
     static RecordsLocation location();
+    // The frame of a page printed from those records today: where they are kept, and the day.
+    static PageFrame pageFrame();
 
     explicit RecordsAccess(TraineeDatabase &trainees);
     ~RecordsAccess();
