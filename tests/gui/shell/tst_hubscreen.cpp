@@ -98,9 +98,10 @@ private:
         passed.classId = fifth;
         passed.setOn = today;
         passed.due = today.addDays(1);
-        book.set(&passed);
-        AttemptHistory(records).record(
-            QStringLiteral("Ali"), sampleAttempt(Attempt::Kind::PassTest, QStringLiteral("1"), 90));
+        if (book.set(&passed) != AssignmentBook::Outcome::Done
+            || !AttemptHistory(records).record(QStringLiteral("Ali"),
+                sampleAttempt(Attempt::Kind::PassTest, QStringLiteral("1"), 90)))
+            qWarning() << "the met assignment was not kept:" << records.englishFailure();
         for (const auto &[kind, item, setDaysAgo, dueInDays] : sets) {
             Assignment set = passed;
             set.kind = kind;
